@@ -1,0 +1,42 @@
+# A thin layer over CMake. `make run` builds and starts the game, `make test` runs every check.
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -G Ninja
+
+.PHONY: run test setup build build-asan unit-tests asan-tests fuzz-smoke bench clean
+
+run: build
+	./$(BUILD)/ratoba $(ARGS)
+
+test: build unit-tests build-asan asan-tests fuzz-smoke
+
+setup:
+	@bash scripts/setup.sh
+
+$(BUILD)/build.ninja: | setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRATOBA_WERROR=ON
+
+$(ASAN_BUILD)/build.ninja: | setup
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DRATOBA_WERROR=ON -DRATOBA_SANITIZE=ON -DRATOBA_BENCH=OFF
+
+build: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: setup $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+unit-tests:
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+asan-tests:
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+fuzz-smoke: setup
+	@if [ -x fuzz/run-smoke.sh ]; then bash fuzz/run-smoke.sh; fi
+
+bench: build
+	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

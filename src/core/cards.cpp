@@ -1,0 +1,62 @@
+#include "core/cards.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace ratoba {
+
+OrderTable NormalOrder{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2};
+OrderTable ReversedOrder{0, 2, 1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3};
+
+void BuildOrderTables() {
+  NormalOrder = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2};
+  for (int p = 1; p <= RankCount; ++p) ReversedOrder[p] = NormalOrder[RankCount + 1 - p];
+}
+
+int StrengthOf(int rank, bool revolution) {
+  const OrderTable& order = revolution ? ReversedOrder : NormalOrder;
+  for (int p = 1; p <= RankCount; ++p)
+    if (order[p] == rank) return p;
+  return 14;
+}
+
+int BuildDeck(Deck& deck, std::uint32_t mask, UniformSource& random) {
+  std::array<bool, 54> available{};
+  for (CardCode c = 1; c <= JokerCode; ++c) available[c] = true;
+  deck.DeckCount = 53;
+  if (mask & 1u) {
+    available[JokerCode] = false;
+    --deck.DeckCount;
+  }
+  for (int r = 1; r <= RankCount; ++r) {
+    if (!(mask & (1u << r))) continue;
+    for (int s = 0; s < 4; ++s) available[CardOf(s, r)] = false;
+    deck.DeckCount -= 4;
+  }
+  for (int s = 0; s < 4; ++s) {
+    if (!(mask & (1u << (14 + s)))) continue;
+    for (int r = 1; r <= RankCount; ++r) {
+      if (!available[CardOf(s, r)]) continue;
+      available[CardOf(s, r)] = false;
+      --deck.DeckCount;
+    }
+  }
+  for (int filled = 0; filled < deck.DeckCount;) {
+    const int k = static_cast<int>(std::floor(53.0 * static_cast<double>(random.NextUniform()))) + 1;
+    if (k < 1 || k > JokerCode || !available[k]) continue;
+    available[k] = false;
+    deck.Cards[++filled] = k;
+  }
+  return deck.DeckCount;
+}
+
+CardCode DrawCard(Deck& deck) {
+  if (deck.DeckCount < 1) return NoCard;
+  return deck.Cards[deck.DeckCount--];
+}
+
+std::uint32_t ClockSeed() {
+  return static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace ratoba

@@ -1,0 +1,66 @@
+// The card model: card codes, the two strength orders, the deck and the seats.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/random.h"
+
+namespace ratoba {
+
+// 0 no card, 1..52 = suit * 13 + rank (suit 0..3, rank 1..13), 53 the joker.
+using CardCode = int;
+inline constexpr CardCode NoCard = 0;
+inline constexpr CardCode JokerCode = 53;
+inline constexpr int JokerSuit = 4;
+inline constexpr int RankCount = 13;
+
+constexpr int FloorDiv(int a, int b) {
+  const int q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+constexpr int SuitOf(CardCode code) { return FloorDiv(code - 1, 13); }
+constexpr int RankOf(CardCode code) { return code - SuitOf(code) * 13; }
+constexpr CardCode CardOf(int suit, int rank) { return suit == JokerSuit ? JokerCode : suit * 13 + rank; }
+constexpr bool IsJoker(CardCode code) { return SuitOf(code) == JokerSuit; }
+
+// Strength positions 1 (weakest) .. 13; entry 0 is unused.
+using OrderTable = std::array<int, 14>;
+extern OrderTable NormalOrder;
+extern OrderTable ReversedOrder;
+void BuildOrderTables();
+
+// Position 1..13 of the rank in the order in force; 14 for a value in neither table.
+int StrengthOf(int rank, bool revolution);
+
+// Deck(1..DeckCount) are the cards not yet drawn; Deck(DeckCount) is the top card.
+struct Deck {
+  std::array<CardCode, 54> Cards{};
+  int DeckCount = 0;
+};
+
+// Mask bits: 1 leaves out the joker, 2^r the four cards of rank r, 2^(14+s) suit s.
+int BuildDeck(Deck& deck, std::uint32_t mask, UniformSource& random);
+CardCode DrawCard(Deck& deck);
+
+using Seat = int;
+inline constexpr int SeatCount = 4;
+inline constexpr int HandSlots = 16;
+constexpr Seat NextSeat(Seat s) { return (s + 1) % SeatCount; }
+
+struct PlayerRecord {
+  int Title = 0;
+  int Dealt = 0;
+  int CardsLeft = 0;
+  int FirstSprite = 0;
+  int NextTitle = 0;
+  int Points = 0;
+};
+using Players = std::array<PlayerRecord, SeatCount>;
+
+// Slots 1..16 of one seat; slot 0 is unused.
+using HandRow = std::array<CardCode, HandSlots + 1>;
+using Hands = std::array<HandRow, SeatCount>;
+
+}  // namespace ratoba

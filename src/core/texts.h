@@ -1,0 +1,94 @@
+// Every text the player sees, in one place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ratoba::texts {
+
+inline constexpr std::string_view WindowCaption = "ラトバ";
+inline constexpr std::string_view AppTitle = "Ratoba";
+
+// Titles by value 0..3, and the text for any other value.
+inline constexpr std::string_view TitleTexts[4] = {"ラトバ", "貧　民", "富　豪", "大富豪"};
+inline constexpr std::string_view UnknownTitle = "？？？";
+
+// Buttons of the table window.
+inline constexpr std::string_view CaptionStart = "スタート";
+inline constexpr std::string_view CaptionRetry = "リトライ";
+inline constexpr std::string_view CaptionSwap = "交 換";
+inline constexpr std::string_view CaptionOkay = "ＯＫ";
+inline constexpr std::string_view CaptionPass = "パ ス";
+inline constexpr std::string_view CaptionNext = "続ける";
+inline constexpr std::string_view CaptionQuit = "止める";
+
+// Pictures with text.
+inline constexpr std::string_view RevolutionMark = "革　命";
+inline constexpr std::string_view PassMark = "パス";
+inline constexpr std::string_view ResultLeadIn = "次は　";
+inline constexpr std::string_view ResultLeadOut = "　です";
+inline constexpr std::string_view ScoreLeadIn = "スコア ";
+inline constexpr std::string_view ScoreLeadOut = " 点";
+
+// Menus.
+inline constexpr std::string_view MenuGame = "ゲーム(&G)";
+inline constexpr std::string_view MenuStart = "スタート(&S)";
+inline constexpr std::string_view MenuStop = "ストップ(&T)";
+inline constexpr std::string_view MenuSkill[3] = {"初級(&0)", "中級(&1)", "上級(&2)"};
+inline constexpr std::string_view MenuScore = "スコア(&C)";
+inline constexpr std::string_view MenuExit = "おわり(&X)";
+inline constexpr std::string_view MenuSetup = "設定(&O)";
+inline constexpr std::string_view MenuJoker = "ジョーカを使う(&J)";
+inline constexpr std::string_view MenuDecay = "大富豪が負けたら没落(&D)";
+inline constexpr std::string_view MenuHelp = "ヘルプ(&H)";
+inline constexpr std::string_view MenuHowto = "あそびかた(&P)";
+inline constexpr std::string_view MenuAbout = "バージョン情報(&A)";
+inline constexpr std::string_view MenuDebug = "デバッグ(&D)";
+inline constexpr std::string_view MenuDebugOn = "オン";
+inline constexpr std::string_view MenuDebugOff = "オフ";
+inline constexpr std::string_view MenuSort = "ソート";
+inline constexpr std::string_view MenuProof = "解析表示";
+inline constexpr std::string_view MenuRetry = "リトライ";
+
+// Score window.
+inline constexpr std::string_view ScoreCaption = "ラトバのスコア";
+inline constexpr std::string_view ScoreHeaderPlace = "順位";
+inline constexpr std::string_view ScoreHeaderPoints = "得点";
+inline constexpr std::string_view ScoreHeaderHands = "ゲーム";
+inline constexpr std::string_view ScoreHeaderName = "名前";
+inline constexpr std::string_view ScoreOk = "OK";
+inline constexpr std::string_view ScoreClear = "クリア";
+inline constexpr std::string_view DefaultPlayerName = "ラトバ for Windows";
+
+// Version window and help.
+inline constexpr std::string_view VersionCaption = "バージョン情報";
+inline constexpr std::string_view VersionText = "ラトバ for Windows V1.0";
+inline constexpr std::string_view VersionOk = "OK";
+inline constexpr std::string_view VersionHelp = "ヘルプ";
+inline constexpr std::string_view HelpError = "ヘルプエラー";
+inline constexpr std::string_view HelpFileError = "ヘルプファイルが開けません";
+
+// Analysis window.
+inline constexpr std::string_view ProofCaption = "Proof";
+inline constexpr std::string_view ProofCaptionLeadIn = "Proof - ";
+inline constexpr std::string_view ProofExit = "Exit";
+inline constexpr std::string_view ProofSkip = "Skip";
+
+// Picture source window.
+inline constexpr std::string_view CardSourceCaption = "カードの絵";
+
+// Internal error reports.
+inline constexpr std::string_view InternalErrorCaption = "内部エラー";
+inline std::string InternalErrorMessage(int number) {
+  return "内部エラー " + std::to_string(number) + " が発生しました";
+}
+
+// The recorded deal cannot be replayed (a missing or damaged record).
+inline constexpr std::string_view RetryRefusedCaption = "リトライ";
+inline constexpr std::string_view RetryRefused = "記録された配札を再現できません";
+
+inline std::string_view TitleText(int title) {
+  return title >= 0 && title <= 3 ? TitleTexts[title] : UnknownTitle;
+}
+
+}  // namespace ratoba::texts

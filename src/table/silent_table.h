@@ -1,0 +1,39 @@
+// A table without a window: it records what it was asked and returns from pauses at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "table/table.h"
+
+namespace ratoba {
+
+class SilentTable : public Table {
+ public:
+  struct Message {
+    std::string text, caption;
+    MessageIcon icon;
+  };
+
+  void Repaint() override { ++repaints; }
+  void Pause(int ms) override {
+    pauses.push_back(ms);
+    pausedMs += ms;
+  }
+  void Beep() override { ++beeps; }
+  void ReportInternalError(int number) override { errors.push_back(number); }
+  void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
+    messages.push_back({text, caption, icon});
+  }
+  void EndProgram() override { ended = true; }
+
+  int repaints = 0;
+  int beeps = 0;
+  long long pausedMs = 0;
+  bool ended = false;
+  std::vector<int> pauses;
+  std::vector<int> errors;
+  std::vector<Message> messages;
+};
+
+}  // namespace ratoba

@@ -1,0 +1,25 @@
+// What the engine asks of the window it runs in; the Qt window and the silent table implement it.
+#pragma once
+
+#include <string>
+
+#include "core/errors.h"
+
+namespace ratoba {
+
+enum class MessageIcon { None, Exclamation };
+
+class Table : public ErrorReporter {
+ public:
+  // The table model has changed; show it now.
+  virtual void Repaint() = 0;
+  // Repaint, then block for ms milliseconds without running any other handler.
+  virtual void Pause(int ms) = 0;
+  virtual void Beep() = 0;
+  // A modal message box with one OK button.
+  virtual void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
+  // Leave the program at once: no further handler runs and nothing is saved.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace ratoba

@@ -1,0 +1,26 @@
+// ratoba-sim: the engine without a window.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "sim/commands.h"
+
+namespace {
+
+int Usage() {
+  std::fputs(
+      "usage: ratoba-sim settings FILE\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  for (const auto& entry : ratoba::sim::Commands()) {
+    if (command == entry.name) return entry.run(argc - 2, argv + 2);
+  }
+  return Usage();
+}
