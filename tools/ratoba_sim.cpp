@@ -9,7 +9,11 @@ namespace {
 
 int Usage() {
   std::fputs(
-      "usage: ratoba-sim settings FILE\n",
+      "usage: ratoba-sim settings FILE\n"
+      "       ratoba-sim scores FILE\n"
+      "       ratoba-sim record FILE\n"
+      "       ratoba-sim query < LINES\n"
+      "       ratoba-sim simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR]\n",
       stderr);
   return 2;
 }

@@ -11,10 +11,15 @@ struct Command {
 };
 
 int RunSettings(int argc, char** argv);
+int RunScores(int argc, char** argv);
+int RunRecord(int argc, char** argv);
+int RunQuery(int argc, char** argv);
+int RunSimulate(int argc, char** argv);
 
 inline std::vector<Command> Commands() {
   return {
-      {"settings", RunSettings},
+      {"settings", RunSettings}, {"scores", RunScores}, {"record", RunRecord},
+      {"query", RunQuery},       {"simulate", RunSimulate},
   };
 }
 
