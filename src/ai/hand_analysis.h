@@ -1,0 +1,49 @@
+// Lookups in one seat's hand slots: a card, the cards of a rank, a run of consecutive ranks;
+// and the two tidying routines, compacting and sorting.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "core/cards.h"
+
+namespace ratoba {
+
+// A missing slot in a lookup result or a slot list; a rank absent from an order table.
+inline constexpr int NoSlot = -9;
+
+// Every routine takes the slot array indexed from 1 (entry 0 unused) and examines slots 1..n;
+// n is brought into 0..size-1, so a HandRow and a search work hand are both accepted.
+using ConstSlots = std::span<const CardCode>;
+using MutableSlots = std::span<CardCode>;
+
+struct CardLookup {
+  bool Found = false;
+  int Slot = NoSlot;
+};
+
+// Slots 1..Count of the ordinary cards of one rank, ascending; the rest NoSlot.
+struct RankList {
+  int Count = 0;
+  std::array<int, 5> Slots{NoSlot, NoSlot, NoSlot, NoSlot, NoSlot};
+};
+
+// Slots 1..Length of a run's cards in position order; the rest NoSlot.
+struct RunList {
+  int Length = 0;
+  std::array<int, RankCount + 1> Slots{NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot,
+                                       NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot};
+};
+
+// Entry r (1..13) is the position of rank r in an order table, NoSlot when it is absent.
+using PositionTable = std::array<int, RankCount + 1>;
+
+CardLookup FindCard(ConstSlots slots, int n, CardCode code);
+RankList RankSlots(ConstSlots slots, int n, int rank);
+int CompactHand(MutableSlots slots, int n);
+PositionTable InvertOrder(const OrderTable& order);
+// Direction 1: weakest of the normal order first; direction 2: weakest under a revolution first.
+void SortHand(MutableSlots slots, int n, int direction);
+RunList FindRun(ConstSlots slots, int n, const OrderTable& order, int minLength, bool jokerAllowed);
+
+}  // namespace ratoba

@@ -1,0 +1,87 @@
+// The move search: every way of playing out the seat's hand, scored, and the move read off the best.
+#pragma once
+
+#include <array>
+
+#include "ai/plan.h"
+#include "ai/weights.h"
+#include "core/cards.h"
+#include "core/errors.h"
+#include "core/field.h"
+
+namespace ratoba {
+
+// Sees each complete plan before it is scored, while the search's ProofShow is set.
+class ProofHook {
+ public:
+  virtual ~ProofHook() = default;
+  // plan(1..leafLevel) are the steps; hand is the seat's row, to show the faces.
+  // Returns false to stop showing plans for the rest of this search (the Skip button).
+  virtual bool ShowPlan(int seat, int leafLevel, const Plan& plan, const HandRow& hand) = 0;
+};
+
+struct SearchRequest {
+  int seat = 0;
+  const HandRow* hand = nullptr;  // slots 1..dealt are searched; never written
+  int dealt = 0;                  // brought into 0..14
+  FieldState field;               // never written
+  bool proofOn = false;
+  ErrorReporter* errors = nullptr;  // may be null: reports are then dropped
+  ProofHook* hook = nullptr;        // may be null: no plan is shown
+};
+
+// Figures of one search, for measuring.
+struct SearchStats {
+  int CompletePlans = 0;
+};
+
+inline constexpr int SearchPlay = 1;
+inline constexpr int SearchExchange = 0;
+inline constexpr int NoPlanYet = -99;
+
+// A level's own copy of the hand: slots 1..SlotCount of 14.
+using WorkHand = std::array<CardCode, MaxPlanSteps + 1>;
+
+// Everything one search works on; one per search, so searches never share state.
+struct SearchState {
+  int SearchSeat = 0;
+  int SlotCount = 0;
+  int SearchMode = SearchPlay;
+  int WantCount = 0;
+  bool ProofShow = false;
+  int HandValue = 0;
+  int BestScore = NoPlanYet;
+  int LeafLevel = 0;
+  int ResultKind = PlayNone;
+  int ResultCount = 0;
+  std::array<int, MaxPlayCards + 1> ResultSlots{};
+  Plan Steps{};
+
+  FieldState Field;
+  const OrderTable* SearchOrder = &NormalOrder;
+  const HandRow* Hand = nullptr;
+  ErrorReporter* Errors = nullptr;
+  ProofHook* Hook = nullptr;
+  int CompletePlans = 0;
+};
+
+// Sets up the state for a search of the request's seat and copies its hand into the work hand.
+void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand);
+// Tries the four step builders at this level and follows each step built.
+void ExploreLevel(SearchState& state, int level, const WorkHand& hand);
+bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
+bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
+void FollowStep(SearchState& state, int level, const WorkHand& hand);
+
+// Score of Steps(1..n).
+int ScorePlan(const SearchState& state, int n);
+// Shows the complete plan Steps(1..level) through the hook while ProofShow is set.
+void ShowCompletePlan(SearchState& state, int level);
+// A complete plan in play mode: keeps it when it scores at least the best so far.
+void ScorePlayPlan(SearchState& state, int level);
+bool BeatsTable(const FieldState& field, CardCode card);
+
+// Kind 0 is a pass. The representative is the card in Slots(1).
+PlayOrder ChoosePlay(const SearchRequest& request, SearchStats* stats = nullptr);
+
+}  // namespace ratoba

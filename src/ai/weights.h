@@ -1,0 +1,20 @@
+// The computer player's weights of single cards, by strength position.
+#pragma once
+
+#include <array>
+
+#include "core/cards.h"
+
+namespace ratoba {
+
+// CardWeights(1..13) by strength position, weakest first; entry 0 unused.
+extern std::array<int, RankCount + 1> CardWeights;
+extern int JokerWeight;
+
+// Fills CardWeights and JokerWeight; they hold these values from the start as well.
+void InitWeights();
+
+// JokerWeight for the joker, otherwise the weight of the card's position in the order in force.
+int CardWeight(CardCode code, bool revolution);
+
+}  // namespace ratoba

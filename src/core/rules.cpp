@@ -1,0 +1,165 @@
+#include "core/rules.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ratoba {
+namespace {
+
+// The raised cards as found in slot order: ordinary slots with their positions, and the joker.
+struct Selection {
+  int Count = 0;                               // entries of Slots/Positions in use
+  std::array<int, HandSlots + 2> Slots{};      // 1..Count
+  std::array<int, HandSlots + 2> Positions{};  // parallel to Slots
+  int JokerSlot = 0;                           // 0 when the joker is not raised
+  bool JokerUsed = false;
+};
+
+Selection GatherRaised(const HandRow& hand, int dealt, const RaisedSlots& raised, const FieldState& field) {
+  Selection sel;
+  for (int s = 1; s <= dealt; ++s) {
+    const CardCode card = hand[s];
+    if (card < 1 || card > JokerCode || !raised[s]) continue;
+    if (IsJoker(card)) {
+      sel.JokerSlot = s;
+      continue;
+    }
+    ++sel.Count;
+    sel.Slots[sel.Count] = s;
+    sel.Positions[sel.Count] = field.StrengthOfRank(RankOf(card));
+  }
+  return sel;
+}
+
+SelectionVerdict Legal(PlayKind kind, const Selection& sel) {
+  SelectionVerdict v;
+  if (sel.Count < 1 || sel.Count > MaxPlayCards) return v;
+  v.Legal = true;
+  v.Order.Kind = kind;
+  v.Order.Count = sel.Count;
+  std::copy_n(sel.Slots.begin() + 1, sel.Count, v.Order.Slots.begin() + 1);
+  return v;
+}
+
+void Append(Selection& sel, int slot, int position) {
+  ++sel.Count;
+  sel.Slots[sel.Count] = slot;
+  sel.Positions[sel.Count] = position;
+}
+
+// One card raised, the joker or an ordinary card.
+SelectionVerdict CheckSingle(Selection sel, const FieldState& field, ErrorReporter& errors) {
+  const bool ordinary = sel.JokerSlot == 0;
+  if (!ordinary) Append(sel, sel.JokerSlot, 0);
+  switch (field.FieldKind) {
+    case PlayNone:
+      return Legal(PlayGroup, sel);
+    case PlayGroup:
+      if (ordinary && (IsJoker(field.FieldStrength) || field.TablePosition() >= sel.Positions[1])) return {};
+      return Legal(PlayGroup, sel);
+    default:
+      errors.ReportInternalError(211);
+      return {};
+  }
+}
+
+// One ordinary card and the joker: a pair, the joker second.
+SelectionVerdict CheckJokerPair(Selection sel, const FieldState& field, ErrorReporter& errors) {
+  const int position = sel.Positions[1];
+  Append(sel, sel.JokerSlot, position);
+  switch (field.FieldKind) {
+    case PlayNone:
+      return Legal(PlayGroup, sel);
+    case PlayGroup:
+      if (field.TablePosition() < position) return Legal(PlayGroup, sel);
+      return {};
+    default:
+      errors.ReportInternalError(212);
+      return {};
+  }
+}
+
+SelectionVerdict CheckGroup(Selection sel, const FieldState& field) {
+  const int position = sel.Positions[1];
+  for (int i = 3; i <= sel.Count; ++i)
+    if (sel.Positions[i] != position) return {};
+  if (sel.JokerSlot != 0) Append(sel, sel.JokerSlot, position);
+  switch (field.FieldKind) {
+    case PlayNone:
+      return Legal(PlayGroup, sel);
+    case PlayGroup:
+      if (field.TablePosition() < position) return Legal(PlayGroup, sel);
+      return {};
+    default:
+      return {};
+  }
+}
+
+// Exchange sort of the slots and positions together into ascending positions.
+void SortByPosition(Selection& sel) {
+  for (int i = 1; i < sel.Count; ++i) {
+    for (int j = i + 1; j <= sel.Count; ++j) {
+      if (sel.Positions[j] >= sel.Positions[i]) continue;
+      std::swap(sel.Positions[i], sel.Positions[j]);
+      std::swap(sel.Slots[i], sel.Slots[j]);
+    }
+  }
+}
+
+void InsertAfter(Selection& sel, int index, int slot, int position) {
+  for (int k = sel.Count; k > index; --k) {
+    sel.Slots[k + 1] = sel.Slots[k];
+    sel.Positions[k + 1] = sel.Positions[k];
+  }
+  sel.Slots[index + 1] = slot;
+  sel.Positions[index + 1] = position;
+  ++sel.Count;
+}
+
+// Fills each gap of the sorted positions with the joker; false when a gap cannot be filled.
+bool CloseGaps(Selection& sel) {
+  for (int i = 1; i < sel.Count; ++i) {
+    if (sel.Positions[i + 1] == sel.Positions[i] + 1) continue;
+    if (sel.JokerSlot == 0 || sel.JokerUsed) return false;
+    InsertAfter(sel, i, sel.JokerSlot, sel.Positions[i] + 1);
+    sel.JokerUsed = true;
+  }
+  return true;
+}
+
+SelectionVerdict CheckSequence(Selection sel, int selectedCount, const FieldState& field,
+                               ErrorReporter& errors) {
+  if (field.FieldKind == PlayGroup) return {};
+  SortByPosition(sel);
+  if (selectedCount < 3) return {};
+  if (!CloseGaps(sel)) return {};
+  if (sel.JokerSlot != 0 && !sel.JokerUsed) Append(sel, sel.JokerSlot, sel.Positions[sel.Count] + 1);
+  switch (field.FieldKind) {
+    case PlayNone:
+      return Legal(PlaySequence, sel);
+    case PlaySequence:
+      if (field.TablePosition() < sel.Positions[1]) return Legal(PlaySequence, sel);
+      return {};
+    default:
+      // Unreachable while the group table is turned away above; kept as the consistency report.
+      errors.ReportInternalError(213);
+      return {};
+  }
+}
+
+}  // namespace
+
+SelectionVerdict CheckSelection(const HandRow& hand, int dealt, const RaisedSlots& raised, int selectedCount,
+                                const FieldState& field, ErrorReporter& errors) {
+  if (selectedCount == 0) return {};
+  if (field.FieldKind != PlayNone && field.FieldCount != selectedCount) return {};
+  const Selection sel = GatherRaised(hand, std::clamp(dealt, 0, HandSlots), raised, field);
+  const int found = sel.Count + (sel.JokerSlot != 0 ? 1 : 0);
+  if (found != selectedCount) return {};
+  if (selectedCount == 1) return CheckSingle(sel, field, errors);
+  if (selectedCount == 2 && sel.JokerSlot != 0) return CheckJokerPair(sel, field, errors);
+  if (sel.Positions[1] == sel.Positions[2]) return CheckGroup(sel, field);
+  return CheckSequence(sel, selectedCount, field, errors);
+}
+
+}  // namespace ratoba
