@@ -25,7 +25,17 @@ class SilentTable : public Table {
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
     messages.push_back({text, caption, icon});
   }
+  void OpenScoreWindow(int score, int hands, int reserved) override {
+    scoreWindows.push_back({score, hands, reserved});
+  }
+  bool QuitHelp() override { return helpQuitSucceeds; }
   void EndProgram() override { ended = true; }
+
+  struct Candidate {
+    int score, hands, reserved;
+  };
+  std::vector<Candidate> scoreWindows;
+  bool helpQuitSucceeds = true;
 
   int repaints = 0;
   int beeps = 0;

@@ -1,0 +1,175 @@
+// The card exchange between titles, from the choice of cards to the settled hands.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "ai/exchange_pick.h"
+#include "core/game.h"
+
+namespace ratoba {
+
+void Game::InitExchangeAmounts() { ExchangeAmount = {-2, -1, 1, 2}; }
+
+Seat Game::FindPartner(Seat seat, int amount) {
+  for (Seat s = 0; s < SeatCount; ++s)
+    if (s != seat && SeatExchangeAmount(s) == -amount) return s;
+  ReportInternalError(111);
+  return 0;
+}
+
+void Game::NudgeExchangeCards(Seat seat, const SlotList& slots) {
+  constexpr int dx[SeatCount] = {0, 20, 0, -20};
+  constexpr int dy[SeatCount] = {-RaiseHeight, 0, 15, 0};
+  for (int e = 1; e <= slots.Count; ++e) {
+    Sprite& sprite = model.sprites[players[seat].FirstSprite + slots.Slots[e] - 1];
+    sprite.left += dx[seat];
+    sprite.top += dy[seat];
+  }
+}
+
+void Game::RecordExchange(Seat giver, int amount, const SlotList& slots, Seat receiver) {
+  const int count = std::min(std::abs(amount), slots.Count);
+  for (int i = 1; i <= count; ++i) {
+    if (ExchangeMoveCount >= static_cast<int>(ExchangeMoves.size()) - 1) return;
+    const int slot = slots.Slots[i];
+    const int target = players[receiver].Dealt + i;
+    ExchangeMoves[++ExchangeMoveCount] = {ExchangeSprite(receiver, i), players[giver].FirstSprite + slot - 1,
+                                          hands[giver][slot], giver, receiver, target};
+    hands[receiver][target] = hands[giver][slot];
+    hands[giver][slot] = NoCard;
+  }
+}
+
+void Game::StartExchange() {
+  ExchangeMoveCount = 0;
+  for (Seat seat = 0; seat < SeatCount; ++seat) {
+    const int amount = SeatExchangeAmount(seat);
+    const Seat partner = FindPartner(seat, amount);
+    if (amount != 0) {
+      model.SetButton(CmdSwap, true, false, RoleNone);
+      Repaint();
+    }
+    const PlayerRecord& player = players[seat];
+    if (seat != 0) {
+      if (amount == 0) continue;
+      SlotList slots;
+      if (amount > 0) {
+        slots = computer_.ChooseGiveaway(seat, hands[seat], player.Dealt, amount, settings.ProofOn != 0);
+        if (observer_) observer_->OnGiveaway(seat, hands[seat], player.Dealt, amount, slots);
+      } else {
+        slots = PickExchangeCards(hands[seat], player.Dealt, amount, table_);
+        if (observer_) observer_->OnPick(seat, hands[seat], player.Dealt, amount, slots);
+      }
+      NudgeExchangeCards(seat, slots);
+      RecordExchange(seat, amount, slots, partner);
+    } else {
+      HumanExchangeAmount = amount;
+      if (amount == 0) continue;
+      const SlotList slots = PickExchangeCards(hands[0], player.Dealt, amount, table_);
+      if (observer_) observer_->OnPick(0, hands[0], player.Dealt, amount, slots);
+      NudgeExchangeCards(0, slots);
+      SelectedCount = std::abs(amount);
+    }
+  }
+  if (ExchangeMoveCount != 0 || HumanExchangeAmount != 0) {
+    model.SetButton(CmdSwap, true, true, RoleDefault);
+    Phase = PhaseExchange;
+  } else {
+    StartPlay();
+  }
+}
+
+void Game::CommandSwap() {
+  if (SelectedCount != std::abs(HumanExchangeAmount)) return;
+  ToggleCursorMark();
+  CursorSprite = 0;
+  model.SetButton(CmdSwap, true, false, RoleNone);
+  SlotList chosen;
+  const PlayerRecord& human = players[0];
+  for (int s = human.FirstSprite; s <= LastSprite(0); ++s)
+    if (IsRaised(s)) chosen.Add(s - human.FirstSprite + 1);
+  if (observer_) observer_->OnSwap(chosen);
+  RecordExchange(0, HumanExchangeAmount, chosen, FindPartner(0, HumanExchangeAmount));
+  AnimateExchange();
+  Repaint();
+  Pause(500);
+  for (Seat s = 0; s < SeatCount; ++s) SettleHand(s);
+  Repaint();
+  Pause(500);
+  ResortHands();
+  SelectedCount = 0;
+  StartPlay();
+}
+
+void Game::AnimateExchange() {
+  const int middleX = TableX(1, 1);
+  for (int m = 1; m <= ExchangeMoveCount; ++m) {
+    const ExchangeMove& move = ExchangeMoves[m];
+    Sprite& flying = model.sprites[move.MoveSprite];
+    const Sprite& from = model.sprites[move.FromSprite];
+    if (move.Receiver == 0) {
+      SetCardFace(move.MoveSprite, move.Card, 0, false);
+    } else {
+      flying.picture = from.picture;
+      flying.cursorMarked = false;
+    }
+    model.PlaceSprite(move.MoveSprite, from.left, from.top);
+    flying.visible = true;
+    model.BringToFront(move.MoveSprite);
+    model.sprites[move.FromSprite].visible = false;
+
+    const int px = flying.left, py = flying.top;
+    const int tx = CardX(move.Receiver, move.TargetSlot), ty = CardY(move.Receiver, move.TargetSlot);
+    const bool giverInRow = move.Giver % 2 == 0, receiverInRow = move.Receiver % 2 == 0;
+    if (giverInRow && receiverInRow) {
+      SlideSprite(move.MoveSprite, px, py, px, TableRowY());
+      SlideSprite(move.MoveSprite, px, TableRowY(), tx, TableRowY());
+      SlideSprite(move.MoveSprite, tx, TableRowY(), tx, ty);
+    } else if (giverInRow) {
+      SlideSprite(move.MoveSprite, px, py, px, ty);
+      SlideSprite(move.MoveSprite, px, ty, tx, ty);
+    } else if (receiverInRow) {
+      SlideSprite(move.MoveSprite, px, py, tx, py);
+      SlideSprite(move.MoveSprite, tx, py, tx, ty);
+    } else {
+      SlideSprite(move.MoveSprite, px, py, middleX, py);
+      SlideSprite(move.MoveSprite, middleX, py, middleX, ty);
+      SlideSprite(move.MoveSprite, middleX, ty, tx, ty);
+    }
+    SetCardFace(move.MoveSprite, move.Card, move.Receiver, false);
+  }
+}
+
+// Fills the seat's gaps with the cards it received. Should a gap find no received card (error
+// 121, which a consistent exchange never meets), the remaining gaps stay empty and the cards
+// already in place stay as they are: the hand goes on with fewer cards rather than inventing any.
+void Game::SettleHand(Seat k) {
+  const PlayerRecord& player = players[k];
+  HandRow& hand = hands[k];
+  const int limit = std::min(player.Dealt + std::abs(SeatExchangeAmount(k)), HandSlots);
+  bool exhausted = false;
+  int i = k == 0 ? 1 : player.Dealt + 1;
+  for (int j = 1; j <= player.Dealt; ++j) {
+    if (hand[j] == NoCard && !exhausted) {
+      while (i <= limit && hand[i] == NoCard) ++i;
+      if (i > limit) {
+        ReportInternalError(121);
+        exhausted = true;
+      } else {
+        hand[j] = hand[i];
+        hand[i] = NoCard;
+      }
+    }
+    const int sprite = player.FirstSprite + j - 1;
+    model.PlaceSprite(sprite, CardX(k, j), CardY(k, j));
+    if (i != j && !exhausted) {
+      const int carrier = i <= player.Dealt ? player.FirstSprite + i - 1 : ExchangeSprite(k, i - player.Dealt);
+      model.sprites[carrier].visible = false;
+      SetCardFace(sprite, hand[j], k, false);
+      model.sprites[sprite].visible = true;
+    }
+    if (k == 0) ++i;
+  }
+}
+
+}  // namespace ratoba

@@ -1,0 +1,75 @@
+#include "table/layout.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ratoba {
+
+SeatLayoutTable SeatLayout{};
+
+void InitSeatLayout() {
+  SeatLayout[0] = {161, 330, 20, 0};
+  SeatLayout[1] = {20, 80, 0, 15};
+  SeatLayout[2] = {401, 10, -20, 0};
+  SeatLayout[3] = {543, 260, 0, -15};
+}
+
+int CardX(int seat, int n) { return SeatLayout[seat].x0 + (n - 1) * SeatLayout[seat].dx; }
+int CardY(int seat, int n) { return SeatLayout[seat].y0 + (n - 1) * SeatLayout[seat].dy; }
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+namespace {
+constexpr int OkayButtonTop = 280;
+}
+
+int TableRowY() {
+  const int bottomOfTopRow = CardY(2, 1) + CardHeight;
+  return RoundHalfEven(bottomOfTopRow + 0.75 * (OkayButtonTop - bottomOfTopRow - CardHeight));
+}
+
+int TableX(int i, int n) { return RoundHalfEven((ClientWidth - CardWidth - 20.0 * (n - 1)) / 2.0) + 20 * (i - 1); }
+
+int LabelFontSize(int dpi) { return static_cast<int>(std::floor(11.0 * 96 / dpi + 0.5)); }
+int ButtonFontSize(int dpi) { return static_cast<int>(std::floor(14.0 * 96 / dpi)); }
+
+TableLayout LayoutTable(int dpi) {
+  InitSeatLayout();
+  TableLayout layout;
+  layout.labelFontSize = LabelFontSize(dpi);
+  layout.buttonFontSize = ButtonFontSize(dpi);
+
+  const int buttonTop = CardY(0, 1) - 50;
+  const int middle = RoundHalfEven((ClientWidth - ButtonWidth) / 2.0);
+  const int pairLeft = RoundHalfEven((ClientWidth - 3 * ButtonWidth) / 2.0);
+  layout.buttons[CmdStart] = {middle, buttonTop};
+  layout.buttons[CmdSwap] = {middle, buttonTop};
+  layout.buttons[CmdRetry] = {middle + 109, buttonTop};
+  layout.buttons[CmdOkay] = {pairLeft, buttonTop};
+  layout.buttons[CmdNext] = {pairLeft, buttonTop};
+  layout.buttons[CmdPass] = {pairLeft + 2 * ButtonWidth, buttonTop};
+  layout.buttons[CmdQuit] = {pairLeft + 2 * ButtonWidth, buttonTop};
+
+  // Half pixels (289.5, 185.5) are brought to the nearest even pixel, like every other rounding here.
+  auto& pics = layout.pictures;
+  pics[PicKakumei] = {RoundHalfEven((ClientWidth - 55) / 2.0), CardY(0, 1) - 2 * 25, 55, 25};
+  pics[PicNext] = {(ClientWidth - 240) / 2, RoundHalfEven((ClientHeight - 65) / 2.0), 240, 65};
+  const int bottomOfTopRow = RoundHalfEven(CardY(2, 1) + CardHeight);
+  const int titleTop = RoundHalfEven(bottomOfTopRow + (buttonTop - bottomOfTopRow - 120) / 2.0 + 10);
+  pics[PicTitle] = {(ClientWidth - 240) / 2, titleTop, 240, 120};
+
+  const Rect layer[4] = {{CardX(0, 1) - 10 - 55, CardY(0, 1) + CardHeight - 25, 55, 25},
+                         {CardX(1, 1), CardY(1, 1) - 7 - 25, 55, 25},
+                         {CardX(2, 1) + CardWidth + 10, CardY(2, 1), 55, 25},
+                         {CardX(3, 1) + CardWidth - 55, CardY(3, 1) + CardHeight + 7, 55, 25}};
+  for (int seat = 0; seat < 4; ++seat) {
+    pics[PicLayer(seat)] = layer[seat];
+    const int scoreTop = seat < 2 ? layer[seat].top - 25 : layer[seat].top + 25;
+    pics[PicScore(seat)] = {layer[seat].left, scoreTop, 55, 25};
+    const Rect& cover = seat < 2 ? pics[PicScore(seat)] : layer[seat];
+    pics[PicPass(seat)] = {cover.left, cover.top, 55, 50};
+  }
+  return layout;
+}
+
+}  // namespace ratoba

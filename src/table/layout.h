@@ -1,0 +1,80 @@
+// The fixed geometry of the table window: seat rows, the table row, the sprite index plan and
+// the places of every button and picture, in pixels of the 634 x 436 client area.
+#pragma once
+
+#include <array>
+
+namespace ratoba {
+
+inline constexpr int ClientWidth = 634;
+inline constexpr int ClientHeight = 436;
+inline constexpr int CardWidth = 71;
+inline constexpr int CardHeight = 95;       // used by every layout formula
+inline constexpr int CardImageHeight = 96;  // the pictures themselves
+inline constexpr int RaiseHeight = 15;
+
+struct SeatGeometry {
+  int x0, y0, dx, dy;
+};
+using SeatLayoutTable = std::array<SeatGeometry, 4>;
+extern SeatLayoutTable SeatLayout;
+void InitSeatLayout();
+
+// Left and top of slot n (1..16) of a seat's row.
+int CardX(int seat, int n);
+int CardY(int seat, int n);
+// Left of the i-th of n cards of the play on the table, and the top of the table row.
+int TableX(int i, int n);
+int TableRowY();
+
+// Nearest integer, a tie going to the even one.
+int RoundHalfEven(double value);
+
+// Sprite index plan.
+inline constexpr int SpriteCount = 104;  // indices 0..103
+inline constexpr int FirstTableSprite = 90;
+inline constexpr int LastTableSprite = 103;
+constexpr int ExchangeSprite(int seat, int i) { return 79 + 2 * seat + i; }
+constexpr int TableSprite(int i) { return 89 + i; }
+constexpr bool SpriteExists(int index) {
+  return (index >= 1 && index <= 53) || (index >= 80 && index <= 87) || (index >= 90 && index <= 103);
+}
+
+enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit, ButtonCount };
+inline constexpr int ButtonWidth = 89;
+inline constexpr int ButtonHeight = 25;
+
+// The named pictures of the table window.
+enum Picture : int {
+  PicTitle,
+  PicKakumei,
+  PicNext,
+  PicLayer0,
+  PicScore0 = PicLayer0 + 4,
+  PicPass0 = PicScore0 + 4,
+  PictureCount = PicPass0 + 4
+};
+constexpr Picture PicLayer(int seat) { return static_cast<Picture>(PicLayer0 + seat); }
+constexpr Picture PicScore(int seat) { return static_cast<Picture>(PicScore0 + seat); }
+constexpr Picture PicPass(int seat) { return static_cast<Picture>(PicPass0 + seat); }
+
+struct Rect {
+  int left, top, width, height;
+};
+struct ButtonPlace {
+  int left, top;
+};
+
+// Computed once by LayoutTable.
+struct TableLayout {
+  std::array<ButtonPlace, ButtonCount> buttons{};
+  std::array<Rect, PictureCount> pictures{};
+  int labelFontSize = 11;   // points
+  int buttonFontSize = 14;  // points
+};
+
+int LabelFontSize(int dpi);
+int ButtonFontSize(int dpi);
+TableLayout LayoutTable(int dpi);
+
+}  // namespace ratoba

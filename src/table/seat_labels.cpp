@@ -1,0 +1,29 @@
+// The title and score labels beside each seat.
+#include <string>
+
+#include "core/game.h"
+#include "core/texts.h"
+
+namespace ratoba {
+
+void Game::DrawTitleLabel(Seat seat, bool highlight) {
+  model.titleLabels[seat] = {std::string(texts::TitleText(players[seat].Title)), highlight};
+}
+
+void Game::DrawScoreLabel(Seat seat) {
+  const int points = players[seat].Points;
+  model.scoreLabels[seat] = {(points > 0 ? "+" : "") + std::to_string(points), false};
+}
+
+void Game::ShowSeatLabels() {
+  for (Seat s = 0; s < SeatCount; ++s) {
+    DrawTitleLabel(s, false);
+    model.ShowPicture(PicLayer(s), true);
+  }
+  for (Seat s = 0; s < SeatCount; ++s) {
+    DrawScoreLabel(s);
+    model.ShowPicture(PicScore(s), true);
+  }
+}
+
+}  // namespace ratoba

@@ -1,0 +1,70 @@
+// What the table window shows, as plain data: card sprites, named pictures, buttons, seat labels
+// and the result panel. The rules act on this model; the window only paints it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "table/layout.h"
+
+namespace ratoba {
+
+inline constexpr int CardBack = 0;
+inline constexpr int NoPicture = -1;
+
+struct Sprite {
+  bool exists = false;
+  int picture = NoPicture;  // 0 the card back, 1..53 a face
+  int left = 0, top = 0;
+  bool visible = false;
+  int z = 0;                  // stacking order: higher is in front
+  bool cursorMarked = false;  // the exclusive-or cursor mark is painted on it
+};
+
+struct PictureState {
+  bool visible = false;
+  int z = 0;
+};
+
+enum ButtonRole : int { RoleNone = 0, RoleDefault = 1, RoleCancel = 2 };
+
+struct ButtonState {
+  bool visible = false;
+  bool enabled = false;
+};
+
+struct SeatLabel {
+  std::string text;
+  bool highlighted = false;
+};
+
+class TableModel {
+ public:
+  std::array<Sprite, SpriteCount> sprites{};
+  std::array<PictureState, PictureCount> pictures{};
+  std::array<ButtonState, ButtonCount> buttons{};
+  int defaultButton = -1;  // the button Enter presses
+  int cancelButton = -1;   // the button Esc presses
+  int startButtonZ = 0;    // CmdStart is brought in front of the revolution mark when a game stops
+  std::array<SeatLabel, 4> titleLabels{};
+  std::array<SeatLabel, 4> scoreLabels{};
+  std::array<std::string, 2> resultLines{};
+
+  void CreateSprites();
+  void BringToFront(int sprite) { sprites[sprite].z = ++zCounter_; }
+  void BringPictureToFront(Picture p) { pictures[p].z = ++zCounter_; }
+  void BringStartButtonToFront() { startButtonZ = ++zCounter_; }
+  void PlaceSprite(int sprite, int left, int top) { sprites[sprite].left = left, sprites[sprite].top = top; }
+  void ShowPicture(Picture p, bool visible) { pictures[p].visible = visible; }
+
+  void SetButton(Button button, bool visible, bool enabled, int role);
+  bool ButtonActive(Button button) const { return buttons[button].visible && buttons[button].enabled; }
+  bool IsDefault(Button button) const { return defaultButton == button; }
+  bool IsCancel(Button button) const { return cancelButton == button; }
+
+ private:
+  void DropRoles(int button);
+  int zCounter_ = 0;
+};
+
+}  // namespace ratoba
