@@ -156,7 +156,6 @@ class Game {
   bool CheckGoingOut(Seat seat);
   bool JudgeSelection(PlayOrder& order);
   void EndHand();
-  void ApplyDecay();
 
   // The exchange.
   void InitExchangeAmounts();

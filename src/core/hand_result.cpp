@@ -1,20 +1,17 @@
 // The end of a hand: the last title, the decay rule, the points and the result panel.
+#include "core/hand_result.h"
+
 #include "core/game.h"
 #include "core/texts.h"
 
 namespace ratoba {
-
-namespace {
 
 int PointsForTitle(int title) {
   constexpr int points[4] = {-20, -10, 10, 20};
   return title >= 0 && title <= 3 ? points[title] : 0;
 }
 
-}  // namespace
-
-// A top title holder who did not go out first falls to the lowest title; those below him move up.
-void Game::ApplyDecay() {
+void ApplyDecay(Players& players, ErrorReporter& errors) {
   Seat fallen = -1;
   for (Seat s = 0; s < SeatCount && fallen < 0; ++s)
     if (players[s].Title == 3 && players[s].NextTitle != 3) fallen = s;
@@ -23,9 +20,9 @@ void Game::ApplyDecay() {
   for (PlayerRecord& p : players) {
     if (p.NextTitle >= fallenTitle) continue;
     if (p.NextTitle == 3)
-      ReportInternalError(193);
+      errors.ReportInternalError(193);
     else if (p.NextTitle == 2)
-      ReportInternalError(194);
+      errors.ReportInternalError(194);
     else
       ++p.NextTitle;
   }
@@ -36,7 +33,7 @@ void Game::EndHand() {
   Phase = PhaseBetweenHands;
   for (PlayerRecord& p : players)
     if (p.CardsLeft != 0) p.NextTitle = 0;
-  if (settings.DecayOn) ApplyDecay();
+  if (settings.DecayOn) ApplyDecay(players, table_);
   for (PlayerRecord& p : players) p.Points += PointsForTitle(p.NextTitle);
   if (observer_) observer_->OnEnd(players);
   Pause(500);

@@ -1,6 +1,7 @@
 // A table without a window: it records what it was asked and returns from pauses at once.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ class SilentTable : public Table {
     MessageIcon icon;
   };
 
-  void Repaint() override { ++repaints; }
+  void Repaint() override {
+    ++repaints;
+    if (onRepaint) onRepaint();
+  }
   void Pause(int ms) override {
     pauses.push_back(ms);
     pausedMs += ms;
@@ -36,6 +40,7 @@ class SilentTable : public Table {
   };
   std::vector<Candidate> scoreWindows;
   bool helpQuitSucceeds = true;
+  std::function<void()> onRepaint;  // lets a test look at the table at every repaint
 
   int repaints = 0;
   int beeps = 0;

@@ -1,14 +1,216 @@
+// ratoba-sim simulate: plays a whole game through the engine and a silent table.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "ai/search_player.h"
+#include "core/autopilot.h"
+#include "core/game.h"
 #include "sim/commands.h"
+#include "sim/trace_writer.h"
 
 namespace ratoba::sim {
 
+namespace {
+
+struct Options {
+  int hands = 0;
+  unsigned seed = 0;
+  bool seeded = false;
+  bool joker = false;
+  bool decay = false;
+  std::string trace;
+  std::string dataDir;
+};
+
+bool ParseNumber(const char* text, long long low, long long high, long long& value) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long long value = 0;
+    if (arg == "--hands" && hasValue && ParseNumber(argv[++i], 1, 100000000, value)) {
+      options.hands = static_cast<int>(value);
+    } else if (arg == "--seed" && hasValue && ParseNumber(argv[++i], 0, 4294967295LL, value)) {
+      options.seed = static_cast<unsigned>(value);
+      options.seeded = true;
+    } else if (arg == "--joker") {
+      options.joker = true;
+    } else if (arg == "--decay") {
+      options.decay = true;
+    } else if (arg == "--trace" && hasValue) {
+      options.trace = argv[++i];
+    } else if (arg == "--data-dir" && hasValue) {
+      options.dataDir = argv[++i];
+    } else {
+      std::fprintf(stderr, "simulate: bad argument '%s'\n", arg.c_str());
+      return std::nullopt;
+    }
+  }
+  if (options.hands < 1) {
+    std::fputs("simulate: --hands N (1 or more) is required\n", stderr);
+    return std::nullopt;
+  }
+  return options;
+}
+
+// A table that pauses for no time and counts the internal errors it is shown.
+class SimTable final : public Table {
+ public:
+  explicit SimTable(TraceWriter* trace) : trace_(trace) {}
+  void Repaint() override {}
+  void Pause(int) override {}
+  void Beep() override {}
+  void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
+  void OpenScoreWindow(int, int, int) override {}
+  bool QuitHelp() override { return true; }
+  void EndProgram() override {}
+  void ReportInternalError(int number) override {
+    ++errors[number];
+    if (trace_) trace_->Error(number);
+  }
+  std::map<int, int> errors;
+
+ private:
+  TraceWriter* trace_;
+};
+
+// Counts what the summary reports and passes every event on to the trace.
+class Tally final : public GameObserver {
+ public:
+  explicit Tally(TraceWriter* trace) : trace_(trace) {}
+  void OnDeal(int n, const Players& p, const Hands& h, Seat leader) override {
+    for (int s = 0; s < SeatCount; ++s)
+      if (p[s].Title >= 0 && p[s].Title <= 3) ++titleHeld[s][p[s].Title];
+    if (trace_) trace_->OnDeal(n, p, h, leader);
+  }
+  void OnPick(Seat s, const HandRow& h, int d, int a, const SlotList& l) override {
+    if (trace_) trace_->OnPick(s, h, d, a, l);
+  }
+  void OnGiveaway(Seat s, const HandRow& h, int d, int w, const SlotList& l) override {
+    if (trace_) trace_->OnGiveaway(s, h, d, w, l);
+  }
+  void OnSwap(const SlotList& l) override {
+    if (trace_) trace_->OnSwap(l);
+  }
+  void OnPlay(Seat s, const HandRow& h, int d, const FieldState& f, const PlayOrder& p) override {
+    ++turns;
+    if (p.Kind == PlayGroup && p.Count == 4) ++revolutions;
+    if (trace_) trace_->OnPlay(s, h, d, f, p);
+  }
+  void OnPass(Seat s, const HandRow& h, int d, const FieldState& f) override {
+    ++turns;
+    if (trace_) trace_->OnPass(s, h, d, f);
+  }
+  void OnClear() override {
+    if (trace_) trace_->OnClear();
+  }
+  void OnOut(Seat s, int place) override {
+    if (trace_) trace_->OnOut(s, place);
+  }
+  void OnEnd(const Players& p) override {
+    ++handsEnded;
+    if (trace_) trace_->OnEnd(p);
+  }
+  long long turns = 0, revolutions = 0, handsEnded = 0;
+  int titleHeld[SeatCount][4] = {};
+
+ private:
+  TraceWriter* trace_;
+};
+
+// The human decides as a computer player would; its exchange choice is traced like theirs.
+class TracedSearchStrategy final : public HumanStrategy {
+ public:
+  TracedSearchStrategy(ComputerPlayer& computer, GameObserver& observer) : search_(computer), observer_(observer) {}
+  SlotList ChooseExchange(const Game& game, int amount) override {
+    const SlotList slots = search_.ChooseExchange(game, amount);
+    observer_.OnGiveaway(0, game.hands[0], game.players[0].Dealt, amount, slots);
+    return slots;
+  }
+  PlayOrder ChoosePlay(const Game& game) override { return search_.ChoosePlay(game); }
+
+ private:
+  SearchStrategy search_;
+  GameObserver& observer_;
+};
+
+void PrintSummary(const Game& game, const Tally& tally, const SimTable& table, double seconds) {
+  std::printf("hands played: %lld\n", tally.handsEnded);
+  std::printf("internal errors:");
+  if (table.errors.empty()) std::printf(" none");
+  for (const auto& [number, count] : table.errors) std::printf(" %d×%d", number, count);
+  std::printf("\nrevolutions: %lld\n", tally.revolutions);
+  std::printf("average turns per hand: %.2f\n",
+              tally.handsEnded ? static_cast<double>(tally.turns) / tally.handsEnded : 0.0);
+  for (int s = 0; s < SeatCount; ++s) {
+    std::printf("seat %d: points %d, titles held 0:%d 1:%d 2:%d 3:%d\n", s, game.players[s].Points,
+                tally.titleHeld[s][0], tally.titleHeld[s][1], tally.titleHeld[s][2], tally.titleHeld[s][3]);
+  }
+  std::printf("hands per second: %.0f\n", seconds > 0 ? tally.handsEnded / seconds : 0.0);
+}
+
+}  // namespace
+
 int RunSimulate(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::fputs("simulate: not available yet\n", stderr);
-  return 2;
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) return 2;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
+  if (!options->trace.empty()) {
+    traceFile.reset(std::fopen(options->trace.c_str(), "w"));
+    if (!traceFile) {
+      std::fprintf(stderr, "simulate: cannot write %s\n", options->trace.c_str());
+      return 1;
+    }
+  }
+  std::optional<TraceWriter> trace;
+  if (traceFile) trace.emplace(traceFile.get());
+  TraceWriter* tracePtr = trace ? &*trace : nullptr;
+
+  const unsigned seed = options->seeded ? options->seed : ClockSeed();
+  if (tracePtr) tracePtr->Game(seed, options->hands, options->joker, options->decay);
+  SimTable table(tracePtr);
+  MersenneSource random(seed);
+  SearchPlayer computer(table);
+  NoDealRecord records;
+  Tally tally(tracePtr);
+  Settings settings;
+  settings.UseJoker = options->joker ? -1 : 0;
+  settings.DecayOn = options->decay ? -1 : 0;
+  Game game({table, random, computer, records, &tally}, settings);
+  TracedSearchStrategy human(computer, tally);
+  Autopilot autopilot(human);
+
+  const auto started = std::chrono::steady_clock::now();
+  game.Load();
+  game.PressButton(CmdStart);
+  while (true) {
+    const Autopilot::Step step = autopilot.Advance(game);
+    if (step == Autopilot::Step::Stuck) {
+      std::fputs("simulate: the game stopped unexpectedly\n", stderr);
+      return 1;
+    }
+    if (step != Autopilot::Step::HandOver) continue;
+    if (tally.handsEnded >= options->hands) break;
+    game.PressButton(CmdNext);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  PrintSummary(game, tally, table, seconds);
+  return 0;
 }
 
 }  // namespace ratoba::sim

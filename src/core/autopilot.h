@@ -1,0 +1,48 @@
+// Drives a game without a window: it delivers the pacing timer's ticks and makes the human's
+// moves through the human's own inputs (mouse presses on his cards and the buttons).
+#pragma once
+
+#include "ai/slot_list.h"
+#include "core/game.h"
+
+namespace ratoba {
+
+// Decides for the human seat; the autopilot carries the decision out on the table.
+class HumanStrategy {
+ public:
+  virtual ~HumanStrategy() = default;
+  // The cards to give when the human may choose (amount > 0).
+  virtual SlotList ChooseExchange(const Game& game, int amount) = 0;
+  // Kind 0 passes; otherwise the slots to raise.
+  virtual PlayOrder ChoosePlay(const Game& game) = 0;
+};
+
+class Autopilot {
+ public:
+  enum class Step { Acted, HandOver, Stuck };
+
+  explicit Autopilot(HumanStrategy& strategy) : strategy_(strategy) {}
+  // One event: a tick while the timer runs and the human cannot act, otherwise the human's move.
+  // HandOver when the hand has ended and the result waits; Stuck when nothing can happen.
+  Step Advance(Game& game);
+  int refusedPlays = 0;  // human plays the table would not take (then the human passes)
+
+ private:
+  void Exchange(Game& game);
+  void Play(Game& game);
+  void RaiseExactly(Game& game, const SlotList& slots);
+  HumanStrategy& strategy_;
+};
+
+// The human plays like a computer player: the move search and the exchange choice.
+class SearchStrategy final : public HumanStrategy {
+ public:
+  explicit SearchStrategy(ComputerPlayer& computer) : computer_(computer) {}
+  SlotList ChooseExchange(const Game& game, int amount) override;
+  PlayOrder ChoosePlay(const Game& game) override;
+
+ private:
+  ComputerPlayer& computer_;
+};
+
+}  // namespace ratoba

@@ -1,0 +1,16 @@
+// The rules of the end of a hand, apart from its display.
+#pragma once
+
+#include "core/cards.h"
+#include "core/errors.h"
+
+namespace ratoba {
+
+// +20, +10, -10, -20 for titles 3..0; no change for any other value.
+int PointsForTitle(int title);
+
+// The decay rule: the first seat (0..3) that held title 3 and did not earn it again falls to 0,
+// and every seat whose next title is below the fallen seat's moves up by one.
+void ApplyDecay(Players& players, ErrorReporter& errors);
+
+}  // namespace ratoba

@@ -1,0 +1,90 @@
+// A game on a silent table, with a scripted deal and computer players that can be scripted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "ai/search_player.h"
+#include "core/game.h"
+#include "fixtures.h"
+#include "table/silent_table.h"
+
+namespace ratoba::testing {
+
+// Decides the computer seats' plays by a test's function when one is set, else by the real search.
+class ScriptedComputer final : public ComputerPlayer {
+ public:
+  explicit ScriptedComputer(ErrorReporter& errors) : search_(errors) {}
+  PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field, bool proofOn) override {
+    ++plays;
+    if (decide) return decide(seat, hand, dealt, field);
+    return search_.ChoosePlay(seat, hand, dealt, field, proofOn);
+  }
+  SlotList ChooseGiveaway(Seat seat, const HandRow& hand, int dealt, int want, bool proofOn) override {
+    return search_.ChooseGiveaway(seat, hand, dealt, want, proofOn);
+  }
+  std::function<PlayOrder(Seat, const HandRow&, int, const FieldState&)> decide;
+  int plays = 0;
+
+ private:
+  SearchPlayer search_;
+};
+
+inline PlayOrder Pass() { return PlayOrder{}; }
+inline PlayOrder Play(int kind, std::initializer_list<int> slots) {
+  PlayOrder order;
+  order.Kind = kind;
+  for (int s : slots) order.Slots[++order.Count] = s;
+  return order;
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  void Build(const Settings& settings = {}) {
+    game = std::make_unique<Game>(GameServices{table, random, computer, records, nullptr}, settings);
+  }
+  void Load(const Settings& settings = {}) {
+    Build(settings);
+    game->Load();
+  }
+  // Starts a game whose first deal hands out the given rows (seat 0 first).
+  void StartWithDeal(const std::vector<std::vector<CardCode>>& rows, const Settings& settings = {}) {
+    Load(settings);
+    random.QueueDeal(rows);
+    game->PressButton(CmdStart);
+  }
+  // Drives ticks until the human may act or the hand is over (at most a few hundred).
+  void RunComputers() {
+    for (int i = 0; i < 500 && game->Phase == PhasePlay && game->PaceMaker.enabled; ++i) {
+      if (game->CurrentSeat == 0 && game->model.ButtonActive(CmdPass)) return;
+      game->Tick();
+    }
+  }
+  int HumanSprite(int slot) const { return game->players[0].FirstSprite + slot - 1; }
+  int SlotOfCard(Seat seat, CardCode card) const {
+    for (int s = 1; s <= HandSlots; ++s)
+      if (game->hands[seat][s] == card) return s;
+    return 0;
+  }
+  void Raise(CardCode card) { game->MouseDown(HumanSprite(SlotOfCard(0, card))); }
+  int CountPauses(int ms) const { return static_cast<int>(std::count(table.pauses.begin(), table.pauses.end(), ms)); }
+
+  SilentTable table;
+  DeckSource random;
+  ScriptedComputer computer{table};
+  MemoryDealRecord records;
+  std::unique_ptr<Game> game;
+};
+
+// A deal without the joker: each seat receives 13 cards of the listed ranks, suits filled in.
+inline std::vector<std::vector<CardCode>> StandardDeal() {
+  std::vector<std::vector<CardCode>> rows(4);
+  for (int rank = 1; rank <= 13; ++rank)
+    for (int seat = 0; seat < 4; ++seat) rows[seat].push_back(CardOf(seat, rank));
+  return rows;
+}
+
+}  // namespace ratoba::testing
