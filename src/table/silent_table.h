@@ -34,6 +34,16 @@ class SilentTable : public Table {
   }
   bool QuitHelp() override { return helpQuitSucceeds; }
   void EndProgram() override { ended = true; }
+  bool ShowPlan(int seat, int leafLevel, const Plan&, const HandRow&) override {
+    shownPlans.push_back({seat, leafLevel});
+    return static_cast<int>(shownPlans.size()) != skipAtPlan;
+  }
+
+  struct ShownPlan {
+    int seat, leafLevel;
+  };
+  std::vector<ShownPlan> shownPlans;
+  int skipAtPlan = -1;  // the showing at which the Skip button is pressed
 
   struct Candidate {
     int score, hands, reserved;

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "ai/search.h"
 #include "core/errors.h"
 
 namespace ratoba {
 
 enum class MessageIcon { None, Exclamation };
 
-class Table : public ErrorReporter {
+// Also shows the analysis window: ShowPlan opens it modally for one complete plan of a search.
+class Table : public ErrorReporter, public ProofHook {
  public:
   // The table model has changed; show it now.
   virtual void Repaint() = 0;

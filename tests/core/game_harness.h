@@ -17,7 +17,7 @@ namespace ratoba::testing {
 // Decides the computer seats' plays by a test's function when one is set, else by the real search.
 class ScriptedComputer final : public ComputerPlayer {
  public:
-  explicit ScriptedComputer(ErrorReporter& errors) : search_(errors) {}
+  explicit ScriptedComputer(Table& table) : search_(table, &table) {}
   PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field, bool proofOn) override {
     ++plays;
     if (decide) return decide(seat, hand, dealt, field);

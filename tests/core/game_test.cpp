@@ -456,3 +456,41 @@ TEST_F(GameTest, CloseProgramEndsAtOnceAndReportsAHelpFailure) {
 
 }  // namespace
 }  // namespace ratoba::testing
+
+namespace ratoba::testing {
+namespace {
+
+TEST_F(GameTest, DebugModeShowsAndSortsTheComputerRows) {
+  Settings debug;
+  debug.DebugOn = -1;
+  debug.SortOn = -1;
+  StartWithDeal(StandardDeal(), debug);
+  // Seat 3 holds the clubs, sorted three to two; it must give its two (slot 13), keeping the rest.
+  const PlayerRecord& p = game->players[3];
+  for (int j = 1; j <= 12; ++j) EXPECT_EQ(game->model.sprites[p.FirstSprite + j - 1].picture, game->hands[3][j]);
+  EXPECT_EQ(game->hands[3][1], C(3));
+  EXPECT_EQ(game->hands[3][12], C(1));
+  game->settings.SortOn = 0;
+  game->settings.DebugOn = 0;
+  game->KeyDown(VkReturn);
+  EXPECT_EQ(game->model.sprites[game->players[1].FirstSprite].picture, CardBack);
+}
+
+TEST_F(GameTest, AnalysisShowsEveryPlanUntilSkipForThatSearchOnly) {
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);
+  game->settings.ProofOn = -1;
+  table.skipAtPlan = 2;
+  game->KeyDown(VkShift);  // the human passes; seat 1 searches at the next tick
+  game->Tick();
+  ASSERT_EQ(table.shownPlans.size(), 2u);
+  EXPECT_EQ(table.shownPlans[0].seat, 1);
+  EXPECT_GE(table.shownPlans[0].leafLevel, 1);
+  table.skipAtPlan = -1;
+  game->Tick();  // seat 2's search shows its plans again
+  EXPECT_GT(table.shownPlans.size(), 3u);
+  EXPECT_EQ(table.shownPlans.back().seat, 2);
+}
+
+}  // namespace
+}  // namespace ratoba::testing

@@ -79,6 +79,7 @@ class SimTable final : public Table {
   void OpenScoreWindow(int, int, int) override {}
   bool QuitHelp() override { return true; }
   void EndProgram() override {}
+  bool ShowPlan(int, int, const Plan&, const HandRow&) override { return false; }
   void ReportInternalError(int number) override {
     ++errors[number];
     if (trace_) trace_->Error(number);
