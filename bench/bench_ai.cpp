@@ -1,0 +1,126 @@
+// Speed of the computer player's decisions over a fixed, seeded set of dealt hands.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "ai/exchange_choice.h"
+#include "ai/search.h"
+#include "core/cards.h"
+
+namespace ratoba {
+namespace {
+
+constexpr int kHands = 10000;
+
+struct Decision {
+  HandRow hand{};
+  int dealt = 0;
+  FieldState field;
+  int want = 1;
+};
+
+// A play of the given kind on the table, with a random ordinary representative.
+FieldState RandomField(int kind, std::mt19937& random) {
+  FieldState field;
+  if (kind == PlayNone) return field;
+  field.FieldKind = kind;
+  field.FieldCount =
+      kind == PlayGroup ? 1 + static_cast<int>(random() % 4) : 3 + static_cast<int>(random() % 3);
+  field.FieldStrength = 1 + static_cast<int>(random() % 52);
+  return field;
+}
+
+// 13 and 14 cards, with and without the joker in the deck, both orders, every kind of table.
+std::vector<Decision> MakeDecisions() {
+  std::vector<Decision> set(kHands);
+  MersenneSource cards(20261220u);
+  std::mt19937 random(1234567u);
+  for (int i = 0; i < kHands; ++i) {
+    Decision& d = set[i];
+    Deck deck;
+    BuildDeck(deck, (i / 2) % 2 == 0 ? 0u : 1u, cards);
+    d.dealt = 13 + i % 2;
+    for (int s = 1; s <= d.dealt; ++s) d.hand[s] = DrawCard(deck);
+    d.field = RandomField((i / 4) % 3, random);
+    d.field.Revolution = (i / 12) % 2 == 1;
+    d.want = 1 + (i / 2) % 2;
+  }
+  return set;
+}
+
+const std::vector<Decision>& Decisions() {
+  static const std::vector<Decision> set = MakeDecisions();
+  return set;
+}
+
+SearchRequest RequestFor(const Decision& d) {
+  SearchRequest r;
+  r.seat = 1;
+  r.hand = &d.hand;
+  r.dealt = d.dealt;
+  r.field = d.field;
+  return r;
+}
+
+int PlayDecision(const Decision& d) {
+  SearchStats stats;
+  benchmark::DoNotOptimize(ChoosePlay(RequestFor(d), &stats));
+  return stats.CompletePlans;
+}
+
+int GiveawayDecision(const Decision& d) {
+  SearchStats stats;
+  benchmark::DoNotOptimize(ChooseGiveaway(RequestFor(d), d.want, &stats));
+  return stats.CompletePlans;
+}
+
+// Each decision timed on its own (the fastest of three runs, to leave out interruptions).
+template <typename Decide>
+void ReportSpread(benchmark::State& state, Decide decide) {
+  std::vector<double> micros;
+  micros.reserve(kHands);
+  int mostPlans = 0;
+  for (const Decision& d : Decisions()) {
+    double best = 1e30;
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      mostPlans = std::max(mostPlans, decide(d));
+      const auto stop = std::chrono::steady_clock::now();
+      best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+    micros.push_back(best);
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["slowest_us"] = micros.back();
+  state.counters["most_plans"] = mostPlans;
+}
+
+template <typename Decide>
+void RunDecisions(benchmark::State& state, Decide decide) {
+  const std::vector<Decision>& set = Decisions();
+  size_t next = 0;
+  long long plans = 0;
+  for (auto _ : state) {
+    plans += decide(set[next]);
+    next = (next + 1) % set.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["plans_per_decision"] = benchmark::Counter(
+      static_cast<double>(plans) / static_cast<double>(std::max<long long>(state.iterations(), 1)));
+  ReportSpread(state, decide);
+}
+
+void BM_ChoosePlay(benchmark::State& state) { RunDecisions(state, PlayDecision); }
+void BM_ChooseGiveaway(benchmark::State& state) { RunDecisions(state, GiveawayDecision); }
+
+BENCHMARK(BM_ChoosePlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChooseGiveaway)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ratoba
+
+BENCHMARK_MAIN();
