@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "ai/exchange_choice.h"
@@ -77,25 +78,35 @@ int GiveawayDecision(const Decision& d) {
   return stats.CompletePlans;
 }
 
-// Each decision timed on its own (the fastest of three runs, to leave out interruptions).
+// The fastest of some runs of one decision, which leaves out interruptions by the system.
+template <typename Decide>
+double FastestRun(const Decision& d, Decide decide, int runs, int& mostPlans) {
+  double best = 1e30;
+  for (int run = 0; run < runs; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    mostPlans = std::max(mostPlans, decide(d));
+    const auto stop = std::chrono::steady_clock::now();
+    best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
+  }
+  return best;
+}
+
+// Each decision timed on its own; the twenty slowest are timed again with more runs.
 template <typename Decide>
 void ReportSpread(benchmark::State& state, Decide decide) {
-  std::vector<double> micros;
-  micros.reserve(kHands);
+  const std::vector<Decision>& set = Decisions();
+  std::vector<std::pair<double, int>> micros;
+  micros.reserve(set.size());
   int mostPlans = 0;
-  for (const Decision& d : Decisions()) {
-    double best = 1e30;
-    for (int run = 0; run < 3; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      mostPlans = std::max(mostPlans, decide(d));
-      const auto stop = std::chrono::steady_clock::now();
-      best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
-    }
-    micros.push_back(best);
-  }
+  for (int i = 0; i < static_cast<int>(set.size()); ++i)
+    micros.push_back({FastestRun(set[i], decide, 3, mostPlans), i});
   std::sort(micros.begin(), micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["slowest_us"] = micros.back();
+  const double median = micros[micros.size() / 2].first;
+  double slowest = 0;
+  for (size_t k = micros.size() - std::min<size_t>(20, micros.size()); k < micros.size(); ++k)
+    slowest = std::max(slowest, FastestRun(set[micros[k].second], decide, 50, mostPlans));
+  state.counters["median_us"] = median;
+  state.counters["slowest_us"] = slowest;
   state.counters["most_plans"] = mostPlans;
 }
 

@@ -9,10 +9,6 @@
 namespace ratoba {
 namespace {
 
-int SearchWeight(const SearchState& state, CardCode card) {
-  return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
-}
-
 int GroupTerm(const SearchState& state, const PlanStep& step) {
   switch (step.Count) {
     case 1: {
@@ -76,6 +72,12 @@ void ReadAnswer(SearchState& state, int level) {
 }
 
 }  // namespace
+
+int SearchWeight(const SearchState& state, CardCode card) {
+  if (IsJoker(card)) return JokerWeight;
+  const int rank = RankOf(card);
+  return rank >= 1 && rank <= RankCount ? state.RankWeights[rank] : 0;
+}
 
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand) {
   state.BestScore = NoPlanYet;

@@ -80,6 +80,8 @@ bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJ
 // Scores the plan when Steps(level) plays the last cards of the hand, else explores the next level.
 void FollowStep(SearchState& state, int level, const WorkHand& hand);
 
+// CardWeight of a card in the order of this search, from the table made at its start.
+int SearchWeight(const SearchState& state, CardCode card);
 // Score of Steps(1..n).
 int ScorePlan(const SearchState& state, int n);
 // Shows the complete plan Steps(1..level) through the hook while ProofShow is set.
