@@ -1,31 +1,41 @@
-// Shared test fixtures: scripted random sources, hands written as card lists.
+// Shared test fixtures: cards by rank and suit, hands written as card lists, recorded reports,
+// and a random source that deals chosen cards.
 #pragma once
 
 #include <algorithm>
 #include <deque>
 #include <initializer_list>
-#include <random>
 #include <vector>
 
 #include "core/cards.h"
+#include "core/errors.h"
 #include "core/random.h"
 
-namespace ratoba::testing {
+namespace ratoba::fixtures {
 
-// Card codes by suit and rank: S(3) is the three of spades, H, D, C the other suits.
+// Rank 1 ace .. 13 king, suit 0..3.
+constexpr CardCode Card(int rank, int suit = 0) { return CardOf(suit, rank); }
+inline constexpr CardCode Joker = JokerCode;
+// By suit: S(3) is the three of spades; H, D, C the hearts, diamonds and clubs.
 constexpr CardCode S(int rank) { return CardOf(0, rank); }
 constexpr CardCode H(int rank) { return CardOf(1, rank); }
 constexpr CardCode D(int rank) { return CardOf(2, rank); }
 constexpr CardCode C(int rank) { return CardOf(3, rank); }
-inline constexpr CardCode Joker = JokerCode;
 
-// A hand row holding the given cards in slots 1, 2, ...
-inline HandRow Row(std::initializer_list<CardCode> cards) {
+// A hand row whose slots 1..n hold the listed cards (0 for an empty slot).
+inline HandRow HandOf(std::initializer_list<CardCode> cards) {
   HandRow row{};
   int slot = 0;
   for (CardCode c : cards) row[++slot] = c;
   return row;
 }
+
+// Internal error reports, in the order made.
+class RecordedErrors final : public ErrorReporter {
+ public:
+  void ReportInternalError(int number) override { numbers.push_back(number); }
+  std::vector<int> numbers;
+};
 
 // Emits values that make BuildDeck place the queued codes at deck positions 1, 2, ... in order;
 // once the queue is empty it falls back to a seeded generator.
@@ -35,7 +45,7 @@ class DeckSource final : public UniformSource {
   void QueueDeck(const std::vector<CardCode>& positions) {
     for (CardCode c : positions) queue_.push_back(c);
   }
-  // A deck whose draws hand seat s the cards rows[s][1..dealt[s]], seat 0 first.
+  // A deck whose draws hand out the rows' cards in order, seat 0 first.
   void QueueDeal(const std::vector<std::vector<CardCode>>& rows) {
     std::vector<CardCode> drawOrder;
     for (const auto& row : rows) drawOrder.insert(drawOrder.end(), row.begin(), row.end());
@@ -54,4 +64,4 @@ class DeckSource final : public UniformSource {
   MersenneSource fallback_;
 };
 
-}  // namespace ratoba::testing
+}  // namespace ratoba::fixtures

@@ -10,7 +10,7 @@ void Report(const SearchState& state, int number) {
 }
 
 bool TakenByPass(const SearchState& state, const PlanStep& step, int pass) {
-  const bool weak = CardWeight(step.Representative, state.Field.Revolution) <= 0;
+  const bool weak = SearchWeight(state, step.Representative) <= 0;
   switch (pass) {
     case 1:
       return step.Count == 1 && weak;

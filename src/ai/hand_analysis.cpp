@@ -1,6 +1,7 @@
 #include "ai/hand_analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace ratoba {
@@ -13,13 +14,17 @@ int ClampCount(std::span<const CardCode> slots, int n) {
 
 bool IsOrdinary(CardCode code) { return code >= 1 && code < JokerCode; }
 
-// Lowest-numbered slot holding each rank 1..13, NoSlot where the hand has none.
-std::array<int, RankCount + 1> FirstSlotByRank(ConstSlots slots, int n) {
-  std::array<int, RankCount + 1> first;
-  first.fill(NoSlot);
-  for (int s = n; s >= 1; --s)
-    if (IsOrdinary(slots[s])) first[RankOf(slots[s])] = s;
-  return first;
+// The run of length positions from start, the joker standing at position gap (0: none); every
+// other position takes the lowest slot of its rank.
+RunList FillRun(const HandIndex& index, const OrderTable& order, int start, int length, int gap,
+                int jokerSlot) {
+  RunList run;
+  run.Length = length;
+  for (int i = 1; i <= length; ++i) {
+    const int p = start + i - 1;
+    run.Slots[i] = p == gap ? jokerSlot : std::countr_zero(index.RankMask[order[p]]);
+  }
+  return run;
 }
 
 int SortKey(CardCode code, const PositionTable& normal, int direction) {
@@ -82,32 +87,73 @@ void SortHand(MutableSlots slots, int n, int direction) {
 }
 
 RunList FindRun(ConstSlots slots, int n, const OrderTable& order, int minLength, bool jokerAllowed) {
+  return FindRun(IndexHand(slots, n), order, minLength, jokerAllowed);
+}
+
+int HandIndex::JokerSlot() const { return JokerMask != 0 ? std::countr_zero(JokerMask) : NoSlot; }
+
+void HandIndex::Remove(int slot, CardCode card) {
+  if (slot < 1 || slot > 31 || !(card == JokerCode || IsOrdinary(card))) return;
+  const std::uint32_t bit = std::uint32_t{1} << slot;
+  std::uint32_t& mask = card == JokerCode ? JokerMask : RankMask[RankOf(card)];
+  if ((mask & bit) == 0) return;
+  mask &= ~bit;
+  --Held;
+}
+
+HandIndex IndexHand(ConstSlots slots, int n) {
+  HandIndex index;
   n = ClampCount(slots, n);
-  minLength = std::clamp(minLength, 1, RankCount);
-  RunList best;
-  const std::array<int, RankCount + 1> first = FirstSlotByRank(slots, n);
-  const CardLookup joker = jokerAllowed ? FindCard(slots, n, JokerCode) : CardLookup{};
-  for (int j = 1; j <= 14 - minLength; ++j) {
-    RunList run;
-    bool jokerFree = joker.Found;
-    for (int m = j; m <= RankCount; ++m) {
-      const int rank = order[m];
-      const int slot = (rank >= 1 && rank <= RankCount) ? first[rank] : NoSlot;
-      if (slot != NoSlot) {
-        run.Slots[++run.Length] = slot;
-      } else if (jokerFree && m != j) {
-        run.Slots[++run.Length] = joker.Slot;
-        jokerFree = false;
-      } else {
-        break;
-      }
+  for (int s = 1; s <= n; ++s) {
+    const CardCode card = slots[s];
+    const std::uint32_t bit = std::uint32_t{1} << s;
+    if (card == JokerCode) {
+      index.JokerMask |= bit;
+    } else if (IsOrdinary(card)) {
+      index.RankMask[RankOf(card)] |= bit;
+    } else {
+      continue;
     }
-    if (run.Length < minLength) continue;
-    if (!jokerAllowed) return run;
-    if (run.Length > best.Length) best = run;
-    if (best.Length >= 14 - j) break;
+    ++index.Held;
   }
-  return best;
+  return index;
+}
+
+// Bit p (1..13) is set when the hand holds a card of the rank at position p of the order.
+std::uint32_t HandIndex::Positions(const OrderTable& order) const {
+  std::uint32_t bits = 0;
+  for (int p = 1; p <= RankCount; ++p) {
+    const int rank = order[p];
+    if (rank >= 1 && rank <= RankCount && RankMask[rank] != 0) bits |= std::uint32_t{1} << p;
+  }
+  return bits;
+}
+
+// Each start j is extended over the positions that hold a card; with the joker option the joker
+// fills the first missing position after the start and the extension goes on beyond it. Without
+// the joker option the first start that reaches minLength wins, at its full length; with it the
+// first of the longest. A start inside a stretch of held positions is always shorter than the
+// stretch's own start, so only the starts of stretches are tried.
+RunList FindRun(const HandIndex& index, const OrderTable& order, int minLength, bool jokerAllowed) {
+  minLength = std::clamp(minLength, 1, RankCount);
+  const std::uint32_t held = index.Positions(order);
+  const int jokerSlot = index.JokerSlot();
+  const bool joker = jokerAllowed && jokerSlot != NoSlot;
+  // Number of held positions from p upwards without a gap.
+  auto stretch = [held](int p) { return p > RankCount ? 0 : std::countr_one(held >> p); };
+  int bestStart = 0, bestLength = 0, bestGap = 0;
+  for (std::uint32_t starts = held & ~(held << 1); starts != 0; starts &= starts - 1) {
+    const int j = std::countr_zero(starts);
+    const int plain = stretch(j);
+    const int gap = j + plain;  // first missing position after the start
+    const bool filled = joker && gap <= RankCount;
+    const int length = filled ? plain + 1 + stretch(gap + 1) : plain;
+    if (length < minLength) continue;
+    if (!jokerAllowed) return FillRun(index, order, j, length, 0, NoSlot);
+    if (length > bestLength) bestStart = j, bestLength = length, bestGap = filled ? gap : 0;
+  }
+  if (bestLength == 0) return {};
+  return FillRun(index, order, bestStart, bestLength, bestGap, jokerSlot);
 }
 
 }  // namespace ratoba

@@ -1,6 +1,7 @@
 #include "ai/search.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ai/exchange_choice.h"
 #include "ai/hand_analysis.h"
@@ -8,17 +9,10 @@
 namespace ratoba {
 namespace {
 
-// Cards of the hand still held; step terms are summed over these plays.
-int HeldCount(const SearchState& state, const WorkHand& hand) {
-  int n = 0;
-  for (int s = 1; s <= state.SlotCount; ++s) n += hand[s] != NoCard ? 1 : 0;
-  return n;
-}
-
 int GroupTerm(const SearchState& state, const PlanStep& step) {
   switch (step.Count) {
     case 1: {
-      const int weight = CardWeight(step.Representative, state.Field.Revolution);
+      const int weight = SearchWeight(state, step.Representative);
       return weight > 0 ? 1 : (weight == 0 ? 0 : -2);
     }
     case 2:
@@ -79,6 +73,12 @@ void ReadAnswer(SearchState& state, int level) {
 
 }  // namespace
 
+int SearchWeight(const SearchState& state, CardCode card) {
+  if (IsJoker(card)) return JokerWeight;
+  const int rank = RankOf(card);
+  return rank >= 1 && rank <= RankCount ? state.RankWeights[rank] : 0;
+}
+
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand) {
   state.BestScore = NoPlanYet;
   ClearResult(state);
@@ -94,18 +94,21 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   state.Hook = request.hook;
   state.LeafLevel = 0;
   state.CompletePlans = 0;
-  hand.fill(NoCard);
+  for (int r = 1; r <= RankCount; ++r)
+    state.RankWeights[r] = CardWeight(CardOf(0, r), state.Field.Revolution);
+  state.Cards.fill(NoCard);
   state.HandValue = 0;
   for (int s = 1; s <= state.SlotCount; ++s) {
     const CardCode card = (*request.hand)[s];
-    hand[s] = (card >= 1 && card <= JokerCode) ? card : NoCard;
-    if (hand[s] != NoCard) state.HandValue += CardWeight(hand[s], state.Field.Revolution);
+    state.Cards[s] = (card >= 1 && card <= JokerCode) ? card : NoCard;
+    if (state.Cards[s] != NoCard) state.HandValue += CardWeight(state.Cards[s], state.Field.Revolution);
   }
+  hand = IndexHand(state.Cards, state.SlotCount);
 }
 
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
-  if (state.BestScore != NoPlanYet && level > 5 && ScorePlan(state, level - 1) < state.BestScore) return;
+  if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
   if (MakeGroupStep(state, level, hand, true)) FollowStep(state, level, hand);
   if (MakeRunStep(state, level, hand, true)) FollowStep(state, level, hand);
   if (MakeGroupStep(state, level, hand, false)) FollowStep(state, level, hand);
@@ -113,51 +116,44 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
 }
 
 bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  const int n = state.SlotCount;
-  CardLookup joker;
-  if (withJoker) {
-    joker = FindCard(hand, n, JokerCode);
-    if (!joker.Found) return false;
-  }
+  const int joker = hand.JokerSlot();
+  if (withJoker && joker == NoSlot) return false;
   PlanStep& step = state.Steps[level];
   step.Count = 0;
   for (int p = 1; p <= RankCount && step.Count == 0; ++p) {
-    const RankList ranks = RankSlots(hand, n, (*state.SearchOrder)[p]);
-    for (int k = 1; k <= ranks.Count; ++k) step.Slots[k] = ranks.Slots[k];
-    step.Count = ranks.Count;
+    const int rank = (*state.SearchOrder)[p];
+    if (rank < 1 || rank > RankCount) continue;
+    for (std::uint32_t mask = hand.RankMask[rank]; mask != 0; mask &= mask - 1)
+      step.Slots[++step.Count] = std::countr_zero(mask);
   }
   if (step.Count == 0 && !withJoker) return false;
-  if (withJoker) step.Slots[++step.Count] = joker.Slot;
+  if (withJoker) step.Slots[++step.Count] = joker;
   step.Kind = PlayGroup;
-  step.Representative = hand[step.Slots[1]];
+  step.Representative = state.Cards[step.Slots[1]];
   step.WithJoker = withJoker;
   return true;
 }
 
 bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  const int n = state.SlotCount;
-  CardLookup joker;
-  if (withJoker) {
-    joker = FindCard(hand, n, JokerCode);
-    if (!joker.Found) return false;
-  }
-  const RunList run = FindRun(hand, n, *state.SearchOrder, 3, withJoker);
+  const int joker = hand.JokerSlot();
+  if (withJoker && joker == NoSlot) return false;
+  const RunList run = FindRun(hand, *state.SearchOrder, 3, withJoker);
   if (run.Length == 0) return false;
+  const auto runEnd = run.Slots.begin() + 1 + run.Length;
+  if (withJoker && std::find(run.Slots.begin() + 1, runEnd, joker) == runEnd) return false;
   PlanStep& step = state.Steps[level];
-  std::copy_n(run.Slots.begin() + 1, run.Length, step.Slots.begin() + 1);
-  if (withJoker && std::find(run.Slots.begin() + 1, run.Slots.begin() + 1 + run.Length, joker.Slot) ==
-                       run.Slots.begin() + 1 + run.Length)
-    return false;
+  std::copy(run.Slots.begin() + 1, runEnd, step.Slots.begin() + 1);
   step.Kind = PlaySequence;
   step.Count = run.Length;
-  step.Representative = hand[step.Slots[1]];
+  step.Representative = state.Cards[step.Slots[1]];
   step.WithJoker = withJoker;
   return true;
 }
 
 void FollowStep(SearchState& state, int level, const WorkHand& hand) {
   const PlanStep& step = state.Steps[level];
-  if (HeldCount(state, hand) == step.Count) {
+  state.ScoreSoFar[level] = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + StepTerm(state, step);
+  if (hand.Held == step.Count) {
     ++state.CompletePlans;
     if (state.SearchMode == SearchPlay) {
       ScorePlayPlan(state, level);
@@ -167,7 +163,7 @@ void FollowStep(SearchState& state, int level, const WorkHand& hand) {
     return;
   }
   WorkHand rest = hand;
-  for (int k = 1; k <= step.Count; ++k) rest[step.Slots[k]] = NoCard;
+  for (int k = 1; k <= step.Count; ++k) rest.Remove(step.Slots[k], state.Cards[step.Slots[k]]);
   ExploreLevel(state, level + 1, rest);
 }
 

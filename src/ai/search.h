@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "ai/hand_analysis.h"
 #include "ai/plan.h"
 #include "ai/weights.h"
 #include "core/cards.h"
@@ -39,8 +40,9 @@ inline constexpr int SearchPlay = 1;
 inline constexpr int SearchExchange = 0;
 inline constexpr int NoPlanYet = -99;
 
-// A level's own copy of the hand: slots 1..SlotCount of 14.
-using WorkHand = std::array<CardCode, MaxPlanSteps + 1>;
+// A level's own copy of the hand: which of slots 1..SlotCount it still holds, by rank. The cards
+// themselves are read from the search's copy of the seat's row, SearchState::Cards.
+using WorkHand = HandIndex;
 
 // Everything one search works on; one per search, so searches never share state.
 struct SearchState {
@@ -60,19 +62,26 @@ struct SearchState {
   FieldState Field;
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
+  std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
   int CompletePlans = 0;
+  std::array<int, RankCount + 1> RankWeights{};    // CardWeight of each rank in the order in force
+  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};  // ScorePlan(k) of the steps being explored
 };
 
-// Sets up the state for a search of the request's seat and copies its hand into the work hand.
+// Sets up the state for a search of the request's seat and fills the first work hand.
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand);
 // Tries the four step builders at this level and follows each step built.
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand);
+// The builders write Steps(level) from the level's hand; false when they build nothing.
 bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
 bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
+// Scores the plan when Steps(level) plays the last cards of the hand, else explores the next level.
 void FollowStep(SearchState& state, int level, const WorkHand& hand);
 
+// CardWeight of a card in the order of this search, from the table made at its start.
+int SearchWeight(const SearchState& state, CardCode card);
 // Score of Steps(1..n).
 int ScorePlan(const SearchState& state, int n);
 // Shows the complete plan Steps(1..level) through the hook while ProofShow is set.
