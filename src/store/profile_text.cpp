@@ -142,8 +142,9 @@ std::string ProfileText::Bytes() const {
 
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value) {
   if (HasBreakOrNul(section) || HasBreakOrNul(key) || HasBreakOrNul(value)) return false;
-  if (Trim(section).empty() || section.find(']') != section.npos) return false;
-  return !Trim(key).empty() && key.find('=') == key.npos && Trim(key).front() != '[';
+  // Names are matched trimmed, so a name with blanks around it could never be found again.
+  if (section.empty() || Trim(section) != section || section.find(']') != section.npos) return false;
+  return !key.empty() && Trim(key) == key && key.find('=') == key.npos && key.front() != '[';
 }
 
 }  // namespace ratoba

@@ -43,8 +43,8 @@ class ProfileText {
 };
 
 // A section, key and value that can be written without changing the file's structure: no line breaks or
-// NUL bytes anywhere, a non-empty section without "]", and a non-empty key without "=" that does not open
-// with "[".
+// NUL bytes anywhere, names without blanks around them, a non-empty section without "]", and a non-empty
+// key without "=" that does not open with "[".
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace ratoba

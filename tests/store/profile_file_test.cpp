@@ -164,6 +164,9 @@ TEST_F(ProfileFile, WriteRefusesWhatWouldBreakTheLayout) {
   EXPECT_FALSE(WriteProfileString(path, "S", "A=B", "1"));
   EXPECT_FALSE(WriteProfileString(path, "S", "", "1"));
   EXPECT_FALSE(WriteProfileString(path, "S]x", "A", "1"));
+  EXPECT_FALSE(WriteProfileString(path, " S", "A", "1"));
+  EXPECT_FALSE(WriteProfileString(path, "S", "A ", "1"));
+  EXPECT_FALSE(WriteProfileString(path, "S", "[A", "1"));
   EXPECT_EQ(ReadBytes(path), "[S]\nA=1\n");
 }
 
