@@ -109,14 +109,10 @@ void Game::OpenSetupMenu() {
     menuRulesEnabled = false;
 }
 
-namespace {
-int Switched(int flag) { return flag ? 0 : -1; }
-}  // namespace
-
 void Game::SwitchJoker() {
   Handle([&] {
     if (!menuRulesEnabled) return;
-    settings.UseJoker = Switched(settings.UseJoker);
+    settings.UseJoker = SwitchFlag(settings.UseJoker);
     SaveSettings();
   });
 }
@@ -124,7 +120,7 @@ void Game::SwitchJoker() {
 void Game::SwitchDecay() {
   Handle([&] {
     if (!menuRulesEnabled) return;
-    settings.DecayOn = Switched(settings.DecayOn);
+    settings.DecayOn = SwitchFlag(settings.DecayOn);
     SaveSettings();
   });
 }
@@ -134,8 +130,8 @@ void Game::SaveSettings() {
 }
 
 void Game::SetDebug(bool on) { settings.DebugOn = on ? -1 : 0; }
-void Game::SwitchSort() { settings.SortOn = Switched(settings.SortOn); }
-void Game::SwitchProof() { settings.ProofOn = Switched(settings.ProofOn); }
+void Game::SwitchSort() { settings.SortOn = SwitchFlag(settings.SortOn); }
+void Game::SwitchProof() { settings.ProofOn = SwitchFlag(settings.ProofOn); }
 
 void Game::CloseProgram() {
   if (ended) return;

@@ -13,6 +13,7 @@
 #include "table/silent_table.h"
 
 namespace ratoba::testing {
+using namespace ratoba::fixtures;
 
 // Decides the computer seats' plays by a test's function when one is set, else by the real search.
 class ScriptedComputer final : public ComputerPlayer {

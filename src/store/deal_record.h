@@ -1,0 +1,66 @@
+// The deal record Zcard.CRD, its numbered copies Zcard.000 … Zcard.999, and reading it back for a replay.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/cards.h"
+#include "store/paths.h"
+
+namespace ratoba {
+
+// Title, Dealt, CardsLeft, FirstSprite, NextTitle, Points, then hand slots 1 … 16.
+inline constexpr int SeatLineLength = 6 + HandSlots;
+using SeatLine = std::array<int, SeatLineLength>;
+
+struct SeatRecord {
+  PlayerRecord Player;
+  HandRow Hand{};
+};
+
+SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand);
+
+// Writes key "Player" + seat of section Player; false when the file could not be written.
+bool WriteSeatRecord(const std::string& cardFilePath, Seat seat, const PlayerRecord& player,
+                     const HandRow& hand);
+
+// Reads key "Player" + seat as the 22 numbers (a missing key reads as all zeros). Each number is clamped
+// to the 16-bit range of the record's fields where it is read. No check that the seat is playable.
+SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat);
+
+// What RecordDeal managed to do. None of its failures stops the game, and none damages a file on disk.
+struct DealRecordReport {
+  bool CopyMade = false;    // the previous record went to a numbered copy
+  int CopyNumber = -1;      // its number 0 … 999
+  bool CopyFailed = false;  // there was a previous record but it could not be copied
+  int DeletesFailed = 0;    // old copies that should have gone but are still there
+  bool WriteFailed = false;
+  bool AllDone() const { return !CopyFailed && DeletesFailed == 0 && !WriteFailed; }
+};
+
+// Copies the previous record (when there is one) to the next numbered copy, keeps only the ten newest
+// copies, then writes the four seats in one atomic rewrite. Only names of CardFilePrefix followed by
+// exactly three digits count as copies: no other file is counted or deleted. Old copies are deleted only
+// after the new copy was made, and the new record is written even when the copy failed, so that a retry
+// replays the deal in play.
+DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands);
+
+// The recorded deal, checked to be a position the game can play from.
+struct DealRecordRead {
+  bool Playable = false;
+  std::string Reason;  // why it is not, in a few words, when Playable is false
+  ratoba::Players Players{};
+  ratoba::Hands Hands{};
+};
+
+// Refuses a missing file or key, a number outside 16 bits, a Title outside 0..3 or titles that are not
+// 0, 1, 2, 3 once each, a Dealt other than 13 or 14, a CardsLeft other than Dealt, a NextTitle other than
+// 0, a FirstSprite that does not follow from the Dealt values, a card outside 1..53 in slots 1..Dealt,
+// a card above Dealt, a card dealt twice, and 52 cards with the joker or 53 without it. A playable
+// record comes back exactly as written.
+DealRecordRead ReadDealRecord(const std::string& cardFilePath);
+
+// The numbers of the copies of the record present in the prefix's folder (exactly three digits).
+std::array<bool, 1000> FindRecordCopies(const std::string& cardFilePrefix);
+
+}  // namespace ratoba

@@ -1,0 +1,124 @@
+#include "store/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace ratoba {
+namespace {
+
+ReplaceHook replaceHook = nullptr;
+
+bool WriteAll(int fd, const std::string& contents) {
+  std::size_t done = 0;
+  while (done < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a write should replace: the target of a link, otherwise the path itself.
+std::string ResolveTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+// Permission bits for the new file: those of the file it replaces, or 0666 less the umask.
+mode_t ModeFor(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  FileBytes result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.Status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.Status = ReadStatus::NotRegular;
+    return result;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    ::close(fd);
+    result.Status = ReadStatus::TooLarge;
+    return result;
+  }
+  result.Status = ReadStatus::Ok;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) result.Status = ReadStatus::Failed;
+    if (n <= 0) break;
+    result.Bytes.append(buffer, static_cast<std::size_t>(n));
+    if (result.Bytes.size() > maxBytes) {  // the file grew while being read
+      result.Status = ReadStatus::TooLarge;
+      break;
+    }
+  }
+  ::close(fd);
+  if (result.Status != ReadStatus::Ok) result.Bytes.clear();
+  return result;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& contents) {
+  const std::string target = ResolveTarget(path);
+  const std::string folder = FolderOf(target);
+  std::string pattern = target + ".tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const std::string temporary(name.data());
+  bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && replaceHook != nullptr) replaceHook(temporary);
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+void SetReplaceHookForTesting(ReplaceHook hook) { replaceHook = hook; }
+
+}  // namespace ratoba

@@ -1,0 +1,82 @@
+#include "store/profile_file.h"
+
+#include <climits>
+
+#include "store/file_access.h"
+#include "store/profile_text.h"
+#include "store/text_encoding.h"
+
+namespace ratoba {
+namespace {
+
+std::optional<std::string> FindRawValue(const std::string& path, std::string_view section,
+                                        std::string_view key) {
+  const FileBytes file = ReadWholeFile(path);
+  if (file.Status != ReadStatus::Ok) return std::nullopt;
+  const ProfileText text(file.Bytes);
+  const auto value = text.Find(section, key);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+std::string CutToBuffer(std::string_view text, int bufferSize) {
+  if (bufferSize < 1) return {};
+  return std::string(CutAtCharBoundary(text, static_cast<std::size_t>(bufferSize) - 1));
+}
+
+}  // namespace
+
+int ParseProfileInt(std::string_view value, int fallback) {
+  std::size_t i = value.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return fallback;
+  const bool negative = value[i] == '-';
+  if (negative) ++i;
+  long long magnitude = 0;
+  for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+    // Stop growing once past the 32-bit range; the clamp below brings it in.
+    if (magnitude <= static_cast<long long>(INT_MAX) + 1) magnitude = magnitude * 10 + (value[i] - '0');
+  }
+  const long long number = negative ? -magnitude : magnitude;
+  if (number > INT_MAX) return INT_MAX;
+  if (number < INT_MIN) return INT_MIN;
+  return static_cast<int>(number);
+}
+
+int ReadProfileInt(const std::string& path, std::string_view section, std::string_view key, int fallback) {
+  const auto value = FindRawValue(path, section, key);
+  return value ? ParseProfileInt(*value, fallback) : fallback;
+}
+
+std::optional<std::string> FindProfileString(const std::string& path, std::string_view section,
+                                             std::string_view key, int bufferSize) {
+  const auto value = FindRawValue(path, section, key);
+  if (!value) return std::nullopt;
+  return CutToBuffer(ToUtf8(*value), bufferSize);
+}
+
+std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key,
+                              std::string_view fallback, int bufferSize) {
+  const auto value = FindProfileString(path, section, key, bufferSize);
+  return value ? *value : CutToBuffer(fallback, bufferSize);
+}
+
+bool WriteProfileStrings(const std::string& path, std::string_view section,
+                         std::span<const ProfileEntry> entries) {
+  for (const ProfileEntry& entry : entries) {
+    if (!IsWritableEntry(section, entry.Key, entry.Value)) return false;
+  }
+  const FileBytes file = ReadWholeFile(path);
+  // Only a file that is not there may be created; one that cannot be read must not be overwritten.
+  if (file.Status != ReadStatus::Ok && file.Status != ReadStatus::Missing) return false;
+  ProfileText text(file.Bytes);
+  for (const ProfileEntry& entry : entries) text.Set(section, entry.Key, entry.Value);
+  return ReplaceFileAtomically(path, text.Bytes());
+}
+
+bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) {
+  const ProfileEntry entry{std::string(key), std::string(value)};
+  return WriteProfileStrings(path, section, std::span(&entry, 1));
+}
+
+}  // namespace ratoba

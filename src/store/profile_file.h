@@ -1,0 +1,47 @@
+// The three profile-file operations the program needs: read an integer, read a string, write a string.
+//
+// Files are read whole (up to MaxProfileBytes). A missing or unreadable file, a folder in the file's place
+// or a file that is too large reads as empty, so every read gives the caller's default. Text is written as
+// UTF-8; a value that is not valid UTF-8 is read as Shift-JIS.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ratoba {
+
+// Leading blanks are skipped, then an optional minus sign and the decimal digits up to the first other
+// character are read. A missing key or an empty value gives the fallback; a value without digits reads 0.
+// A number beyond the 32-bit range is clamped to it (so a huge flag still reads as on).
+int ReadProfileInt(const std::string& path, std::string_view section, std::string_view key, int fallback);
+
+// The key's value, or the fallback when the key is missing, cut to at most bufferSize - 1 bytes at a
+// character boundary (a buffer size below 1 gives the empty text).
+std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key,
+                              std::string_view fallback, int bufferSize);
+
+// The key's value as UTF-8, or nullopt when the key is missing; cut like ReadProfileString.
+std::optional<std::string> FindProfileString(const std::string& path, std::string_view section,
+                                             std::string_view key, int bufferSize);
+
+// Writes key=value into the section with one atomic rewrite of the file (see ProfileText::Set for where
+// the line goes). False when the file could not be read or replaced, or when the names or the value
+// would break the file's layout (a line break, a NUL byte, "=" in a key, "]" in a section).
+bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value);
+
+struct ProfileEntry {
+  std::string Key;
+  std::string Value;
+};
+
+// Writes several keys of one section, in order, with a single atomic rewrite: all of them or none.
+bool WriteProfileStrings(const std::string& path, std::string_view section,
+                         std::span<const ProfileEntry> entries);
+
+// The integer reading of ReadProfileInt applied to a value already read (exposed for the reader's tests).
+int ParseProfileInt(std::string_view value, int fallback);
+
+}  // namespace ratoba

@@ -1,0 +1,74 @@
+// The ten best game results: kept in section Score of the settings file, shown by the score window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ratoba {
+
+inline constexpr int ScoreEntryCount = 10;
+inline constexpr int NotPlaced = ScoreEntryCount;  // NewEntryIndex when the candidate found no place
+inline constexpr int PlayerNameLength = 200;       // characters
+
+struct ScoreEntry {
+  std::int32_t FinalPoints = 0;
+  std::int32_t HandsPlayed = 0;
+  std::int32_t Reserved = 0;
+  std::int32_t CheckValue = 0;  // set when the table is written
+  std::string PlayerName;       // UTF-8, at most PlayerNameLength characters, no trailing blanks
+};
+
+// Index 0 is first place; ordered by FinalPoints from highest, the older of equal results higher.
+using ScoreTable = std::array<ScoreEntry, ScoreEntryCount>;
+
+// (FinalPoints + HandsPlayed + Reserved) mod 99991, the remainder taking the sum's sign, plus 12345.
+std::int32_t ScoreCheckValue(const ScoreEntry& entry);
+
+// Reads the ten entries. A missing file or key gives 0 points and 0 hands; an entry whose check number
+// does not match loads its numbers as 0 and keeps its name; a missing name is "ラトバ for Windows".
+// Numbers beyond 32 bits are clamped where they are read (and so fail their check).
+ScoreTable LoadScores(const std::string& iniPath);
+
+// Sets every CheckValue and writes Score0, Gamer0 … Score9, Gamer9 in one atomic rewrite of the file.
+// False when the file could not be written.
+bool SaveScores(const std::string& iniPath, ScoreTable& table);
+
+// Every entry to 0 points and hands, named "ラトバ for Windows".
+void ClearScores(ScoreTable& table);
+
+// The score window's Clear: ClearScores, then SaveScores. The window then calls PlaceCandidate(0, 0, 0).
+bool ClearAndSaveScores(const std::string& iniPath, ScoreTable& table);
+
+// "#,###,##0": thousands separated by commas, 0 as "0", a leading minus sign for negative values.
+std::string FormatPoints(std::int32_t points);
+
+// One row of the score window.
+struct ScoreRow {
+  std::string Place;        // StrOrder: 1 … 10
+  std::string Points;       // StrScore, formatted by FormatPoints
+  std::string Hands;        // StrClear
+  std::string Name;         // StrGamer
+  bool NameVisible = true;  // false on the row where the name box stands
+};
+
+struct ScoreView {
+  int NewEntryIndex = NotPlaced;
+  // The name box InpGamer: shown over row NewEntryIndex, emptied and first in the focus order when the
+  // candidate was placed; otherwise hidden and CmdOK is first.
+  bool NameBoxVisible = false;
+  std::array<ScoreRow, ScoreEntryCount> Rows;
+};
+
+// Places the candidate below every entry with at least as many points (nowhere when entry 9 has them),
+// moving the entries below it down one, and returns what the window shows.
+ScoreView PlaceCandidate(ScoreTable& table, std::int32_t score, std::int32_t hands, std::int32_t reserved);
+
+// The score window's OK. When newEntryIndex is a placed row, the typed name (line breaks as blanks,
+// leading and trailing blanks removed, cut to 200 characters; "ラトバ for Windows" when nothing is left)
+// names the entry and the table is saved. Returns false only when that save failed.
+bool ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex,
+                 std::string_view typedName);
+
+}  // namespace ratoba

@@ -1,0 +1,282 @@
+#include "store/deal_record.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "store/file_access.h"
+#include "store/numbers.h"
+#include "temp_folder.h"
+
+namespace ratoba {
+namespace {
+
+using testing::Exists;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+struct Deal {
+  Players players{};
+  Hands hands{};
+};
+
+// A deal as the game makes it: titles 0, 3, 2, 1, the leader (seat 0) takes the joker deal's 14th card.
+Deal MakeDeal(bool joker, std::uint32_t seed, int points = 0) {
+  MersenneSource random(seed);
+  Deck deck;
+  const int n = BuildDeck(deck, joker ? 0 : 1, random);
+  Deal deal;
+  const int titles[SeatCount] = {0, 3, 2, 1};
+  int first = 1;
+  for (Seat s = 0; s < SeatCount; ++s) {
+    PlayerRecord& p = deal.players[static_cast<std::size_t>(s)];
+    p.Title = titles[s];
+    p.Dealt = 13 + (s == 0 && n == 53 ? 1 : 0);
+    p.CardsLeft = p.Dealt;
+    p.FirstSprite = first;
+    p.Points = points - 10 * s;
+    first += p.Dealt;
+    for (int slot = 1; slot <= p.Dealt; ++slot)
+      deal.hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(slot)] = DrawCard(deck);
+  }
+  return deal;
+}
+
+class DealRecord : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  ProgramPaths paths = MakePaths(folder.Path());
+
+  static ProgramPaths MakePaths(const std::string& dir) {
+    ProgramPaths p;
+    p.Folder = dir;
+    p.CardFilePath = dir + "/Zcard.CRD";
+    p.CardFilePrefix = dir + "/Zcard.";
+    return p;
+  }
+  std::string Copy(int n) const {
+    char name[16];
+    std::snprintf(name, sizeof name, "Zcard.%03d", n);
+    return folder.File(name);
+  }
+  std::vector<int> Copies() const {
+    std::vector<int> numbers;
+    const auto present = FindRecordCopies(paths.CardFilePrefix);
+    for (int n = 0; n < 1000; ++n) {
+      if (present[static_cast<std::size_t>(n)]) numbers.push_back(n);
+    }
+    return numbers;
+  }
+  void Record(const Deal& deal) { EXPECT_TRUE(RecordDeal(paths, deal.players, deal.hands).AllDone()); }
+};
+
+TEST_F(DealRecord, FirstDealWritesTheRecordWithoutACopy) {
+  const Deal deal = MakeDeal(true, 7, 40);
+  const DealRecordReport report = RecordDeal(paths, deal.players, deal.hands);
+  EXPECT_TRUE(report.AllDone());
+  EXPECT_FALSE(report.CopyMade);
+  EXPECT_TRUE(Copies().empty());
+  const std::string text = ReadBytes(paths.CardFilePath);
+  EXPECT_EQ(text.substr(0, 18), "[Player]\nPlayer0=0");
+  EXPECT_NE(text.find("\nPlayer3=1,13,13,41,0,10,"), std::string::npos);
+  EXPECT_NE(text.find(",0,0\n"), std::string::npos);  // the slots above Dealt
+
+  const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
+  ASSERT_TRUE(read.Playable) << read.Reason;
+  for (Seat s = 0; s < SeatCount; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    EXPECT_EQ(SeatLineOf(read.Players[i], read.Hands[i]), SeatLineOf(deal.players[i], deal.hands[i]));
+  }
+}
+
+TEST_F(DealRecord, CopiesAfterTheSecondEleventhAndTwelfthDeals) {
+  std::vector<std::string> records;
+  for (int deal = 1; deal <= 12; ++deal) {
+    Record(MakeDeal(deal % 2 == 0, static_cast<std::uint32_t>(deal)));
+    records.push_back(ReadBytes(paths.CardFilePath));
+    if (deal == 2) {
+      EXPECT_EQ(Copies(), std::vector<int>{1});
+      EXPECT_EQ(ReadBytes(Copy(1)), records[0]);
+    }
+    if (deal == 11) {
+      EXPECT_EQ(Copies(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+  }
+  EXPECT_EQ(Copies(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(ReadBytes(Copy(11)), records[10]);
+}
+
+TEST_F(DealRecord, CounterWrapsFrom999To000) {
+  for (int n = 990; n <= 999; ++n) WriteBytes(Copy(n), "old");
+  Record(MakeDeal(false, 1));
+  EXPECT_EQ(Copies(), (std::vector<int>{990, 991, 992, 993, 994, 995, 996, 997, 998, 999}));
+  const std::string previous = ReadBytes(paths.CardFilePath);
+  Record(MakeDeal(false, 2));
+  EXPECT_EQ(Copies(), std::vector<int>{0});
+  EXPECT_EQ(ReadBytes(Copy(0)), previous);
+  Record(MakeDeal(false, 3));
+  EXPECT_EQ(Copies(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(DealRecord, OtherFilesOfThePlayerAreNeverCountedNorDeleted) {
+  const char* others[] = {"Zcard.notes", "Zcard.backup-2019", "Zcard.0001", "Zcard.12",
+                          "Zcard.-01",   "zcard.050",         "Xcard.900",  "Zcard. 99"};
+  for (const char* name : others) WriteBytes(folder.File(name), name);
+  WriteBytes(Copy(5), "five");
+  Record(MakeDeal(false, 1));
+  Record(MakeDeal(false, 2));
+  EXPECT_EQ(Copies(), (std::vector<int>{5, 6}));  // "backup-2019" did not count as 19
+  for (const char* name : others) EXPECT_EQ(ReadBytes(folder.File(name)), name) << name;
+  EXPECT_TRUE(Exists(paths.CardFilePath));
+}
+
+TEST_F(DealRecord, FailedCopyStillRecordsTheNewDealAndDeletesNothing) {
+  for (int n = 1; n <= 10; ++n) WriteBytes(Copy(n), "old");
+  Record(MakeDeal(false, 1));                   // copies 1 … 10 present, and a record
+  std::filesystem::create_directory(Copy(11));  // the next copy cannot be written
+  const Deal deal = MakeDeal(true, 2);
+  const DealRecordReport report = RecordDeal(paths, deal.players, deal.hands);
+  EXPECT_TRUE(report.CopyFailed);
+  EXPECT_FALSE(report.WriteFailed);
+  EXPECT_FALSE(report.AllDone());
+  EXPECT_TRUE(Exists(Copy(1)));
+  EXPECT_TRUE(ReadDealRecord(paths.CardFilePath).Playable);
+  EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Players[0].Dealt, 14);  // the new deal
+}
+
+TEST_F(DealRecord, UnwritableFolderIsReportedNotFatal) {
+  WriteBytes(folder.File("file"), "x");
+  const ProgramPaths nowhere = MakePaths(folder.File("file"));  // a folder that is a regular file
+  const Deal deal = MakeDeal(false, 1);
+  const DealRecordReport report = RecordDeal(nowhere, deal.players, deal.hands);
+  EXPECT_TRUE(report.WriteFailed);
+  EXPECT_EQ(ReadBytes(folder.File("file")), "x");
+}
+
+TEST_F(DealRecord, ReadOnlyFolderKeepsTheOldRecord) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root; see UnwritableFolder";
+  Record(MakeDeal(false, 1));
+  const std::string before = ReadBytes(paths.CardFilePath);
+  ::chmod(folder.Path().c_str(), 0555);
+  const Deal deal = MakeDeal(false, 2);
+  const DealRecordReport report = RecordDeal(paths, deal.players, deal.hands);
+  ::chmod(folder.Path().c_str(), 0755);
+  EXPECT_TRUE(report.CopyFailed);
+  EXPECT_TRUE(report.WriteFailed);
+  EXPECT_EQ(ReadBytes(paths.CardFilePath), before);
+}
+
+TEST_F(DealRecord, WriterKilledBeforeRenameLeavesTheOldRecordWhole) {
+  Record(MakeDeal(false, 1));
+  const std::string before = ReadBytes(paths.CardFilePath);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Let the copy through, stop at the record's own rewrite.
+    SetReplaceHookForTesting([](const std::string& temporary) {
+      if (temporary.find("Zcard.CRD") != std::string::npos) ::_exit(0);
+    });
+    const Deal deal = MakeDeal(true, 2);
+    RecordDeal(paths, deal.players, deal.hands);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadBytes(paths.CardFilePath), before);
+  EXPECT_TRUE(ReadDealRecord(paths.CardFilePath).Playable);
+}
+
+TEST_F(DealRecord, ReadSeatRecordClampsTo16BitsAndReadsMissingAsZeros) {
+  WriteBytes(paths.CardFilePath, "[Player]\nPlayer1= 1,13,13,14,0,40000,-99999,2.5 \n");
+  const SeatRecord one = ReadSeatRecord(paths.CardFilePath, 1);
+  EXPECT_EQ(one.Player.Points, 32767);
+  EXPECT_EQ(one.Hand[1], -32768);
+  EXPECT_EQ(one.Hand[2], 2);
+  EXPECT_EQ(one.Hand[3], 0);
+  const SeatRecord none = ReadSeatRecord(paths.CardFilePath, 2);
+  EXPECT_EQ(SeatLineOf(none.Player, none.Hand), SeatLine{});
+  EXPECT_TRUE(WriteSeatRecord(paths.CardFilePath, 2, one.Player, one.Hand));
+  EXPECT_EQ(ReadSeatRecord(paths.CardFilePath, 2).Player.Points, 32767);
+}
+
+// Each way a record can be broken, from a valid joker deal changed in one place.
+TEST_F(DealRecord, BrokenRecordsAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(Deal&)> damage;
+    const char* reason;  // part of the refusal's wording
+  };
+  const Case cases[] = {
+      {"title out of range", [](Deal& d) { d.players[1].Title = 4; }, "Title 4"},
+      {"titles not once each", [](Deal& d) { d.players[1].Title = 2; }, "titles"},
+      {"dealt 12", [](Deal& d) { d.players[2].Dealt = 12; }, "Dealt 12"},
+      {"cards left", [](Deal& d) { d.players[2].CardsLeft = 12; }, "CardsLeft"},
+      {"next title", [](Deal& d) { d.players[3].NextTitle = 1; }, "NextTitle"},
+      {"first sprite", [](Deal& d) { d.players[2].FirstSprite = 27; }, "FirstSprite 27"},
+      {"first sprite of seat 0", [](Deal& d) { d.players[0].FirstSprite = 0; }, "FirstSprite 0"},
+      {"card 54", [](Deal& d) { d.hands[1][5] = 54; }, "card 54"},
+      {"empty slot", [](Deal& d) { d.hands[1][13] = 0; }, "card 0 in slot 13"},
+      {"card twice", [](Deal& d) { d.hands[3][1] = d.hands[0][1]; }, "twice"},
+      {"slot above Dealt", [](Deal& d) { d.hands[2][14] = 1; }, "above Dealt"},
+      {"joker with 52 cards",
+       [](Deal& d) {
+         // Seat 0 gives up its 14th card; if the joker was that card, it moves to seat 1.
+         if (d.hands[0][14] == JokerCode) std::swap(d.hands[0][14], d.hands[1][1]);
+         d.hands[0][14] = 0;
+         d.players[0].Dealt = d.players[0].CardsLeft = 13;
+         for (int s = 1; s < 4; ++s) d.players[static_cast<std::size_t>(s)].FirstSprite -= 1;
+       },
+       "52 cards with the joker"},
+  };
+  for (const Case& c : cases) {
+    Deal deal = MakeDeal(true, 11);
+    c.damage(deal);
+    std::filesystem::remove(paths.CardFilePath);
+    Record(deal);
+    const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
+    EXPECT_FALSE(read.Playable) << c.name;
+    EXPECT_NE(read.Reason.find(c.reason), std::string::npos) << c.name << ": " << read.Reason;
+  }
+}
+
+TEST_F(DealRecord, MissingFileKeyOrHugeNumberIsRefused) {
+  EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Reason, "no record file");
+  std::filesystem::create_directory(paths.CardFilePath);
+  EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Reason, "no record file");
+  std::filesystem::remove(paths.CardFilePath);
+
+  Record(MakeDeal(false, 3));
+  const std::string good = ReadBytes(paths.CardFilePath);
+  std::string text = good;
+  text.replace(text.find("Player2"), 7, "Player7");
+  WriteBytes(paths.CardFilePath, text);
+  EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Reason, "Player2 is missing");
+
+  text = good;
+  const auto line = text.find("Player1=");
+  const auto points = text.find(",0,", line + 8);  // NextTitle, then Points
+  text.replace(points, 3, ",0,-40000");
+  WriteBytes(paths.CardFilePath, text);
+  const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
+  EXPECT_FALSE(read.Playable);
+  EXPECT_NE(read.Reason.find("outside 16 bits"), std::string::npos) << read.Reason;
+}
+
+TEST_F(DealRecord, PlainDealWithoutTheJokerIsPlayable) {
+  const Deal deal = MakeDeal(false, 5, -30);
+  Record(deal);
+  const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
+  ASSERT_TRUE(read.Playable) << read.Reason;
+  EXPECT_EQ(read.Players[3].Points, -60);
+  EXPECT_EQ(read.Hands, deal.hands);
+}
+
+}  // namespace
+}  // namespace ratoba
