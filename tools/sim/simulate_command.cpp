@@ -13,6 +13,8 @@
 #include "core/game.h"
 #include "sim/commands.h"
 #include "sim/trace_writer.h"
+#include "store/game_files.h"
+#include "store/paths.h"
 
 namespace ratoba::sim {
 
@@ -187,7 +189,17 @@ int RunSimulate(int argc, char** argv) {
   SimTable table(tracePtr);
   MersenneSource random(seed);
   SearchPlayer computer(table);
-  NoDealRecord records;
+  NoDealRecord noRecord;
+  std::optional<FileDealRecord> fileRecord;
+  if (!options->dataDir.empty()) {
+    if (!EnsureFolder(options->dataDir)) {
+      std::fprintf(stderr, "simulate: cannot use the folder %s\n", options->dataDir.c_str());
+      return 1;
+    }
+    fileRecord.emplace(BuildProgramPaths(CurrentExecutablePath("ratoba-sim"), options->dataDir, "",
+                                         SystemPathEnvironment()));
+  }
+  DealRecordStore& records = fileRecord ? static_cast<DealRecordStore&>(*fileRecord) : noRecord;
   Tally tally(tracePtr);
   Settings settings;
   settings.UseJoker = options->joker ? -1 : 0;

@@ -1,0 +1,25 @@
+#include "store/game_files.h"
+
+#include "store/deal_record.h"
+#include "store/settings.h"
+
+namespace ratoba {
+
+void FileDealRecord::RecordDeal(const Players& players, const Hands& hands) {
+  if (!ratoba::RecordDeal(paths_, players, hands).AllDone()) ++failedRecords;
+}
+
+bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
+  const DealRecordRead read = ReadDealRecord(paths_.CardFilePath);
+  if (!read.Playable) {
+    reason = read.Reason;
+    return false;
+  }
+  deal.players = read.Players;
+  deal.hands = read.Hands;
+  return true;
+}
+
+void FileSettingsStore::WriteSettings(const Settings& settings) { ratoba::WriteSettings(iniPath_, settings); }
+
+}  // namespace ratoba
