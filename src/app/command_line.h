@@ -1,0 +1,19 @@
+// The game program's command line: --seed N and --data-dir DIR.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ratoba {
+
+struct CommandLine {
+  std::optional<std::uint32_t> seed;  // the clock seeds the random source when absent
+  std::string dataDir;                // overrides the program's folder when not empty
+  std::string error;                  // not empty when the line could not be read
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace ratoba

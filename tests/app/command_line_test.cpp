@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace ratoba {
+namespace {
+
+TEST(CommandLine, ReadsSeedAndDataDirAndRefusesTheRest) {
+  const CommandLine ok = ParseCommandLine({"--seed", "4294967295", "--data-dir", "/tmp/x"});
+  EXPECT_TRUE(ok.error.empty());
+  EXPECT_EQ(ok.seed, 4294967295u);
+  EXPECT_EQ(ok.dataDir, "/tmp/x");
+  EXPECT_FALSE(ParseCommandLine({}).seed.has_value());
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--seed", "4294967296"}, {"--data-dir", ""}, {"-v"}})
+    EXPECT_FALSE(ParseCommandLine(bad).error.empty()) << bad[0];
+}
+
+}  // namespace
+}  // namespace ratoba
