@@ -23,6 +23,7 @@ class SilentTable : public Table {
   void Pause(int ms) override {
     pauses.push_back(ms);
     pausedMs += ms;
+    if (onPause) onPause();
   }
   void Beep() override { ++beeps; }
   void ReportInternalError(int number) override { errors.push_back(number); }
@@ -51,6 +52,7 @@ class SilentTable : public Table {
   std::vector<Candidate> scoreWindows;
   bool helpQuitSucceeds = true;
   std::function<void()> onRepaint;  // lets a test look at the table at every repaint
+  std::function<void()> onPause;    // lets a test deliver events while a handler pauses
 
   int repaints = 0;
   int beeps = 0;

@@ -494,3 +494,41 @@ TEST_F(GameTest, AnalysisShowsEveryPlanUntilSkipForThatSearchOnly) {
 
 }  // namespace
 }  // namespace ratoba::testing
+
+namespace ratoba::testing {
+namespace {
+
+TEST_F(GameTest, TicksFallingDueDuringATurnCollapseIntoOneThatRunsAfterIt) {
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);
+  game->KeyDown(VkShift);  // the human passes; the timer is re-armed for seat 1
+  ASSERT_EQ(game->CurrentSeat, 1);
+  int delivered = 0;
+  table.onPause = [&] {
+    if (delivered++ < 3) game->Tick();  // three ticks fall due during seat 1's pauses
+  };
+  const int before = computer.plays;
+  game->Tick();
+  table.onPause = nullptr;
+  EXPECT_EQ(computer.plays - before, 2);  // seat 1's turn, then one collapsed tick for seat 2
+  EXPECT_EQ(game->CurrentSeat, 3);
+}
+
+TEST_F(GameTest, ATickIsDroppedWhenTheHandlerStopsTheTimer) {
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);
+  game->KeyDown(VkShift);
+  table.onPause = [&] {
+    game->Tick();
+    table.onPause = nullptr;
+  };
+  // Stop takes no pause; a Next or Start does: the tick that falls due in StartHand's pause finds
+  // the timer disabled and is not run.
+  const int before = computer.plays;
+  game->MenuStart();
+  EXPECT_EQ(computer.plays, before);
+  EXPECT_EQ(game->Phase, PhaseExchange);
+}
+
+}  // namespace
+}  // namespace ratoba::testing
