@@ -16,13 +16,12 @@ bool IsOrdinary(CardCode code) { return code >= 1 && code < JokerCode; }
 
 // The run of length positions from start, the joker standing at position gap (0: none); every
 // other position takes the lowest slot of its rank.
-RunList FillRun(const HandIndex& index, const OrderTable& order, int start, int length, int gap,
-                int jokerSlot) {
+RunList FillRun(const HandIndex& index, int start, int length, int gap, int jokerSlot) {
   RunList run;
   run.Length = length;
   for (int i = 1; i <= length; ++i) {
     const int p = start + i - 1;
-    run.Slots[i] = p == gap ? jokerSlot : std::countr_zero(index.RankMask[order[p]]);
+    run.Slots[i] = p == gap ? jokerSlot : std::countr_zero(index.ByPosition[p]);
   }
   return run;
 }
@@ -87,21 +86,22 @@ void SortHand(MutableSlots slots, int n, int direction) {
 }
 
 RunList FindRun(ConstSlots slots, int n, const OrderTable& order, int minLength, bool jokerAllowed) {
-  return FindRun(IndexHand(slots, n), order, minLength, jokerAllowed);
+  return FindRun(IndexHand(slots, n, InvertOrder(order)), minLength, jokerAllowed);
 }
 
 int HandIndex::JokerSlot() const { return JokerMask != 0 ? std::countr_zero(JokerMask) : NoSlot; }
 
-void HandIndex::Remove(int slot, CardCode card) {
-  if (slot < 1 || slot > 31 || !(card == JokerCode || IsOrdinary(card))) return;
+void HandIndex::Remove(int slot, int position) {
+  if (slot < 1 || slot > 31 || position < 0 || position > RankCount) return;
   const std::uint32_t bit = std::uint32_t{1} << slot;
-  std::uint32_t& mask = card == JokerCode ? JokerMask : RankMask[RankOf(card)];
+  std::uint32_t& mask = position == 0 ? JokerMask : ByPosition[position];
   if ((mask & bit) == 0) return;
   mask &= ~bit;
   --Held;
+  if (position != 0 && mask == 0) Positions &= ~(std::uint32_t{1} << position);
 }
 
-HandIndex IndexHand(ConstSlots slots, int n) {
+HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions) {
   HandIndex index;
   n = ClampCount(slots, n);
   for (int s = 1; s <= n; ++s) {
@@ -109,8 +109,10 @@ HandIndex IndexHand(ConstSlots slots, int n) {
     const std::uint32_t bit = std::uint32_t{1} << s;
     if (card == JokerCode) {
       index.JokerMask |= bit;
-    } else if (IsOrdinary(card)) {
-      index.RankMask[RankOf(card)] |= bit;
+    } else if (IsOrdinary(card) && positions[RankOf(card)] >= 1 && positions[RankOf(card)] <= RankCount) {
+      const int p = positions[RankOf(card)];
+      index.ByPosition[p] |= bit;
+      index.Positions |= std::uint32_t{1} << p;
     } else {
       continue;
     }
@@ -119,24 +121,14 @@ HandIndex IndexHand(ConstSlots slots, int n) {
   return index;
 }
 
-// Bit p (1..13) is set when the hand holds a card of the rank at position p of the order.
-std::uint32_t HandIndex::Positions(const OrderTable& order) const {
-  std::uint32_t bits = 0;
-  for (int p = 1; p <= RankCount; ++p) {
-    const int rank = order[p];
-    if (rank >= 1 && rank <= RankCount && RankMask[rank] != 0) bits |= std::uint32_t{1} << p;
-  }
-  return bits;
-}
-
 // Each start j is extended over the positions that hold a card; with the joker option the joker
 // fills the first missing position after the start and the extension goes on beyond it. Without
 // the joker option the first start that reaches minLength wins, at its full length; with it the
 // first of the longest. A start inside a stretch of held positions is always shorter than the
 // stretch's own start, so only the starts of stretches are tried.
-RunList FindRun(const HandIndex& index, const OrderTable& order, int minLength, bool jokerAllowed) {
+RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed) {
   minLength = std::clamp(minLength, 1, RankCount);
-  const std::uint32_t held = index.Positions(order);
+  const std::uint32_t held = index.Positions;
   const int jokerSlot = index.JokerSlot();
   const bool joker = jokerAllowed && jokerSlot != NoSlot;
   // Number of held positions from p upwards without a gap.
@@ -149,11 +141,11 @@ RunList FindRun(const HandIndex& index, const OrderTable& order, int minLength, 
     const bool filled = joker && gap <= RankCount;
     const int length = filled ? plain + 1 + stretch(gap + 1) : plain;
     if (length < minLength) continue;
-    if (!jokerAllowed) return FillRun(index, order, j, length, 0, NoSlot);
+    if (!jokerAllowed) return FillRun(index, j, length, 0, NoSlot);
     if (length > bestLength) bestStart = j, bestLength = length, bestGap = filled ? gap : 0;
   }
   if (bestLength == 0) return {};
-  return FillRun(index, order, bestStart, bestLength, bestGap, jokerSlot);
+  return FillRun(index, bestStart, bestLength, bestGap, jokerSlot);
 }
 
 }  // namespace ratoba

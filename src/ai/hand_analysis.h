@@ -36,22 +36,22 @@ struct RunList {
                                        NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot};
 };
 
-// The cards of slots 1..n sorted by rank in one pass, for lookups repeated on the same hand.
-// Bit s of a mask stands for slot s.
+// Entry r (1..13) is the position of rank r in an order table, NoSlot when it is absent.
+using PositionTable = std::array<int, RankCount + 1>;
+
+// The cards of slots 1..n sorted by their strength position in one order, in one pass, for
+// lookups repeated on the same hand. Bit s of a slot mask stands for slot s, bit p of Positions
+// for position p.
 struct HandIndex {
-  int Held = 0;                                         // non-empty slots
-  std::array<std::uint32_t, RankCount + 1> RankMask{};  // ordinary cards of each rank
+  int Held = 0;                                           // cards held
+  std::array<std::uint32_t, RankCount + 1> ByPosition{};  // slots of the rank at each position 1..13
+  std::uint32_t Positions = 0;                            // positions that hold a card
   std::uint32_t JokerMask = 0;
 
   int JokerSlot() const;  // the lowest slot of the joker, or NoSlot
-  // Bit p is set when the hand holds the rank at position p (1..13) of the order.
-  std::uint32_t Positions(const OrderTable& order) const;
-  // Takes a card out of the index; card is the code that stood in the slot.
-  void Remove(int slot, CardCode card);
+  // Takes out the card of a slot: position 1..13 for an ordinary card, 0 for the joker.
+  void Remove(int slot, int position);
 };
-
-// Entry r (1..13) is the position of rank r in an order table, NoSlot when it is absent.
-using PositionTable = std::array<int, RankCount + 1>;
 
 CardLookup FindCard(ConstSlots slots, int n, CardCode code);
 RankList RankSlots(ConstSlots slots, int n, int rank);
@@ -61,8 +61,11 @@ PositionTable InvertOrder(const OrderTable& order);
 void SortHand(MutableSlots slots, int n, int direction);
 RunList FindRun(ConstSlots slots, int n, const OrderTable& order, int minLength, bool jokerAllowed);
 
-HandIndex IndexHand(ConstSlots slots, int n);
-// FindRun over an indexed hand: the same run as FindRun on the slots the index was built from.
-RunList FindRun(const HandIndex& index, const OrderTable& order, int minLength, bool jokerAllowed);
+// Index of slots 1..n by the positions of an order table (InvertOrder of it); an ordinary card whose
+// rank has no position is left out.
+HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions);
+// FindRun over a hand indexed by the positions of the order: the same run as FindRun on the slots
+// with that order (an order table holds each rank once).
+RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed);
 
 }  // namespace ratoba

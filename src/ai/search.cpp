@@ -103,7 +103,12 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
     state.Cards[s] = (card >= 1 && card <= JokerCode) ? card : NoCard;
     if (state.Cards[s] != NoCard) state.HandValue += CardWeight(state.Cards[s], state.Field.Revolution);
   }
-  hand = IndexHand(state.Cards, state.SlotCount);
+  const PositionTable positions = InvertOrder(*state.SearchOrder);
+  hand = IndexHand(state.Cards, state.SlotCount, positions);
+  for (int s = 1; s <= state.SlotCount; ++s) {
+    const CardCode card = state.Cards[s];
+    state.CardPositions[s] = (card == NoCard || card == JokerCode) ? 0 : positions[RankOf(card)];
+  }
 }
 
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
@@ -120,10 +125,9 @@ bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool wit
   if (withJoker && joker == NoSlot) return false;
   PlanStep& step = state.Steps[level];
   step.Count = 0;
-  for (int p = 1; p <= RankCount && step.Count == 0; ++p) {
-    const int rank = (*state.SearchOrder)[p];
-    if (rank < 1 || rank > RankCount) continue;
-    for (std::uint32_t mask = hand.RankMask[rank]; mask != 0; mask &= mask - 1)
+  if (hand.Positions != 0) {
+    const int p = std::countr_zero(hand.Positions);
+    for (std::uint32_t mask = hand.ByPosition[p]; mask != 0; mask &= mask - 1)
       step.Slots[++step.Count] = std::countr_zero(mask);
   }
   if (step.Count == 0 && !withJoker) return false;
@@ -137,7 +141,7 @@ bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool wit
 bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
   const int joker = hand.JokerSlot();
   if (withJoker && joker == NoSlot) return false;
-  const RunList run = FindRun(hand, *state.SearchOrder, 3, withJoker);
+  const RunList run = FindRun(hand, 3, withJoker);
   if (run.Length == 0) return false;
   const auto runEnd = run.Slots.begin() + 1 + run.Length;
   if (withJoker && std::find(run.Slots.begin() + 1, runEnd, joker) == runEnd) return false;
@@ -163,7 +167,7 @@ void FollowStep(SearchState& state, int level, const WorkHand& hand) {
     return;
   }
   WorkHand rest = hand;
-  for (int k = 1; k <= step.Count; ++k) rest.Remove(step.Slots[k], state.Cards[step.Slots[k]]);
+  for (int k = 1; k <= step.Count; ++k) rest.Remove(step.Slots[k], state.CardPositions[step.Slots[k]]);
   ExploreLevel(state, level + 1, rest);
 }
 

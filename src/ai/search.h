@@ -40,8 +40,8 @@ inline constexpr int SearchPlay = 1;
 inline constexpr int SearchExchange = 0;
 inline constexpr int NoPlanYet = -99;
 
-// A level's own copy of the hand: which of slots 1..SlotCount it still holds, by rank. The cards
-// themselves are read from the search's copy of the seat's row, SearchState::Cards.
+// A level's own copy of the hand: which of slots 1..SlotCount it still holds, by position in the
+// search order. The cards themselves are read from the search's copy of the row, SearchState::Cards.
 using WorkHand = HandIndex;
 
 // Everything one search works on; one per search, so searches never share state.
@@ -63,6 +63,8 @@ struct SearchState {
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
+  std::array<int, MaxPlanSteps + 1>
+      CardPositions{};  // search-order position of each slot's card, 0 the joker
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
   int CompletePlans = 0;
