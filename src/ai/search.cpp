@@ -71,6 +71,24 @@ void ReadAnswer(SearchState& state, int level) {
   ClearResult(state);
 }
 
+// Copies the seat's slots once (a value outside the card codes counts as empty), adds up
+// HandValue and indexes the first work hand by search-order position.
+void ReadSeatHand(SearchState& state, const HandRow* row, WorkHand& hand) {
+  state.Cards.fill(NoCard);
+  state.HandValue = 0;
+  for (int s = 1; s <= state.SlotCount; ++s) {
+    const CardCode card = (*row)[s];
+    state.Cards[s] = (card >= 1 && card <= JokerCode) ? card : NoCard;
+    if (state.Cards[s] != NoCard) state.HandValue += CardWeight(state.Cards[s], state.Field.Revolution);
+  }
+  const PositionTable positions = InvertOrder(*state.SearchOrder);
+  hand = IndexHand(state.Cards, state.SlotCount, positions);
+  for (int s = 1; s <= state.SlotCount; ++s) {
+    const CardCode card = state.Cards[s];
+    state.CardPositions[s] = (card == NoCard || card == JokerCode) ? 0 : positions[RankOf(card)];
+  }
+}
+
 }  // namespace
 
 int SearchWeight(const SearchState& state, CardCode card) {
@@ -96,23 +114,12 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   state.CompletePlans = 0;
   for (int r = 1; r <= RankCount; ++r)
     state.RankWeights[r] = CardWeight(CardOf(0, r), state.Field.Revolution);
-  state.Cards.fill(NoCard);
-  state.HandValue = 0;
-  for (int s = 1; s <= state.SlotCount; ++s) {
-    const CardCode card = (*request.hand)[s];
-    state.Cards[s] = (card >= 1 && card <= JokerCode) ? card : NoCard;
-    if (state.Cards[s] != NoCard) state.HandValue += CardWeight(state.Cards[s], state.Field.Revolution);
-  }
-  const PositionTable positions = InvertOrder(*state.SearchOrder);
-  hand = IndexHand(state.Cards, state.SlotCount, positions);
-  for (int s = 1; s <= state.SlotCount; ++s) {
-    const CardCode card = state.Cards[s];
-    state.CardPositions[s] = (card == NoCard || card == JokerCode) ? 0 : positions[RankOf(card)];
-  }
+  ReadSeatHand(state, request.hand, hand);
 }
 
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
+  // The cut: ScoreSoFar(level - 1) is ScorePlan(level - 1), summed as the steps were chosen.
   if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
   if (MakeGroupStep(state, level, hand, true)) FollowStep(state, level, hand);
   if (MakeRunStep(state, level, hand, true)) FollowStep(state, level, hand);
