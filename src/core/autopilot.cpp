@@ -40,7 +40,8 @@ void Autopilot::RaiseExactly(Game& game, const SlotList& slots) {
 }
 
 void Autopilot::Exchange(Game& game) {
-  if (game.HumanExchangeAmount > 0) RaiseExactly(game, strategy_.ChooseExchange(game, game.HumanExchangeAmount));
+  if (game.HumanExchangeAmount > 0)
+    RaiseExactly(game, strategy_.ChooseExchange(game, game.HumanExchangeAmount));
   game.PressButton(CmdSwap);
 }
 

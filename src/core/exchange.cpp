@@ -33,8 +33,12 @@ void Game::RecordExchange(Seat giver, int amount, const SlotList& slots, Seat re
     if (ExchangeMoveCount >= static_cast<int>(ExchangeMoves.size()) - 1) return;
     const int slot = slots.Slots[i];
     const int target = players[receiver].Dealt + i;
-    ExchangeMoves[++ExchangeMoveCount] = {ExchangeSprite(receiver, i), players[giver].FirstSprite + slot - 1,
-                                          hands[giver][slot], giver, receiver, target};
+    ExchangeMoves[++ExchangeMoveCount] = {ExchangeSprite(receiver, i),
+                                          players[giver].FirstSprite + slot - 1,
+                                          hands[giver][slot],
+                                          giver,
+                                          receiver,
+                                          target};
     hands[receiver][target] = hands[giver][slot];
     hands[giver][slot] = NoCard;
   }
@@ -163,7 +167,8 @@ void Game::SettleHand(Seat k) {
     const int sprite = player.FirstSprite + j - 1;
     model.PlaceSprite(sprite, CardX(k, j), CardY(k, j));
     if (i != j && !exhausted) {
-      const int carrier = i <= player.Dealt ? player.FirstSprite + i - 1 : ExchangeSprite(k, i - player.Dealt);
+      const int carrier =
+          i <= player.Dealt ? player.FirstSprite + i - 1 : ExchangeSprite(k, i - player.Dealt);
       model.sprites[carrier].visible = false;
       SetCardFace(sprite, hand[j], k, false);
       model.sprites[sprite].visible = true;

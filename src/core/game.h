@@ -72,9 +72,13 @@ class Game {
   void MouseDown(int sprite);
   bool KeyDown(int key);  // true when the key was consumed
   void Tick();
-  void MenuStart() { Handle([&] { StartGame(); }); }
+  void MenuStart() {
+    Handle([&] { StartGame(); });
+  }
   void MenuStop();
-  void MenuRetry() { Handle([&] { CommandRetry(); }); }
+  void MenuRetry() {
+    Handle([&] { CommandRetry(); });
+  }
   void MenuScore();
   void CloseProgram();
   void OpenGameMenu();

@@ -41,9 +41,9 @@ void Game::EndHand() {
   model.SetButton(CmdPass, false, false, RoleNone);
   model.SetButton(CmdNext, true, true, RoleDefault);
   model.SetButton(CmdQuit, true, true, RoleCancel);
-  model.resultLines[0] =
-      std::string(texts::ResultLeadIn) + std::string(texts::TitleText(players[0].NextTitle)) +
-      std::string(texts::ResultLeadOut);
+  model.resultLines[0] = std::string(texts::ResultLeadIn) +
+                         std::string(texts::TitleText(players[0].NextTitle)) +
+                         std::string(texts::ResultLeadOut);
   model.resultLines[1] =
       std::string(texts::ScoreLeadIn) + std::to_string(players[0].Points) + std::string(texts::ScoreLeadOut);
   model.BringPictureToFront(PicNext);

@@ -57,7 +57,8 @@ bool Game::JudgeSelection(PlayOrder& order) {
   RaisedSlots raised{};
   const PlayerRecord& human = players[0];
   for (int slot = 1; slot <= human.Dealt; ++slot) raised[slot] = IsRaised(human.FirstSprite + slot - 1);
-  const SelectionVerdict verdict = CheckSelection(hands[0], human.Dealt, raised, SelectedCount, field, table_);
+  const SelectionVerdict verdict =
+      CheckSelection(hands[0], human.Dealt, raised, SelectedCount, field, table_);
   order = verdict.Order;
   return verdict.Legal;
 }

@@ -28,7 +28,9 @@ int TableRowY() {
   return RoundHalfEven(bottomOfTopRow + 0.75 * (OkayButtonTop - bottomOfTopRow - CardHeight));
 }
 
-int TableX(int i, int n) { return RoundHalfEven((ClientWidth - CardWidth - 20.0 * (n - 1)) / 2.0) + 20 * (i - 1); }
+int TableX(int i, int n) {
+  return RoundHalfEven((ClientWidth - CardWidth - 20.0 * (n - 1)) / 2.0) + 20 * (i - 1);
+}
 
 int LabelFontSize(int dpi) { return static_cast<int>(std::floor(11.0 * 96 / dpi + 0.5)); }
 int ButtonFontSize(int dpi) { return static_cast<int>(std::floor(14.0 * 96 / dpi)); }

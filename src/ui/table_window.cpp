@@ -8,7 +8,9 @@
 
 namespace ratoba {
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 TableWindow::TableWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(FromUtf8(texts::WindowCaption));

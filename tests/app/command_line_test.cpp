@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace ratoba {
 namespace {
@@ -11,8 +11,12 @@ TEST(CommandLine, ReadsSeedAndDataDirAndRefusesTheRest) {
   EXPECT_EQ(ok.seed, 4294967295u);
   EXPECT_EQ(ok.dataDir, "/tmp/x");
   EXPECT_FALSE(ParseCommandLine({}).seed.has_value());
-  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--seed", "4294967296"}, {"--data-dir", ""}, {"-v"}})
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--seed"},
+                                                                                   {"--seed", "-1"},
+                                                                                   {"--seed", "12x"},
+                                                                                   {"--seed", "4294967296"},
+                                                                                   {"--data-dir", ""},
+                                                                                   {"-v"}})
     EXPECT_FALSE(ParseCommandLine(bad).error.empty()) << bad[0];
 }
 

@@ -1,8 +1,8 @@
+#include "core/cards.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "core/cards.h"
 
 namespace ratoba {
 namespace {

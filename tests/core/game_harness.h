@@ -19,7 +19,8 @@ using namespace ratoba::fixtures;
 class ScriptedComputer final : public ComputerPlayer {
  public:
   explicit ScriptedComputer(Table& table) : search_(table, &table) {}
-  PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field, bool proofOn) override {
+  PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field,
+                       bool proofOn) override {
     ++plays;
     if (decide) return decide(seat, hand, dealt, field);
     return search_.ChoosePlay(seat, hand, dealt, field, proofOn);
@@ -71,7 +72,9 @@ class GameTest : public ::testing::Test {
     return 0;
   }
   void Raise(CardCode card) { game->MouseDown(HumanSprite(SlotOfCard(0, card))); }
-  int CountPauses(int ms) const { return static_cast<int>(std::count(table.pauses.begin(), table.pauses.end(), ms)); }
+  int CountPauses(int ms) const {
+    return static_cast<int>(std::count(table.pauses.begin(), table.pauses.end(), ms));
+  }
 
   SilentTable table;
   DeckSource random;

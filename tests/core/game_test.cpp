@@ -112,8 +112,9 @@ TEST_F(GameTest, FirstHandTitlesAndForcedExchange) {
     for (int i = 1; i <= 2; ++i) EXPECT_FALSE(g.model.sprites[ExchangeSprite(s, i)].visible);
   }
   // The human's row is sorted again with no raised card; he leads.
-  for (int j = 1; j < 13; ++j) EXPECT_LT(StrengthOf(RankOf(g.hands[0][j]), false) * 4 + SuitOf(g.hands[0][j]),
-                                         StrengthOf(RankOf(g.hands[0][j + 1]), false) * 4 + SuitOf(g.hands[0][j + 1]));
+  for (int j = 1; j < 13; ++j)
+    EXPECT_LT(StrengthOf(RankOf(g.hands[0][j]), false) * 4 + SuitOf(g.hands[0][j]),
+              StrengthOf(RankOf(g.hands[0][j + 1]), false) * 4 + SuitOf(g.hands[0][j + 1]));
   for (int j = 1; j <= 13; ++j) EXPECT_TRUE(g.IsLowered(j));
   EXPECT_EQ(g.SelectedCount, 0);
   EXPECT_EQ(g.CurrentSeat, 0);
@@ -467,7 +468,8 @@ TEST_F(GameTest, DebugModeShowsAndSortsTheComputerRows) {
   StartWithDeal(StandardDeal(), debug);
   // Seat 3 holds the clubs, sorted three to two; it must give its two (slot 13), keeping the rest.
   const PlayerRecord& p = game->players[3];
-  for (int j = 1; j <= 12; ++j) EXPECT_EQ(game->model.sprites[p.FirstSprite + j - 1].picture, game->hands[3][j]);
+  for (int j = 1; j <= 12; ++j)
+    EXPECT_EQ(game->model.sprites[p.FirstSprite + j - 1].picture, game->hands[3][j]);
   EXPECT_EQ(game->hands[3][1], C(3));
   EXPECT_EQ(game->hands[3][12], C(1));
   game->settings.SortOn = 0;

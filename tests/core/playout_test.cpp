@@ -42,7 +42,8 @@ class RandomHuman final : public HumanStrategy {
       RaisedSlots raised{};
       for (unsigned b = 0; b < n; ++b)
         if (mask & (1u << b)) raised[held[b]] = true;
-      const SelectionVerdict v = CheckSelection(game.hands[0], game.players[0].Dealt, raised, count, game.field, quiet);
+      const SelectionVerdict v =
+          CheckSelection(game.hands[0], game.players[0].Dealt, raised, count, game.field, quiet);
       if (v.Legal) legal.push_back(v.Order);
     }
     if (legal.empty() || std::uniform_int_distribution<int>(0, 4)(engine_) == 0) return PlayOrder{};
@@ -111,11 +112,14 @@ TEST_P(Playout, InvariantsHoldOverManySeededGames) {
       const Autopilot::Step step = autopilot.Advance(game);
       ASSERT_NE(step, Autopilot::Step::Stuck) << "seed " << seed;
       ExpectDeckConserved(game, ledger);
-      ASSERT_EQ(game.SelectedCount, [&] {
-        int raised = 0;
-        for (int s = game.players[0].FirstSprite; s <= game.LastSprite(0); ++s) raised += game.IsRaised(s);
-        return raised;
-      }()) << "seed " << seed;
+      ASSERT_EQ(game.SelectedCount,
+                [&] {
+                  int raised = 0;
+                  for (int s = game.players[0].FirstSprite; s <= game.LastSprite(0); ++s)
+                    raised += game.IsRaised(s);
+                  return raised;
+                }())
+          << "seed " << seed;
       if (step == Autopilot::Step::HandOver) {
         int sum = 0;
         for (const PlayerRecord& p : game.players) sum += p.Points;

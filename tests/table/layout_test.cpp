@@ -1,6 +1,7 @@
+#include "table/layout.h"
+
 #include <gtest/gtest.h>
 
-#include "table/layout.h"
 #include "table/table_model.h"
 
 namespace ratoba {

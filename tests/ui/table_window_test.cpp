@@ -1,8 +1,8 @@
+#include "ui/table_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
-#include "ui/table_window.h"
 
 namespace ratoba {
 namespace {

@@ -18,7 +18,7 @@ int RunSimulate(int argc, char** argv);
 
 inline std::vector<Command> Commands() {
   return {
-      {"settings", RunSettings}, {"scores", RunScores}, {"record", RunRecord},
+      {"settings", RunSettings}, {"scores", RunScores},     {"record", RunRecord},
       {"query", RunQuery},       {"simulate", RunSimulate},
   };
 }

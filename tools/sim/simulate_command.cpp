@@ -139,7 +139,8 @@ class Tally final : public GameObserver {
 // The human decides as a computer player would; its exchange choice is traced like theirs.
 class TracedSearchStrategy final : public HumanStrategy {
  public:
-  TracedSearchStrategy(ComputerPlayer& computer, GameObserver& observer) : search_(computer), observer_(observer) {}
+  TracedSearchStrategy(ComputerPlayer& computer, GameObserver& observer)
+      : search_(computer), observer_(observer) {}
   SlotList ChooseExchange(const Game& game, int amount) override {
     const SlotList slots = search_.ChooseExchange(game, amount);
     observer_.OnGiveaway(0, game.hands[0], game.players[0].Dealt, amount, slots);

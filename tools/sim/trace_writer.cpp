@@ -49,14 +49,16 @@ void TraceWriter::OnDeal(int handNumber, const Players& players, const Hands& ha
        "],\"points\":" + points + "],\"leader\":" + std::to_string(leader) + ",\"hands\":" + rows + "]}");
 }
 
-void TraceWriter::OnPick(ratoba::Seat seat, const HandRow& hand, int dealt, int amount, const SlotList& slots) {
-  Line("{\"e\":\"pick\"," + Seat(seat) + ",\"hand\":" + Row(hand, dealt) + ",\"amount\":" +
-       std::to_string(amount) + ",\"slots\":" + Slots(slots) + "}");
+void TraceWriter::OnPick(ratoba::Seat seat, const HandRow& hand, int dealt, int amount,
+                         const SlotList& slots) {
+  Line("{\"e\":\"pick\"," + Seat(seat) + ",\"hand\":" + Row(hand, dealt) +
+       ",\"amount\":" + std::to_string(amount) + ",\"slots\":" + Slots(slots) + "}");
 }
 
-void TraceWriter::Giveaway(ratoba::Seat seat, const HandRow& hand, int dealt, int want, const SlotList& slots) {
-  Line("{\"e\":\"giveaway\"," + Seat(seat) + ",\"hand\":" + Row(hand, dealt) + ",\"want\":" +
-       std::to_string(want) + ",\"slots\":" + Slots(slots) + "}");
+void TraceWriter::Giveaway(ratoba::Seat seat, const HandRow& hand, int dealt, int want,
+                           const SlotList& slots) {
+  Line("{\"e\":\"giveaway\"," + Seat(seat) + ",\"hand\":" + Row(hand, dealt) +
+       ",\"want\":" + std::to_string(want) + ",\"slots\":" + Slots(slots) + "}");
 }
 
 void TraceWriter::OnSwap(const SlotList& slots) { Line("{\"e\":\"swap\",\"slots\":" + Slots(slots) + "}"); }

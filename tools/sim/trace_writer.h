@@ -22,7 +22,8 @@ class TraceWriter final : public GameObserver {
     Giveaway(seat, hand, dealt, want, slots);
   }
   void OnSwap(const SlotList& slots) override;
-  void OnPlay(Seat seat, const HandRow& before, int dealt, const FieldState& field, const PlayOrder& play) override;
+  void OnPlay(Seat seat, const HandRow& before, int dealt, const FieldState& field,
+              const PlayOrder& play) override;
   void OnPass(Seat seat, const HandRow& hand, int dealt, const FieldState& field) override;
   void OnClear() override;
   void OnOut(Seat seat, int place) override;
