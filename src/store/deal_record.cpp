@@ -11,6 +11,7 @@
 #include "store/file_access.h"
 #include "store/numbers.h"
 #include "store/profile_file.h"
+#include "store/text_encoding.h"
 
 namespace ratoba {
 namespace {
@@ -21,12 +22,6 @@ constexpr int CopyCount = 1000;
 constexpr int CopiesKept = 10;
 
 std::string SeatKey(Seat seat) { return "Player" + std::to_string(seat); }
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 SeatLine SplitSeatLine(std::string_view text) {
   SeatLine line{};
