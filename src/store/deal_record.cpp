@@ -36,7 +36,7 @@ SeatRecord SeatRecordOf(const SeatLine& line) {
   for (int& value : n) value = ClampTo16Bits(value);
   SeatRecord record;
   record.Player = PlayerRecord{n[0], n[1], n[2], n[3], n[4], n[5]};
-  for (int slot = 1; slot <= HandSlots; ++slot) record.Hand[static_cast<std::size_t>(slot)] = n[5 + slot];
+  for (std::size_t slot = 1; slot <= HandSlots; ++slot) record.Hand[slot] = n[5 + slot];
   return record;
 }
 
@@ -162,8 +162,7 @@ std::string CheckPosition(const Players& players, const Hands& hands) {
 SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand) {
   SeatLine line{player.Title,       player.Dealt,     player.CardsLeft,
                 player.FirstSprite, player.NextTitle, player.Points};
-  for (int slot = 1; slot <= HandSlots; ++slot)
-    line[static_cast<std::size_t>(5 + slot)] = hand[static_cast<std::size_t>(slot)];
+  for (std::size_t slot = 1; slot <= HandSlots; ++slot) line[5 + slot] = hand[slot];
   return line;
 }
 
