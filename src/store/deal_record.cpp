@@ -11,6 +11,7 @@
 #include "store/file_access.h"
 #include "store/numbers.h"
 #include "store/profile_file.h"
+#include "store/text_encoding.h"
 
 namespace ratoba {
 namespace {
@@ -21,12 +22,6 @@ constexpr int CopyCount = 1000;
 constexpr int CopiesKept = 10;
 
 std::string SeatKey(Seat seat) { return "Player" + std::to_string(seat); }
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 SeatLine SplitSeatLine(std::string_view text) {
   SeatLine line{};
@@ -41,7 +36,7 @@ SeatRecord SeatRecordOf(const SeatLine& line) {
   for (int& value : n) value = ClampTo16Bits(value);
   SeatRecord record;
   record.Player = PlayerRecord{n[0], n[1], n[2], n[3], n[4], n[5]};
-  for (int slot = 1; slot <= HandSlots; ++slot) record.Hand[static_cast<std::size_t>(slot)] = n[5 + slot];
+  for (std::size_t slot = 1; slot <= HandSlots; ++slot) record.Hand[slot] = n[5 + slot];
   return record;
 }
 
@@ -167,8 +162,7 @@ std::string CheckPosition(const Players& players, const Hands& hands) {
 SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand) {
   SeatLine line{player.Title,       player.Dealt,     player.CardsLeft,
                 player.FirstSprite, player.NextTitle, player.Points};
-  for (int slot = 1; slot <= HandSlots; ++slot)
-    line[static_cast<std::size_t>(5 + slot)] = hand[static_cast<std::size_t>(slot)];
+  for (std::size_t slot = 1; slot <= HandSlots; ++slot) line[5 + slot] = hand[slot];
   return line;
 }
 

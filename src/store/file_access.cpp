@@ -59,7 +59,8 @@ void SyncFolder(const std::string& folder) {
 
 FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   FileBytes result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a named pipe in the file's place must not hang the program; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     result.Status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
     return result;

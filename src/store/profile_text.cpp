@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "store/text_encoding.h"
+
 namespace ratoba {
 namespace {
 
-constexpr std::string_view Blanks = " \t\v\f\r";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(Blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(Blanks);
-  return text.substr(first, last - first + 1);
-}
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -24,11 +18,11 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // The name of a section header line, or nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-  line = Trim(line);
+  line = TrimBlanks(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
   const auto close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
-  return Trim(line.substr(1, close - 1));
+  return TrimBlanks(line.substr(1, close - 1));
 }
 
 struct KeyLine {
@@ -41,7 +35,7 @@ std::optional<KeyLine> SplitKeyLine(std::string_view line) {
   if (equals == std::string_view::npos) return std::nullopt;
   std::string_view value = line.substr(equals + 1);
   value = value.substr(0, value.find('\0'));
-  return KeyLine{Trim(line.substr(0, equals)), Trim(value)};
+  return KeyLine{TrimBlanks(line.substr(0, equals)), TrimBlanks(value)};
 }
 
 bool HasBreakOrNul(std::string_view text) {
@@ -126,7 +120,7 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
       lines_[i].Text = std::move(entry);
       return;
     }
-    if (!Trim(TextOf(i)).empty()) lastFilled = i;
+    if (!TrimBlanks(TextOf(i)).empty()) lastFilled = i;
   }
   InsertLine(lastFilled + 1, std::move(entry));
 }
@@ -143,8 +137,8 @@ std::string ProfileText::Bytes() const {
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value) {
   if (HasBreakOrNul(section) || HasBreakOrNul(key) || HasBreakOrNul(value)) return false;
   // Names are matched trimmed, so a name with blanks around it could never be found again.
-  if (section.empty() || Trim(section) != section || section.find(']') != section.npos) return false;
-  return !key.empty() && Trim(key) == key && key.find('=') == key.npos && key.front() != '[';
+  if (section.empty() || TrimBlanks(section) != section || section.find(']') != section.npos) return false;
+  return !key.empty() && TrimBlanks(key) == key && key.find('=') == key.npos && key.front() != '[';
 }
 
 }  // namespace ratoba

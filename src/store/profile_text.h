@@ -17,6 +17,7 @@ class ProfileText {
   explicit ProfileText(std::string_view bytes);
 
   // The value of the key, trimmed, up to a NUL byte if it holds one; nullopt when the key is missing.
+  // The view points into this text and is valid while it lives unchanged.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
   // Replaces the key's line where it stands, or adds it after the last non-blank line of its section, or

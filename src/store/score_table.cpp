@@ -21,12 +21,6 @@ constexpr long long CheckOffset = 12345;
 std::string ScoreKey(int i) { return "Score" + std::to_string(i); }
 std::string GamerKey(int i) { return "Gamer" + std::to_string(i); }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A name as it may be stored: one line without leading or trailing blanks, at most PlayerNameLength
 // characters.
 std::string StorableName(std::string_view name) {

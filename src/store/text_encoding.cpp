@@ -89,6 +89,13 @@ std::string_view CutAtCharBoundary(std::string_view text, std::size_t maxBytes) 
   return text.substr(0, end);
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\v\f";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 std::string_view CutToCharacters(std::string_view text, std::size_t maxChars) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -19,6 +19,9 @@ std::string ToUtf8(std::string_view bytes);
 // The longest prefix of at most maxBytes bytes that does not end inside a UTF-8 sequence.
 std::string_view CutAtCharBoundary(std::string_view text, std::size_t maxBytes);
 
+// The text without the blanks (space, tab, CR, vertical tab, form feed) around it.
+std::string_view TrimBlanks(std::string_view text);
+
 // The first maxChars characters (code points) of UTF-8 text.
 std::string_view CutToCharacters(std::string_view text, std::size_t maxChars);
 

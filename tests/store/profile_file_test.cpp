@@ -1,6 +1,7 @@
 #include "store/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,12 @@ TEST_F(ProfileFile, MissingFileAndFolderInItsPlace) {
   EXPECT_EQ(ReadProfileString(path, "S", "A", "d", 10), "d");
   EXPECT_FALSE(WriteProfileString(path, "S", "A", "1"));
   EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(ProfileFile, NamedPipeInItsPlaceIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(ReadProfileInt(path, "S", "A", 3), 3);
+  EXPECT_FALSE(WriteProfileString(path, "S", "A", "1"));
 }
 
 TEST_F(ProfileFile, WriteCreatesTheFile) {
