@@ -1,0 +1,88 @@
+// The retry command end to end: the game records its deals in a folder and replays the last one.
+#include <gtest/gtest.h>
+
+#include "ai/search_player.h"
+#include "core/game.h"
+#include "store/deal_record.h"
+#include "store/game_files.h"
+#include "table/silent_table.h"
+#include "temp_folder.h"
+
+namespace ratoba::testing {
+namespace {
+
+class Retry : public ::testing::TestWithParam<bool> {
+ protected:
+  Retry() : records(Paths()) {}
+
+  ProgramPaths Paths() const {
+    return BuildProgramPaths("/opt/ratoba/ratoba", folder.Path(), "", SystemPathEnvironment());
+  }
+  std::unique_ptr<Game> NewGame(bool joker) {
+    Settings settings;
+    settings.DebugOn = -1;
+    settings.UseJoker = joker ? -1 : 0;
+    auto game = std::make_unique<Game>(GameServices{table, random, computer, records, nullptr}, settings);
+    game->Load();
+    return game;
+  }
+
+  TempFolder folder;
+  SilentTable table;
+  MersenneSource random{99};
+  SearchPlayer computer{table};
+  FileDealRecord records;
+};
+
+TEST_P(Retry, ReplaysTheRecordedDealWhateverTheJokerSettingSays) {
+  const bool recordedWithJoker = GetParam();
+  Players dealt;
+  Hands hands;
+  {
+    auto game = NewGame(recordedWithJoker);
+    game->PressButton(CmdStart);
+    dealt = game->players;
+    hands = game->hands;
+    EXPECT_EQ(game->players[0].Dealt, recordedWithJoker ? 14 : 13);
+  }
+  // A new run with the other joker setting: retry from the title screen replays the record.
+  auto game = NewGame(!recordedWithJoker);
+  game->PressButton(CmdRetry);
+  ASSERT_TRUE(table.messages.empty());
+  EXPECT_EQ(game->HandNumber, 1);
+  EXPECT_EQ(game->Phase, PhaseExchange);
+  for (Seat s = 0; s < SeatCount; ++s) {
+    EXPECT_EQ(game->players[s].Dealt, dealt[s].Dealt);
+    EXPECT_EQ(game->players[s].FirstSprite, dealt[s].FirstSprite);
+  }
+  EXPECT_EQ(game->hands, hands);
+  // The replay wrote nothing: no numbered copy was made.
+  EXPECT_FALSE(Exists(folder.File("Zcard.001")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Joker, Retry, ::testing::Bool());
+
+TEST_F(Retry, ABrokenRecordIsRefusedAndTheGameStaysAsItWas) {
+  auto game = NewGame(false);
+  game->PressButton(CmdStart);
+  game->KeyDown(VkReturn);
+  const Hands before = game->hands;
+  const int handNumber = game->HandNumber;
+  // Seat 2 holds a card twice.
+  SeatRecord seat2 = ReadSeatRecord(folder.File("Zcard.CRD"), 2);
+  seat2.Hand[2] = seat2.Hand[1];
+  ASSERT_TRUE(WriteSeatRecord(folder.File("Zcard.CRD"), 2, seat2.Player, seat2.Hand));
+  game->MenuRetry();
+  ASSERT_EQ(table.messages.size(), 1u);
+  EXPECT_EQ(game->HandNumber, handNumber);
+  EXPECT_EQ(game->hands, before);
+  EXPECT_EQ(game->Phase, PhasePlay);
+  // A missing record is refused the same way.
+  std::filesystem::remove(folder.File("Zcard.CRD"));
+  game->MenuRetry();
+  EXPECT_EQ(table.messages.size(), 2u);
+  EXPECT_EQ(game->HandNumber, handNumber);
+}
+
+}  // namespace
+}  // namespace ratoba::testing
