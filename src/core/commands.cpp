@@ -12,7 +12,7 @@ void Game::PressButton(Button button) {
 
 // A click reaches only a visible, enabled button.
 void Game::PressButtonNow(Button button) {
-  if (!model.ButtonActive(button)) return;
+  if (button < 0 || button >= ButtonCount || !model.ButtonActive(button)) return;
   switch (button) {
     case CmdStart:
       StartGame();

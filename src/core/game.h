@@ -123,7 +123,10 @@ class Game {
   int CandidateScore = 0, CandidateHands = 0, CandidateReserved = 0;
   bool ended = false;  // the program has been told to end
 
-  int SeatExchangeAmount(Seat seat) const { return ExchangeAmount[players[seat].Title]; }
+  int SeatExchangeAmount(Seat seat) const {
+    const int title = players[seat].Title;
+    return title >= 0 && title <= 3 ? ExchangeAmount[title] : 0;
+  }
   int LastSprite(Seat seat) const { return players[seat].FirstSprite + players[seat].Dealt - 1; }
   bool IsRaised(int sprite) const { return model.sprites[sprite].top == CardY(0, 1) - RaiseHeight; }
   bool IsLowered(int sprite) const { return model.sprites[sprite].top == CardY(0, 1); }
