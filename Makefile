@@ -4,12 +4,12 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 
-.PHONY: run test setup build build-asan unit-tests asan-tests fuzz-smoke bench clean
+.PHONY: run test setup build build-asan unit-tests asan-tests fuzz-smoke tidy bench clean
 
 run: build
 	./$(BUILD)/ratoba $(ARGS)
 
-test: build unit-tests build-asan asan-tests fuzz-smoke
+test: build unit-tests tidy build-asan asan-tests fuzz-smoke
 
 setup:
 	@bash scripts/setup.sh
@@ -34,6 +34,13 @@ asan-tests:
 
 fuzz-smoke: setup
 	@if [ -x fuzz/run-smoke.sh ]; then bash fuzz/run-smoke.sh; fi
+
+# clang-tidy's bugprone checks over the sources, any finding fails.
+tidy: build
+	@run-clang-tidy-14 -clang-tidy-binary clang-tidy-14 -p $(BUILD) -quiet -j $(JOBS) \
+	  -checks='-*,bugprone-*,-bugprone-easily-swappable-parameters' 'src/|tools/' > $(BUILD)/tidy.log 2>&1; \
+	if grep -q -E 'warning:|error:' $(BUILD)/tidy.log; then grep -A3 -E 'warning:|error:' $(BUILD)/tidy.log; exit 1; fi
+	@echo "clang-tidy: no findings"
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev fonts-ipafont-gothic)
+  clang-14 clang-tidy-14 libclang-rt-14-dev fonts-ipafont-gothic)
 
 missing=()
 for p in "${packages[@]}"; do

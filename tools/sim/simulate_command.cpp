@@ -160,12 +160,12 @@ void PrintSummary(const Game& game, const Tally& tally, const SimTable& table, d
   for (const auto& [number, count] : table.errors) std::printf(" %d×%d", number, count);
   std::printf("\nrevolutions: %lld\n", tally.revolutions);
   std::printf("average turns per hand: %.2f\n",
-              tally.handsEnded ? static_cast<double>(tally.turns) / tally.handsEnded : 0.0);
+              tally.handsEnded ? static_cast<double>(tally.turns) / static_cast<double>(tally.handsEnded) : 0.0);
   for (int s = 0; s < SeatCount; ++s) {
     std::printf("seat %d: points %d, titles held 0:%d 1:%d 2:%d 3:%d\n", s, game.players[s].Points,
                 tally.titleHeld[s][0], tally.titleHeld[s][1], tally.titleHeld[s][2], tally.titleHeld[s][3]);
   }
-  std::printf("hands per second: %.0f\n", seconds > 0 ? tally.handsEnded / seconds : 0.0);
+  std::printf("hands per second: %.0f\n", seconds > 0 ? static_cast<double>(tally.handsEnded) / seconds : 0.0);
 }
 
 }  // namespace
