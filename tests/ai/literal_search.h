@@ -3,6 +3,7 @@
 // oracle the real search is compared with.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
