@@ -49,8 +49,14 @@ struct HandIndex {
   std::uint32_t JokerMask = 0;
 
   int JokerSlot() const;  // the lowest slot of the joker, or NoSlot
-  // Takes out the card of a slot: position 1..13 for an ordinary card, 0 for the joker.
-  void Remove(int slot, int position);
+};
+
+// Where a run stands: positions Start..Start+Length-1 of the order, the joker taking position Gap
+// (0 when the run does not use it). Length 0: no run.
+struct RunShape {
+  int Start = 0;
+  int Length = 0;
+  int Gap = 0;
 };
 
 CardLookup FindCard(ConstSlots slots, int n, CardCode code);
@@ -67,5 +73,8 @@ HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions);
 // FindRun over a hand indexed by the positions of the order: the same run as FindRun on the slots
 // with that order (an order table holds each rank once).
 RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed);
+// The shape of that run from the held positions alone (bit p for position p); jokerHeld says
+// whether the joker is there to fill a gap when it is allowed.
+RunShape FindRunShape(std::uint32_t positions, int minLength, bool jokerAllowed, bool jokerHeld);
 
 }  // namespace ratoba

@@ -16,10 +16,13 @@ void InitWeights() {
   JokerWeight = kJokerWeight;
 }
 
-int CardWeight(CardCode code, bool revolution) {
-  if (IsJoker(code)) return JokerWeight;
-  const int position = StrengthOf(RankOf(code), revolution);
+int RankWeight(int rank, bool revolution) {
+  const int position = StrengthOf(rank, revolution);
   return position >= 1 && position <= RankCount ? CardWeights[position] : 0;
+}
+
+int CardWeight(CardCode code, bool revolution) {
+  return IsJoker(code) ? JokerWeight : RankWeight(RankOf(code), revolution);
 }
 
 }  // namespace ratoba

@@ -14,6 +14,8 @@ extern int JokerWeight;
 // Fills CardWeights and JokerWeight; they hold these values from the start as well.
 void InitWeights();
 
+// The weight of an ordinary card of rank 1..13 in the order in force; 0 for any other rank.
+int RankWeight(int rank, bool revolution);
 // JokerWeight for the joker, otherwise the weight of the card's position in the order in force.
 int CardWeight(CardCode code, bool revolution);
 
