@@ -123,13 +123,13 @@ RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed) {
 
 // Each start j is extended over the positions that hold a card; with the joker option the joker
 // fills the first missing position after the start and the extension goes on beyond it. Without
-// the joker option the first start that reaches minLength wins, at its full length; with it the
-// first of the longest. A start inside a stretch of held positions is always shorter than the
+// the joker option the first start that reaches minLength wins, at its full length (FirstRunShape);
+// with it the first of the longest. A start inside a stretch of held positions is always shorter than the
 // stretch's own start, so only the starts of stretches are tried.
 RunShape FindRunShape(std::uint32_t positions, int minLength, bool jokerAllowed, bool jokerHeld) {
   minLength = std::clamp(minLength, 1, RankCount);
   const std::uint32_t held = positions & HeldPositionBits;
-  const bool joker = jokerAllowed && jokerHeld;
+  if (!jokerAllowed) return FirstRunShape(held, minLength);
   // Number of held positions from p upwards without a gap.
   auto stretch = [held](int p) { return p > RankCount ? 0 : std::countr_one(held >> p); };
   RunShape best;
@@ -137,12 +137,10 @@ RunShape FindRunShape(std::uint32_t positions, int minLength, bool jokerAllowed,
     const int j = std::countr_zero(starts);
     const int plain = stretch(j);
     const int gap = j + plain;  // first missing position after the start
-    const bool filled = joker && gap <= RankCount;
+    const bool filled = jokerHeld && gap <= RankCount;
     const int length = filled ? plain + 1 + stretch(gap + 1) : plain;
     if (length < minLength) continue;
-    const RunShape shape{j, length, filled ? gap : 0};
-    if (!jokerAllowed) return shape;
-    if (length > best.Length) best = shape;
+    if (length > best.Length) best = {j, length, filled ? gap : 0};
   }
   return best;
 }

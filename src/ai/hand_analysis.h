@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -76,5 +77,16 @@ RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed);
 // The shape of that run from the held positions alone (bit p for position p); jokerHeld says
 // whether the joker is there to fill a gap when it is allowed.
 RunShape FindRunShape(std::uint32_t positions, int minLength, bool jokerAllowed, bool jokerHeld);
+// The run without the joker option: the first stretch of at least minLength held positions, at
+// its full length. Bit p of held is position p; only bits 1..13 may be set.
+inline RunShape FirstRunShape(std::uint32_t held, int minLength) {
+  // Bit j of starts: positions j..j+minLength-1 are all held. Its lowest bit starts a stretch,
+  // since the position below it would otherwise be in starts as well.
+  std::uint32_t starts = held;
+  for (int k = 1; k < minLength; ++k) starts &= held >> k;
+  if (starts == 0) return {};
+  const int j = std::countr_zero(starts);
+  return {j, std::countr_one(held >> j), 0};
+}
 
 }  // namespace ratoba

@@ -9,12 +9,11 @@
 namespace ratoba {
 namespace {
 
-int GroupTerm(const SearchState& state, const PlanStep& step) {
+// weight is the CardWeight of the step's representative.
+int GroupTerm(const SearchState& state, const PlanStep& step, int weight) {
   switch (step.Count) {
-    case 1: {
-      const int weight = SearchWeight(state, step.Representative);
+    case 1:
       return weight > 0 ? 1 : (weight == 0 ? 0 : -2);
-    }
     case 2:
       return -1;
     case 3:
@@ -34,8 +33,15 @@ int SequenceTerm(const PlanStep& step) {
   return 0;
 }
 
-int StepTerm(const SearchState& state, const PlanStep& step) {
-  return step.Kind == PlayGroup ? GroupTerm(state, step) : SequenceTerm(step);
+int StepTerm(const SearchState& state, const PlanStep& step, int weight) {
+  return step.Kind == PlayGroup ? GroupTerm(state, step, weight) : SequenceTerm(step);
+}
+
+// BeatsTable from the strengths read at the start of the search.
+bool BeatsTableOfSearch(const SearchState& state, CardCode card) {
+  if (state.TableStrength == NoSlot) return false;
+  if (IsJoker(card)) return true;
+  return state.TableStrength < state.RankStrengths[RankOf(card)];
 }
 
 void ClearResult(SearchState& state) {
@@ -64,7 +70,7 @@ void ReadAnswer(SearchState& state, int level) {
   for (int k = 1; k <= level; ++k) {
     const PlanStep& step = state.Steps[k];
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
-    if (!BeatsTable(field, step.Representative)) continue;
+    if (!BeatsTableOfSearch(state, step.Representative)) continue;
     TakeStep(state, step, field.FieldCount);
     return;
   }
@@ -79,6 +85,7 @@ void ReadSeatHand(SearchState& state, const HandRow* row, WorkHand& hand) {
   const PositionTable positions = InvertOrder(*state.SearchOrder);
   state.Cards.fill(NoCard);
   state.PositionSlots.fill(0);
+  state.SlotWeights.fill(0);
   state.JokerSlots = 0;
   state.HandValue = 0;
   hand = {};
@@ -86,7 +93,8 @@ void ReadSeatHand(SearchState& state, const HandRow* row, WorkHand& hand) {
     const CardCode card = (*row)[s];
     if (card < 1 || card > JokerCode) continue;
     state.Cards[s] = card;
-    state.HandValue += SearchWeight(state, card);
+    state.SlotWeights[s] = SearchWeight(state, card);
+    state.HandValue += state.SlotWeights[s];
     const int p = card == JokerCode ? 0 : positions[RankOf(card)];
     if (p == 0) {
       state.JokerSlots |= Bit(s);
@@ -116,39 +124,18 @@ WorkHand WithoutStep(const WorkHand& hand, const PlanStep& step, const StepTake&
   return {hand.Held - step.Count, hand.Slots & ~take.Slots, hand.Positions & ~take.Positions};
 }
 
-}  // namespace
-
-void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand) {
-  state.BestScore = NoPlanYet;
-  ClearResult(state);
-  state.SearchMode = mode;
-  state.SearchSeat = request.seat;
-  state.SlotCount = request.hand != nullptr ? std::clamp(request.dealt, 0, MaxPlanSteps) : 0;
-  state.WantCount = want;
-  state.ProofShow = request.proofOn;
-  state.Field = request.field;
-  state.SearchOrder = (state.Field.Revolution || mode == SearchExchange) ? &ReversedOrder : &NormalOrder;
-  state.Hand = request.hand;
-  state.Errors = request.errors;
-  state.Hook = request.hook;
-  state.LeafLevel = 0;
-  state.CompletePlans = 0;
-  for (int r = 1; r <= RankCount; ++r) state.RankWeights[r] = RankWeight(r, state.Field.Revolution);
-  ReadSeatHand(state, request.hand, hand);
+// The strength and weight of each rank in the order in force, and the strength of the table's
+// play (NoSlot when the joker leads it: nothing beats that).
+void ReadStrengths(SearchState& state) {
+  for (int r = 1; r <= RankCount; ++r) {
+    state.RankStrengths[r] = StrengthOf(r, state.Field.Revolution);
+    state.RankWeights[r] = PositionWeight(state.RankStrengths[r]);
+  }
+  state.TableStrength = IsJoker(state.Field.FieldStrength) ? NoSlot : state.Field.TablePosition();
 }
 
-void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
-  if (level > MaxPlanSteps) return;
-  // The cut: ScoreSoFar(level - 1) is ScorePlan(level - 1), summed as the steps were chosen.
-  if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
-  if (MakeGroupStep(state, level, hand, true)) FollowStep(state, level, hand);
-  if (MakeRunStep(state, level, hand, true)) FollowStep(state, level, hand);
-  if (MakeGroupStep(state, level, hand, false)) FollowStep(state, level, hand);
-  if (MakeRunStep(state, level, hand, false)) FollowStep(state, level, hand);
-}
-
-bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  const int joker = JokerSlot(state, hand);
+// The step builders, given the level's joker slot (NoSlot when it holds none).
+bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
   if (withJoker && joker == NoSlot) return false;
   PlanStep& step = state.Steps[level];
   StepTake& take = state.Takes[level];
@@ -172,10 +159,10 @@ bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool wit
   return true;
 }
 
-bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  const int joker = JokerSlot(state, hand);
+bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
   if (withJoker && joker == NoSlot) return false;
-  const RunShape run = FindRunShape(hand.Positions, 3, withJoker, joker != NoSlot);
+  const RunShape run =
+      withJoker ? FindRunShape(hand.Positions, 3, true, true) : FirstRunShape(hand.Positions, 3);
   // With the joker option the step exists only when the joker stands in the run.
   if (run.Length == 0 || (withJoker && run.Gap == 0)) return false;
   PlanStep& step = state.Steps[level];
@@ -197,9 +184,51 @@ bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJ
   return true;
 }
 
+}  // namespace
+
+void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand) {
+  state.BestScore = NoPlanYet;
+  ClearResult(state);
+  state.SearchMode = mode;
+  state.SearchSeat = request.seat;
+  state.SlotCount = request.hand != nullptr ? std::clamp(request.dealt, 0, MaxPlanSteps) : 0;
+  state.WantCount = want;
+  state.ProofShow = request.proofOn;
+  state.Field = request.field;
+  state.SearchOrder = (state.Field.Revolution || mode == SearchExchange) ? &ReversedOrder : &NormalOrder;
+  state.Hand = request.hand;
+  state.Errors = request.errors;
+  state.Hook = request.hook;
+  state.LeafLevel = 0;
+  state.CompletePlans = 0;
+  ReadStrengths(state);
+  ReadSeatHand(state, request.hand, hand);
+}
+
+void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
+  if (level > MaxPlanSteps) return;
+  // The cut: ScoreSoFar(level - 1) is ScorePlan(level - 1), summed as the steps were chosen.
+  if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
+  // MakeGroupStep and MakeRunStep with and without the joker, in that order.
+  const int joker = JokerSlot(state, hand);
+  if (GroupStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
+  if (RunStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
+  if (GroupStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
+  if (RunStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
+}
+
+bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
+  return GroupStep(state, level, hand, JokerSlot(state, hand), withJoker);
+}
+
+bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
+  return RunStep(state, level, hand, JokerSlot(state, hand), withJoker);
+}
+
 void FollowStep(SearchState& state, int level, const WorkHand& hand) {
   const PlanStep& step = state.Steps[level];
-  const int score = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + StepTerm(state, step);
+  const int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);
+  const int score = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + term;
   state.ScoreSoFar[level] = score;
   if (hand.Held == step.Count) {
     ++state.CompletePlans;
@@ -215,7 +244,10 @@ void FollowStep(SearchState& state, int level, const WorkHand& hand) {
 
 int ScorePlan(const SearchState& state, int n) {
   int score = 0;
-  for (int k = 1; k <= n; ++k) score += StepTerm(state, state.Steps[k]);
+  for (int k = 1; k <= n; ++k) {
+    const PlanStep& step = state.Steps[k];
+    score += StepTerm(state, step, SearchWeight(state, step.Representative));
+  }
   return score;
 }
 

@@ -81,8 +81,11 @@ struct SearchState {
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
   int CompletePlans = 0;
-  std::array<int, RankCount + 1> RankWeights{};    // CardWeight of each rank in the order in force
-  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};  // ScorePlan(k) of the steps being explored
+  std::array<int, MaxPlanSteps + 1> SlotWeights{};  // CardWeight of the card in each slot
+  std::array<int, RankCount + 1> RankStrengths{};   // StrengthOf each rank in the order in force
+  std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the order in force
+  int TableStrength = NoSlot;                       // of the table's play; NoSlot: the joker leads it
+  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // ScorePlan(k) of the steps being explored
 };
 
 // Sets up the state for a search of the request's seat and fills the first work hand.

@@ -16,10 +16,7 @@ void InitWeights() {
   JokerWeight = kJokerWeight;
 }
 
-int RankWeight(int rank, bool revolution) {
-  const int position = StrengthOf(rank, revolution);
-  return position >= 1 && position <= RankCount ? CardWeights[position] : 0;
-}
+int RankWeight(int rank, bool revolution) { return PositionWeight(StrengthOf(rank, revolution)); }
 
 int CardWeight(CardCode code, bool revolution) {
   return IsJoker(code) ? JokerWeight : RankWeight(RankOf(code), revolution);
