@@ -159,12 +159,9 @@ bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, b
   return true;
 }
 
-bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
-  if (withJoker && joker == NoSlot) return false;
-  const RunShape run =
-      withJoker ? FindRunShape(hand.Positions, 3, true, true) : FirstRunShape(hand.Positions, 3);
-  // With the joker option the step exists only when the joker stands in the run.
-  if (run.Length == 0 || (withJoker && run.Gap == 0)) return false;
+// Writes the run of the given shape as Steps(level): the lowest slot of each position, the joker
+// in the gap; a position empties with its last card.
+void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const RunShape& run, int joker) {
   PlanStep& step = state.Steps[level];
   StepTake& take = state.Takes[level];
   take = {};
@@ -172,7 +169,6 @@ bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, boo
     const int p = run.Start + i - 1;
     const std::uint32_t held = p == run.Gap ? Bit(joker) : HeldAt(state, hand, p);
     const int slot = std::countr_zero(held);
-    // The run takes the lowest slot of each position; the position empties with its last card.
     if (p != run.Gap && (held & (held - 1)) == 0) take.Positions |= Bit(p);
     take.Slots |= Bit(slot);
     step.Slots[i] = slot;
@@ -180,7 +176,16 @@ bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, boo
   step.Kind = PlaySequence;
   step.Count = run.Length;
   step.Representative = state.Cards[step.Slots[1]];
-  step.WithJoker = withJoker;
+  step.WithJoker = run.Gap != 0;
+}
+
+bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
+  if (withJoker && joker == NoSlot) return false;
+  const RunShape run =
+      withJoker ? FindRunShape(hand.Positions, 3, true, true) : FirstRunShape(hand.Positions, 3);
+  // With the joker option the step exists only when the joker stands in the run.
+  if (run.Length == 0 || (withJoker && run.Gap == 0)) return false;
+  WriteRunStep(state, level, hand, run, joker);
   return true;
 }
 
@@ -211,8 +216,10 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
   // MakeGroupStep and MakeRunStep with and without the joker, in that order.
   const int joker = JokerSlot(state, hand);
-  if (GroupStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
-  if (RunStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
+  if (joker != NoSlot) {  // the joker builders build nothing without it
+    if (GroupStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
+    if (RunStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
+  }
   if (GroupStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
   if (RunStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
 }
