@@ -176,7 +176,7 @@ void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const Run
   step.Kind = PlaySequence;
   step.Count = run.Length;
   step.Representative = state.Cards[step.Slots[1]];
-  step.WithJoker = run.Gap != 0;
+  step.WithJoker = run.Gap != 0;  // a run built with the joker option always holds it
 }
 
 bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
