@@ -39,8 +39,11 @@ bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
 }  // namespace
 
 void ScoreExchangePlan(SearchState& state, int level) {
+  ScoreExchangePlan(state, level, ScorePlan(state, level));
+}
+
+void ScoreExchangePlan(SearchState& state, int level, int score) {
   ShowCompletePlan(state, level);
-  const int score = ScorePlan(state, level);
   if (score < state.BestScore) return;
   state.BestScore = score;
   // Collected apart and kept only when complete, so a plan that falls short never leaves

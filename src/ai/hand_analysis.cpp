@@ -14,6 +14,9 @@ int ClampCount(std::span<const CardCode> slots, int n) {
 
 bool IsOrdinary(CardCode code) { return code >= 1 && code < JokerCode; }
 
+// Bits 1..13: the positions an order table has.
+constexpr std::uint32_t HeldPositionBits = ((std::uint32_t{1} << (RankCount + 1)) - 1) & ~std::uint32_t{1};
+
 // The run of length positions from start, the joker standing at position gap (0: none); every
 // other position takes the lowest slot of its rank.
 RunList FillRun(const HandIndex& index, int start, int length, int gap, int jokerSlot) {
@@ -91,16 +94,6 @@ RunList FindRun(ConstSlots slots, int n, const OrderTable& order, int minLength,
 
 int HandIndex::JokerSlot() const { return JokerMask != 0 ? std::countr_zero(JokerMask) : NoSlot; }
 
-void HandIndex::Remove(int slot, int position) {
-  if (slot < 1 || slot > 31 || position < 0 || position > RankCount) return;
-  const std::uint32_t bit = std::uint32_t{1} << slot;
-  std::uint32_t& mask = position == 0 ? JokerMask : ByPosition[position];
-  if ((mask & bit) == 0) return;
-  mask &= ~bit;
-  --Held;
-  if (position != 0 && mask == 0) Positions &= ~(std::uint32_t{1} << position);
-}
-
 HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions) {
   HandIndex index;
   n = ClampCount(slots, n);
@@ -121,31 +114,35 @@ HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions) {
   return index;
 }
 
+RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed) {
+  const int jokerSlot = index.JokerSlot();
+  const RunShape shape = FindRunShape(index.Positions, minLength, jokerAllowed, jokerSlot != NoSlot);
+  if (shape.Length == 0) return {};
+  return FillRun(index, shape.Start, shape.Length, shape.Gap, jokerSlot);
+}
+
 // Each start j is extended over the positions that hold a card; with the joker option the joker
 // fills the first missing position after the start and the extension goes on beyond it. Without
-// the joker option the first start that reaches minLength wins, at its full length; with it the
-// first of the longest. A start inside a stretch of held positions is always shorter than the
+// the joker option the first start that reaches minLength wins, at its full length (FirstRunShape);
+// with it the first of the longest. A start inside a stretch of held positions is always shorter than the
 // stretch's own start, so only the starts of stretches are tried.
-RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed) {
+RunShape FindRunShape(std::uint32_t positions, int minLength, bool jokerAllowed, bool jokerHeld) {
   minLength = std::clamp(minLength, 1, RankCount);
-  const std::uint32_t held = index.Positions;
-  const int jokerSlot = index.JokerSlot();
-  const bool joker = jokerAllowed && jokerSlot != NoSlot;
+  const std::uint32_t held = positions & HeldPositionBits;
+  if (!jokerAllowed) return FirstRunShape(held, minLength);
   // Number of held positions from p upwards without a gap.
   auto stretch = [held](int p) { return p > RankCount ? 0 : std::countr_one(held >> p); };
-  int bestStart = 0, bestLength = 0, bestGap = 0;
+  RunShape best;
   for (std::uint32_t starts = held & ~(held << 1); starts != 0; starts &= starts - 1) {
     const int j = std::countr_zero(starts);
     const int plain = stretch(j);
     const int gap = j + plain;  // first missing position after the start
-    const bool filled = joker && gap <= RankCount;
+    const bool filled = jokerHeld && gap <= RankCount;
     const int length = filled ? plain + 1 + stretch(gap + 1) : plain;
     if (length < minLength) continue;
-    if (!jokerAllowed) return FillRun(index, j, length, 0, NoSlot);
-    if (length > bestLength) bestStart = j, bestLength = length, bestGap = filled ? gap : 0;
+    if (length > best.Length) best = {j, length, filled ? gap : 0};
   }
-  if (bestLength == 0) return {};
-  return FillRun(index, bestStart, bestLength, bestGap, jokerSlot);
+  return best;
 }
 
 }  // namespace ratoba

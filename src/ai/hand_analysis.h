@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -49,8 +50,14 @@ struct HandIndex {
   std::uint32_t JokerMask = 0;
 
   int JokerSlot() const;  // the lowest slot of the joker, or NoSlot
-  // Takes out the card of a slot: position 1..13 for an ordinary card, 0 for the joker.
-  void Remove(int slot, int position);
+};
+
+// Where a run stands: positions Start..Start+Length-1 of the order, the joker taking position Gap
+// (0 when the run does not use it). Length 0: no run.
+struct RunShape {
+  int Start = 0;
+  int Length = 0;
+  int Gap = 0;
 };
 
 CardLookup FindCard(ConstSlots slots, int n, CardCode code);
@@ -67,5 +74,19 @@ HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions);
 // FindRun over a hand indexed by the positions of the order: the same run as FindRun on the slots
 // with that order (an order table holds each rank once).
 RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed);
+// The shape of that run from the held positions alone (bit p for position p); jokerHeld says
+// whether the joker is there to fill a gap when it is allowed.
+RunShape FindRunShape(std::uint32_t positions, int minLength, bool jokerAllowed, bool jokerHeld);
+// The run without the joker option: the first stretch of at least minLength held positions, at
+// its full length. Bit p of held is position p; only bits 1..13 may be set.
+inline RunShape FirstRunShape(std::uint32_t held, int minLength) {
+  // Bit j of starts: positions j..j+minLength-1 are all held. Its lowest bit starts a stretch,
+  // since the position below it would otherwise be in starts as well.
+  std::uint32_t starts = held;
+  for (int k = 1; k < minLength; ++k) starts &= held >> k;
+  if (starts == 0) return {};
+  const int j = std::countr_zero(starts);
+  return {j, std::countr_one(held >> j), 0};
+}
 
 }  // namespace ratoba

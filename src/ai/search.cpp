@@ -9,12 +9,11 @@
 namespace ratoba {
 namespace {
 
-int GroupTerm(const SearchState& state, const PlanStep& step) {
+// weight is the CardWeight of the step's representative.
+int GroupTerm(const SearchState& state, const PlanStep& step, int weight) {
   switch (step.Count) {
-    case 1: {
-      const int weight = SearchWeight(state, step.Representative);
+    case 1:
       return weight > 0 ? 1 : (weight == 0 ? 0 : -2);
-    }
     case 2:
       return -1;
     case 3:
@@ -34,8 +33,15 @@ int SequenceTerm(const PlanStep& step) {
   return 0;
 }
 
-int StepTerm(const SearchState& state, const PlanStep& step) {
-  return step.Kind == PlayGroup ? GroupTerm(state, step) : SequenceTerm(step);
+int StepTerm(const SearchState& state, const PlanStep& step, int weight) {
+  return step.Kind == PlayGroup ? GroupTerm(state, step, weight) : SequenceTerm(step);
+}
+
+// BeatsTable from the strengths read at the start of the search.
+bool BeatsTableOfSearch(const SearchState& state, CardCode card) {
+  if (state.TableStrength == NoSlot) return false;
+  if (IsJoker(card)) return true;
+  return state.TableStrength < state.RankStrengths[RankOf(card)];
 }
 
 void ClearResult(SearchState& state) {
@@ -64,38 +70,126 @@ void ReadAnswer(SearchState& state, int level) {
   for (int k = 1; k <= level; ++k) {
     const PlanStep& step = state.Steps[k];
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
-    if (!BeatsTable(field, step.Representative)) continue;
+    if (!BeatsTableOfSearch(state, step.Representative)) continue;
     TakeStep(state, step, field.FieldCount);
     return;
   }
   ClearResult(state);
 }
 
+constexpr std::uint32_t Bit(int n) { return std::uint32_t{1} << n; }
+
 // Copies the seat's slots once (a value outside the card codes counts as empty), adds up
-// HandValue and indexes the first work hand by search-order position.
+// HandValue, indexes the cards by search-order position and fills the first work hand with them.
 void ReadSeatHand(SearchState& state, const HandRow* row, WorkHand& hand) {
+  const PositionTable positions = InvertOrder(*state.SearchOrder);
   state.Cards.fill(NoCard);
+  state.PositionSlots.fill(0);
+  state.SlotWeights.fill(0);
+  state.JokerSlots = 0;
   state.HandValue = 0;
+  hand = {};
   for (int s = 1; s <= state.SlotCount; ++s) {
     const CardCode card = (*row)[s];
-    state.Cards[s] = (card >= 1 && card <= JokerCode) ? card : NoCard;
-    if (state.Cards[s] != NoCard) state.HandValue += CardWeight(state.Cards[s], state.Field.Revolution);
+    if (card < 1 || card > JokerCode) continue;
+    state.Cards[s] = card;
+    state.SlotWeights[s] = SearchWeight(state, card);
+    state.HandValue += state.SlotWeights[s];
+    const int p = card == JokerCode ? 0 : positions[RankOf(card)];
+    if (p == 0) {
+      state.JokerSlots |= Bit(s);
+    } else if (p >= 1 && p <= RankCount) {
+      state.PositionSlots[p] |= Bit(s);
+      hand.Positions |= Bit(p);
+    } else {
+      continue;  // a rank the order does not hold
+    }
+    hand.Slots |= Bit(s);
+    ++hand.Held;
   }
-  const PositionTable positions = InvertOrder(*state.SearchOrder);
-  hand = IndexHand(state.Cards, state.SlotCount, positions);
-  for (int s = 1; s <= state.SlotCount; ++s) {
-    const CardCode card = state.Cards[s];
-    state.CardPositions[s] = (card == NoCard || card == JokerCode) ? 0 : positions[RankOf(card)];
+}
+
+int JokerSlot(const SearchState& state, const WorkHand& hand) {
+  const std::uint32_t jokers = state.JokerSlots & hand.Slots;
+  return jokers != 0 ? std::countr_zero(jokers) : NoSlot;
+}
+
+// The slots still held of the cards at position p.
+std::uint32_t HeldAt(const SearchState& state, const WorkHand& hand, int p) {
+  return state.PositionSlots[p] & hand.Slots;
+}
+
+// The hand a step leaves for the next level.
+WorkHand WithoutStep(const WorkHand& hand, const PlanStep& step, const StepTake& take) {
+  return {hand.Held - step.Count, hand.Slots & ~take.Slots, hand.Positions & ~take.Positions};
+}
+
+// The strength and weight of each rank in the order in force, and the strength of the table's
+// play (NoSlot when the joker leads it: nothing beats that).
+void ReadStrengths(SearchState& state) {
+  for (int r = 1; r <= RankCount; ++r) {
+    state.RankStrengths[r] = StrengthOf(r, state.Field.Revolution);
+    state.RankWeights[r] = PositionWeight(state.RankStrengths[r]);
   }
+  state.TableStrength = IsJoker(state.Field.FieldStrength) ? NoSlot : state.Field.TablePosition();
+}
+
+// The step builders, given the level's joker slot (NoSlot when it holds none).
+bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
+  if (withJoker && joker == NoSlot) return false;
+  PlanStep& step = state.Steps[level];
+  StepTake& take = state.Takes[level];
+  take = {};
+  step.Count = 0;
+  if (hand.Positions != 0) {
+    const int p = std::countr_zero(hand.Positions);
+    take.Slots = HeldAt(state, hand, p);
+    take.Positions = Bit(p);
+    for (std::uint32_t mask = take.Slots; mask != 0; mask &= mask - 1)
+      step.Slots[++step.Count] = std::countr_zero(mask);
+  }
+  if (step.Count == 0 && !withJoker) return false;
+  if (withJoker) {
+    step.Slots[++step.Count] = joker;
+    take.Slots |= Bit(joker);
+  }
+  step.Kind = PlayGroup;
+  step.Representative = state.Cards[step.Slots[1]];
+  step.WithJoker = withJoker;
+  return true;
+}
+
+// Writes the run of the given shape as Steps(level): the lowest slot of each position, the joker
+// in the gap; a position empties with its last card.
+void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const RunShape& run, int joker) {
+  PlanStep& step = state.Steps[level];
+  StepTake& take = state.Takes[level];
+  take = {};
+  for (int i = 1; i <= run.Length; ++i) {
+    const int p = run.Start + i - 1;
+    const std::uint32_t held = p == run.Gap ? Bit(joker) : HeldAt(state, hand, p);
+    const int slot = std::countr_zero(held);
+    if (p != run.Gap && (held & (held - 1)) == 0) take.Positions |= Bit(p);
+    take.Slots |= Bit(slot);
+    step.Slots[i] = slot;
+  }
+  step.Kind = PlaySequence;
+  step.Count = run.Length;
+  step.Representative = state.Cards[step.Slots[1]];
+  step.WithJoker = run.Gap != 0;  // a run built with the joker option always holds it
+}
+
+bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
+  if (withJoker && joker == NoSlot) return false;
+  const RunShape run =
+      withJoker ? FindRunShape(hand.Positions, 3, true, true) : FirstRunShape(hand.Positions, 3);
+  // With the joker option the step exists only when the joker stands in the run.
+  if (run.Length == 0 || (withJoker && run.Gap == 0)) return false;
+  WriteRunStep(state, level, hand, run, joker);
+  return true;
 }
 
 }  // namespace
-
-int SearchWeight(const SearchState& state, CardCode card) {
-  if (IsJoker(card)) return JokerWeight;
-  const int rank = RankOf(card);
-  return rank >= 1 && rank <= RankCount ? state.RankWeights[rank] : 0;
-}
 
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand) {
   state.BestScore = NoPlanYet;
@@ -112,8 +206,7 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   state.Hook = request.hook;
   state.LeafLevel = 0;
   state.CompletePlans = 0;
-  for (int r = 1; r <= RankCount; ++r)
-    state.RankWeights[r] = CardWeight(CardOf(0, r), state.Field.Revolution);
+  ReadStrengths(state);
   ReadSeatHand(state, request.hand, hand);
 }
 
@@ -121,66 +214,47 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
   // The cut: ScoreSoFar(level - 1) is ScorePlan(level - 1), summed as the steps were chosen.
   if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
-  if (MakeGroupStep(state, level, hand, true)) FollowStep(state, level, hand);
-  if (MakeRunStep(state, level, hand, true)) FollowStep(state, level, hand);
-  if (MakeGroupStep(state, level, hand, false)) FollowStep(state, level, hand);
-  if (MakeRunStep(state, level, hand, false)) FollowStep(state, level, hand);
+  // MakeGroupStep and MakeRunStep with and without the joker, in that order.
+  const int joker = JokerSlot(state, hand);
+  if (joker != NoSlot) {  // the joker builders build nothing without it
+    if (GroupStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
+    if (RunStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
+  }
+  if (GroupStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
+  if (RunStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
 }
 
 bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  const int joker = hand.JokerSlot();
-  if (withJoker && joker == NoSlot) return false;
-  PlanStep& step = state.Steps[level];
-  step.Count = 0;
-  if (hand.Positions != 0) {
-    const int p = std::countr_zero(hand.Positions);
-    for (std::uint32_t mask = hand.ByPosition[p]; mask != 0; mask &= mask - 1)
-      step.Slots[++step.Count] = std::countr_zero(mask);
-  }
-  if (step.Count == 0 && !withJoker) return false;
-  if (withJoker) step.Slots[++step.Count] = joker;
-  step.Kind = PlayGroup;
-  step.Representative = state.Cards[step.Slots[1]];
-  step.WithJoker = withJoker;
-  return true;
+  return GroupStep(state, level, hand, JokerSlot(state, hand), withJoker);
 }
 
 bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  const int joker = hand.JokerSlot();
-  if (withJoker && joker == NoSlot) return false;
-  const RunList run = FindRun(hand, 3, withJoker);
-  if (run.Length == 0) return false;
-  const auto runEnd = run.Slots.begin() + 1 + run.Length;
-  if (withJoker && std::find(run.Slots.begin() + 1, runEnd, joker) == runEnd) return false;
-  PlanStep& step = state.Steps[level];
-  std::copy(run.Slots.begin() + 1, runEnd, step.Slots.begin() + 1);
-  step.Kind = PlaySequence;
-  step.Count = run.Length;
-  step.Representative = state.Cards[step.Slots[1]];
-  step.WithJoker = withJoker;
-  return true;
+  return RunStep(state, level, hand, JokerSlot(state, hand), withJoker);
 }
 
 void FollowStep(SearchState& state, int level, const WorkHand& hand) {
   const PlanStep& step = state.Steps[level];
-  state.ScoreSoFar[level] = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + StepTerm(state, step);
+  const int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);
+  const int score = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + term;
+  state.ScoreSoFar[level] = score;
   if (hand.Held == step.Count) {
     ++state.CompletePlans;
     if (state.SearchMode == SearchPlay) {
-      ScorePlayPlan(state, level);
+      ScorePlayPlan(state, level, score);
     } else {
-      ScoreExchangePlan(state, level);
+      ScoreExchangePlan(state, level, score);
     }
     return;
   }
-  WorkHand rest = hand;
-  for (int k = 1; k <= step.Count; ++k) rest.Remove(step.Slots[k], state.CardPositions[step.Slots[k]]);
-  ExploreLevel(state, level + 1, rest);
+  ExploreLevel(state, level + 1, WithoutStep(hand, step, state.Takes[level]));
 }
 
 int ScorePlan(const SearchState& state, int n) {
   int score = 0;
-  for (int k = 1; k <= n; ++k) score += StepTerm(state, state.Steps[k]);
+  for (int k = 1; k <= n; ++k) {
+    const PlanStep& step = state.Steps[k];
+    score += StepTerm(state, step, SearchWeight(state, step.Representative));
+  }
   return score;
 }
 
@@ -190,9 +264,10 @@ void ShowCompletePlan(SearchState& state, int level) {
   if (!state.Hook->ShowPlan(state.SearchSeat, level, state.Steps, *state.Hand)) state.ProofShow = false;
 }
 
-void ScorePlayPlan(SearchState& state, int level) {
+void ScorePlayPlan(SearchState& state, int level) { ScorePlayPlan(state, level, ScorePlan(state, level)); }
+
+void ScorePlayPlan(SearchState& state, int level, int score) {
   ShowCompletePlan(state, level);
-  const int score = ScorePlan(state, level);
   if (score < state.BestScore) return;
   state.BestScore = score;
   if (state.Field.FieldKind == PlayNone) {

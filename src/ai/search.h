@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "ai/hand_analysis.h"
 #include "ai/plan.h"
@@ -40,9 +41,20 @@ inline constexpr int SearchPlay = 1;
 inline constexpr int SearchExchange = 0;
 inline constexpr int NoPlanYet = -99;
 
-// A level's own copy of the hand: which of slots 1..SlotCount it still holds, by position in the
-// search order. The cards themselves are read from the search's copy of the row, SearchState::Cards.
-using WorkHand = HandIndex;
+// A level's own copy of the hand: which of slots 1..SlotCount it still holds (bit s for slot s)
+// and the search-order positions of its ordinary cards (bit p for position p). The cards themselves
+// are read from the search's copy of the row, SearchState::Cards.
+struct WorkHand {
+  int Held = 0;  // cards held
+  std::uint32_t Slots = 0;
+  std::uint32_t Positions = 0;
+};
+
+// What a step takes from its level's hand: the slots of its cards, and the positions it empties.
+struct StepTake {
+  std::uint32_t Slots = 0;
+  std::uint32_t Positions = 0;
+};
 
 // Everything one search works on; one per search, so searches never share state.
 struct SearchState {
@@ -63,33 +75,42 @@ struct SearchState {
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
-  std::array<int, MaxPlanSteps + 1>
-      CardPositions{};  // search-order position of each slot's card, 0 the joker
+  std::array<std::uint32_t, RankCount + 1> PositionSlots{};  // slots of the cards at each position
+  std::uint32_t JokerSlots = 0;                              // slots of the joker
+  std::array<StepTake, MaxPlanSteps + 1> Takes{};            // what Steps(k) takes from its hand
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
   int CompletePlans = 0;
-  std::array<int, RankCount + 1> RankWeights{};    // CardWeight of each rank in the order in force
-  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};  // ScorePlan(k) of the steps being explored
+  std::array<int, MaxPlanSteps + 1> SlotWeights{};  // CardWeight of the card in each slot
+  std::array<int, RankCount + 1> RankStrengths{};   // StrengthOf each rank in the order in force
+  std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the order in force
+  int TableStrength = NoSlot;                       // of the table's play; NoSlot: the joker leads it
+  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // ScorePlan(k) of the steps being explored
 };
 
 // Sets up the state for a search of the request's seat and fills the first work hand.
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand);
 // Tries the four step builders at this level and follows each step built.
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand);
-// The builders write Steps(level) from the level's hand; false when they build nothing.
+// The builders write Steps(level) and Takes(level) from the level's hand; false when they build
+// nothing.
 bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
 bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
 // Scores the plan when Steps(level) plays the last cards of the hand, else explores the next level.
 void FollowStep(SearchState& state, int level, const WorkHand& hand);
 
 // CardWeight of a card in the order of this search, from the table made at its start.
-int SearchWeight(const SearchState& state, CardCode card);
+inline int SearchWeight(const SearchState& state, CardCode card) {
+  return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
+}
 // Score of Steps(1..n).
 int ScorePlan(const SearchState& state, int n);
 // Shows the complete plan Steps(1..level) through the hook while ProofShow is set.
 void ShowCompletePlan(SearchState& state, int level);
-// A complete plan in play mode: keeps it when it scores at least the best so far.
+// A complete plan in play mode: keeps it when it scores at least the best so far. The search
+// passes the score it has summed step by step; without it the plan is scored here.
 void ScorePlayPlan(SearchState& state, int level);
+void ScorePlayPlan(SearchState& state, int level, int score);
 bool BeatsTable(const FieldState& field, CardCode card);
 
 // Kind 0 is a pass. The representative is the card in Slots(1).

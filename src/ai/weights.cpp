@@ -16,10 +16,10 @@ void InitWeights() {
   JokerWeight = kJokerWeight;
 }
 
+int RankWeight(int rank, bool revolution) { return PositionWeight(StrengthOf(rank, revolution)); }
+
 int CardWeight(CardCode code, bool revolution) {
-  if (IsJoker(code)) return JokerWeight;
-  const int position = StrengthOf(RankOf(code), revolution);
-  return position >= 1 && position <= RankCount ? CardWeights[position] : 0;
+  return IsJoker(code) ? JokerWeight : RankWeight(RankOf(code), revolution);
 }
 
 }  // namespace ratoba

@@ -14,6 +14,12 @@ extern int JokerWeight;
 // Fills CardWeights and JokerWeight; they hold these values from the start as well.
 void InitWeights();
 
+// The weight of strength position 1..13; 0 for any other position.
+inline int PositionWeight(int position) {
+  return position >= 1 && position <= RankCount ? CardWeights[position] : 0;
+}
+// The weight of an ordinary card of rank 1..13 in the order in force; 0 for any other rank.
+int RankWeight(int rank, bool revolution);
 // JokerWeight for the joker, otherwise the weight of the card's position in the order in force.
 int CardWeight(CardCode code, bool revolution);
 
