@@ -4,26 +4,13 @@
 #include "ai/search_player.h"
 #include "core/autopilot.h"
 #include "core/game.h"
+#include "table/quiet_table.h"
 
 namespace ratoba {
 namespace {
 
-class NullTable final : public Table {
- public:
-  void Repaint() override {}
-  void Pause(int) override {}
-  void Beep() override {}
-  void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-  void OpenScoreWindow(int, int, int) override {}
-  bool QuitHelp() override { return true; }
-  void EndProgram() override {}
-  bool ShowPlan(int, int, const Plan&, const HandRow&) override { return false; }
-  void ReportInternalError(int) override { ++errors; }
-  int errors = 0;
-};
-
 void BM_PlayHands(benchmark::State& state) {
-  NullTable table;
+  QuietTable table;
   MersenneSource random(2026);
   SearchPlayer computer(table);
   NoDealRecord records;
@@ -41,7 +28,7 @@ void BM_PlayHands(benchmark::State& state) {
     game.PressButton(CmdNext);
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["errors"] = table.errors;
+  state.counters["errors"] = static_cast<double>(table.errors.size());
   state.SetLabel(state.range(0) ? "joker" : "no joker");
 }
 BENCHMARK(BM_PlayHands)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 
 #include "core/cards.h"
 #include "core/errors.h"
+#include "core/field.h"
 #include "core/random.h"
 
 namespace ratoba::fixtures {
@@ -28,6 +29,16 @@ inline HandRow HandOf(std::initializer_list<CardCode> cards) {
   int slot = 0;
   for (CardCode c : cards) row[++slot] = c;
   return row;
+}
+
+// The play on the table: kind, number of cards, representative card, and the revolution flag.
+inline FieldState OnTable(int kind, int count, CardCode representative, bool revolution = false) {
+  FieldState field;
+  field.FieldKind = kind;
+  field.FieldCount = count;
+  field.FieldStrength = representative;
+  field.Revolution = revolution;
+  return field;
 }
 
 // Internal error reports, in the order made.

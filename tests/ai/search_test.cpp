@@ -12,15 +12,7 @@ namespace {
 using fixtures::Card;
 using fixtures::HandOf;
 using fixtures::Joker;
-
-FieldState Table(int kind, int count, CardCode representative, bool revolution = false) {
-  FieldState field;
-  field.FieldKind = kind;
-  field.FieldCount = count;
-  field.FieldStrength = representative;
-  field.Revolution = revolution;
-  return field;
-}
+using fixtures::OnTable;
 
 SearchRequest Request(const HandRow& hand, int dealt, FieldState field = {}) {
   SearchRequest r;
@@ -70,8 +62,8 @@ const HandRow kWorked = HandOf({Card(3), Card(4), Card(5), Card(9, 1), Card(9, 0
 
 TEST(ChoosePlay, WorkedHandLeadsAnswersAndPasses) {
   EXPECT_EQ(Choose(kWorked, 5), (Move{2, {1, 2, 3}}));
-  EXPECT_EQ(Choose(kWorked, 5, Table(1, 1, Card(7, 2))), (Move{1, {4}}));
-  EXPECT_EQ(Choose(kWorked, 5, Table(1, 2, Card(10, 2))), (Move{0, {}}));
+  EXPECT_EQ(Choose(kWorked, 5, OnTable(1, 1, Card(7, 2))), (Move{1, {4}}));
+  EXPECT_EQ(Choose(kWorked, 5, OnTable(1, 2, Card(10, 2))), (Move{0, {}}));
 }
 
 TEST(ChoosePlay, HookSeesEveryCompletePlanInOrder) {
@@ -105,28 +97,29 @@ TEST(ChoosePlay, SkipStopsShowingForThisSearchOnly) {
 TEST(ChoosePlay, JokerCases) {
   // The joker alone is played; nothing answers a lone joker.
   EXPECT_EQ(Choose(HandOf({Joker}), 1), (Move{1, {1}}));
-  EXPECT_EQ(Choose(HandOf({Card(2), Card(2, 1), Joker}), 3, Table(1, 1, Joker)), (Move{0, {}}));
+  EXPECT_EQ(Choose(HandOf({Card(2), Card(2, 1), Joker}), 3, OnTable(1, 1, Joker)), (Move{0, {}}));
   // Answering a single from a pair with the joker: the first nine only, the joker stays.
-  EXPECT_EQ(Choose(HandOf({Card(9, 1), Card(9, 2), Joker}), 3, Table(1, 1, Card(7))), (Move{1, {1}}));
+  EXPECT_EQ(Choose(HandOf({Card(9, 1), Card(9, 2), Joker}), 3, OnTable(1, 1, Card(7))), (Move{1, {1}}));
   // (3 J) and (3)(J) both score -1: the later plan is read, so the three is led alone.
   EXPECT_EQ(Choose(HandOf({Card(3), Joker}), 2), (Move{1, {1}}));
 }
 
 TEST(ChoosePlay, LargerStepAnswersWithItsFirstCards) {
   // A triple answers a pair with its two lowest-numbered slots.
-  EXPECT_EQ(Choose(HandOf({Card(8, 3), Card(8, 1), Card(8, 2)}), 3, Table(1, 2, Card(5))), (Move{1, {1, 2}}));
+  EXPECT_EQ(Choose(HandOf({Card(8, 3), Card(8, 1), Card(8, 2)}), 3, OnTable(1, 2, Card(5))),
+            (Move{1, {1, 2}}));
   // A run of five answers a run of three from its weakest card.
   const HandRow run = HandOf({Card(10), Card(6), Card(7), Card(8), Card(9)});
-  EXPECT_EQ(Choose(run, 5, Table(2, 3, Card(5))), (Move{2, {2, 3, 4}}));
-  EXPECT_EQ(Choose(run, 5, Table(2, 3, Card(6, 1))), (Move{0, {}}));
+  EXPECT_EQ(Choose(run, 5, OnTable(2, 3, Card(5))), (Move{2, {2, 3, 4}}));
+  EXPECT_EQ(Choose(run, 5, OnTable(2, 3, Card(6, 1))), (Move{0, {}}));
 }
 
 TEST(ChoosePlay, RevolutionReversesOrderAndWeights) {
   // Under a revolution K-Q-J is a weak run read from the king; 3, 4, 5 are strong singles.
-  EXPECT_EQ(Choose(HandOf({Card(11), Card(12), Card(13)}), 3, Table(0, 0, 0, true)), (Move{2, {3, 2, 1}}));
-  EXPECT_EQ(Choose(HandOf({Card(3), Card(4), Card(5)}), 3, Table(0, 0, 0, true)), (Move{1, {3}}));
+  EXPECT_EQ(Choose(HandOf({Card(11), Card(12), Card(13)}), 3, OnTable(0, 0, 0, true)), (Move{2, {3, 2, 1}}));
+  EXPECT_EQ(Choose(HandOf({Card(3), Card(4), Card(5)}), 3, OnTable(0, 0, 0, true)), (Move{1, {3}}));
   EXPECT_EQ(Choose(HandOf({Card(3), Card(4), Card(5)}), 3), (Move{2, {1, 2, 3}}));
-  EXPECT_EQ(Choose(HandOf({Card(4), Card(6)}), 2, Table(1, 1, Card(5), true)), (Move{1, {1}}));
+  EXPECT_EQ(Choose(HandOf({Card(4), Card(6)}), 2, OnTable(1, 1, Card(5), true)), (Move{1, {1}}));
 }
 
 TEST(ChoosePlay, EmptySlotsAndSlotsBeyondDealtAreNotCards) {
@@ -216,12 +209,12 @@ TEST(ScorePlayPlan, LeadsTheFirstLargestStep) {
 }
 
 TEST(BeatsTable, JokerOnTableBeatsAllAndLosesToNothing) {
-  EXPECT_FALSE(BeatsTable(Table(1, 1, Joker), Joker));
-  EXPECT_FALSE(BeatsTable(Table(1, 1, Joker), Card(2)));
-  EXPECT_TRUE(BeatsTable(Table(1, 1, Card(2)), Joker));
-  EXPECT_TRUE(BeatsTable(Table(1, 1, Card(1)), Card(2)));
-  EXPECT_FALSE(BeatsTable(Table(1, 1, Card(2)), Card(2, 1)));
-  EXPECT_TRUE(BeatsTable(Table(1, 1, Card(2), true), Card(3)));
+  EXPECT_FALSE(BeatsTable(OnTable(1, 1, Joker), Joker));
+  EXPECT_FALSE(BeatsTable(OnTable(1, 1, Joker), Card(2)));
+  EXPECT_TRUE(BeatsTable(OnTable(1, 1, Card(2)), Joker));
+  EXPECT_TRUE(BeatsTable(OnTable(1, 1, Card(1)), Card(2)));
+  EXPECT_FALSE(BeatsTable(OnTable(1, 1, Card(2)), Card(2, 1)));
+  EXPECT_TRUE(BeatsTable(OnTable(1, 1, Card(2), true), Card(3)));
 }
 
 TEST(Weights, FollowTheOrderInForce) {

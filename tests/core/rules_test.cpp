@@ -12,16 +12,8 @@ namespace {
 using fixtures::Card;
 using fixtures::HandOf;
 using fixtures::Joker;
+using fixtures::OnTable;
 using fixtures::RecordedErrors;
-
-FieldState Table(int kind, int count, CardCode representative, bool revolution = false) {
-  FieldState field;
-  field.FieldKind = kind;
-  field.FieldCount = count;
-  field.FieldStrength = representative;
-  field.Revolution = revolution;
-  return field;
-}
 
 const FieldState kEmpty{};
 
@@ -61,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Selections, CheckSelectionCases,
     testing::Values(
         SelectionCase{"NothingRaised", kMixed, {}, kEmpty, 0, {}, {}},
-        SelectionCase{"CountDiffersFromTable", kMixed, {1, 2, 3}, Table(1, 2, Card(3)), 0, {}, {}},
+        SelectionCase{"CountDiffersFromTable", kMixed, {1, 2, 3}, OnTable(1, 2, Card(3)), 0, {}, {}},
         SelectionCase{"JokerFillsTheSix", kMixed, {1, 2, 3}, kEmpty, 2, {1, 3, 2}, {}},
         SelectionCase{"GapOfTwoWithJoker", kMixed, {1, 3, 4}, kEmpty, 0, {}, {}},
         SelectionCase{"JokerAboveTheFour", kMixed, {3, 5, 6}, kEmpty, 2, {5, 6, 3}, {}},
@@ -83,27 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       {},
                       {}},
-        SelectionCase{"OnlyTheJokerBeatsASingleTwo", kTops, {3}, Table(1, 1, Card(2, 3)), 1, {3}, {}},
-        SelectionCase{"AceLosesToATwo", kTops, {2}, Table(1, 1, Card(2, 3)), 0, {}, {}},
-        SelectionCase{"NothingBeatsALoneJoker", kTops, {1}, Table(1, 1, Joker), 0, {}, {}},
-        SelectionCase{"EqualSingleLoses", kTops, {2}, Table(1, 1, Card(1, 3)), 0, {}, {}},
-        SelectionCase{"JokerPairBeatsLowerPair", kMixed, {2, 3}, Table(1, 2, Card(6)), 1, {2, 3}, {}},
-        SelectionCase{"JokerPairEqualPairLoses", kMixed, {2, 3}, Table(1, 2, Card(7, 1)), 0, {}, {}},
-        SelectionCase{"GroupWithJokerLast", kFours, {4, 1, 2}, Table(1, 3, Card(3)), 1, {1, 2, 4}, {}},
-        SelectionCase{"GroupOnSequenceTable", kFours, {1, 2, 3}, Table(2, 3, Card(3)), 0, {}, {}},
-        SelectionCase{"SequenceOnGroupTable", kMixed, {4, 5, 6}, Table(1, 3, Card(3)), 0, {}, {}},
-        SelectionCase{"WeakerSequenceLoses", kMixed, {1, 5, 6}, Table(2, 3, Card(13)), 0, {}, {}},
+        SelectionCase{"OnlyTheJokerBeatsASingleTwo", kTops, {3}, OnTable(1, 1, Card(2, 3)), 1, {3}, {}},
+        SelectionCase{"AceLosesToATwo", kTops, {2}, OnTable(1, 1, Card(2, 3)), 0, {}, {}},
+        SelectionCase{"NothingBeatsALoneJoker", kTops, {1}, OnTable(1, 1, Joker), 0, {}, {}},
+        SelectionCase{"EqualSingleLoses", kTops, {2}, OnTable(1, 1, Card(1, 3)), 0, {}, {}},
+        SelectionCase{"JokerPairBeatsLowerPair", kMixed, {2, 3}, OnTable(1, 2, Card(6)), 1, {2, 3}, {}},
+        SelectionCase{"JokerPairEqualPairLoses", kMixed, {2, 3}, OnTable(1, 2, Card(7, 1)), 0, {}, {}},
+        SelectionCase{"GroupWithJokerLast", kFours, {4, 1, 2}, OnTable(1, 3, Card(3)), 1, {1, 2, 4}, {}},
+        SelectionCase{"GroupOnSequenceTable", kFours, {1, 2, 3}, OnTable(2, 3, Card(3)), 0, {}, {}},
+        SelectionCase{"SequenceOnGroupTable", kMixed, {4, 5, 6}, OnTable(1, 3, Card(3)), 0, {}, {}},
+        SelectionCase{"WeakerSequenceLoses", kMixed, {1, 5, 6}, OnTable(2, 3, Card(13)), 0, {}, {}},
         SelectionCase{"SequenceBeatsLowerStart",
                       HandOf({Card(6), Card(5), Card(7)}),
                       {1, 2, 3},
-                      Table(2, 3, Card(4)),
+                      OnTable(2, 3, Card(4)),
                       2,
                       {2, 1, 3},
                       {}},
         SelectionCase{"SequenceEqualStartLoses",
                       HandOf({Card(6), Card(5), Card(7)}),
                       {1, 2, 3},
-                      Table(2, 3, Card(5, 2)),
+                      OnTable(2, 3, Card(5, 2)),
                       0,
                       {},
                       {}},
@@ -111,29 +103,29 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"RevolutionFoursBeatFives",
                       kFours,
                       {1, 2, 3, 4},
-                      Table(1, 4, Card(5), true),
+                      OnTable(1, 4, Card(5), true),
                       1,
                       {1, 2, 3, 4},
                       {}},
         SelectionCase{"RevolutionSixesLose",
                       HandOf({Card(6, 0), Card(6, 1), Card(6, 2), Card(6, 3)}),
                       {1, 2, 3, 4},
-                      Table(1, 4, Card(5), true),
+                      OnTable(1, 4, Card(5), true),
                       0,
                       {},
                       {}},
         SelectionCase{"RevolutionSequenceReadsDown",
                       HandOf({Card(3), Card(4), Card(5)}),
                       {1, 2, 3},
-                      Table(2, 3, Card(6), true),
+                      OnTable(2, 3, Card(6), true),
                       2,
                       {3, 2, 1},
                       {}},
         SelectionCase{"JokerAboveTheTwo", kTops, {1, 2, 3, 4}, kEmpty, 2, {4, 2, 1, 3}, {}},
         SelectionCase{"FourOfAKind", kFives, {1, 2, 3, 4}, kEmpty, 1, {1, 2, 3, 4}, {}},
-        SelectionCase{"SingleOnSequenceReports211", kMixed, {1}, Table(2, 1, Card(3)), 0, {}, {211}},
-        SelectionCase{"JokerOnSequenceReports211", kMixed, {3}, Table(2, 1, Card(3)), 0, {}, {211}},
-        SelectionCase{"JokerPairOnSequenceReports212", kMixed, {1, 3}, Table(2, 2, Card(3)), 0, {}, {212}}),
+        SelectionCase{"SingleOnSequenceReports211", kMixed, {1}, OnTable(2, 1, Card(3)), 0, {}, {211}},
+        SelectionCase{"JokerOnSequenceReports211", kMixed, {3}, OnTable(2, 1, Card(3)), 0, {}, {211}},
+        SelectionCase{"JokerPairOnSequenceReports212", kMixed, {1, 3}, OnTable(2, 2, Card(3)), 0, {}, {212}}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
 TEST(CheckSelection, CountThatDoesNotMatchTheRaisedCardsIsNotLegal) {

@@ -15,6 +15,7 @@
 #include "sim/trace_writer.h"
 #include "store/game_files.h"
 #include "store/paths.h"
+#include "table/quiet_table.h"
 
 namespace ratoba::sim {
 
@@ -69,28 +70,6 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   }
   return options;
 }
-
-// A table that pauses for no time and counts the internal errors it is shown.
-class SimTable final : public Table {
- public:
-  explicit SimTable(TraceWriter* trace) : trace_(trace) {}
-  void Repaint() override {}
-  void Pause(int) override {}
-  void Beep() override {}
-  void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-  void OpenScoreWindow(int, int, int) override {}
-  bool QuitHelp() override { return true; }
-  void EndProgram() override {}
-  bool ShowPlan(int, int, const Plan&, const HandRow&) override { return false; }
-  void ReportInternalError(int number) override {
-    ++errors[number];
-    if (trace_) trace_->Error(number);
-  }
-  std::map<int, int> errors;
-
- private:
-  TraceWriter* trace_;
-};
 
 // Counts what the summary reports and passes every event on to the trace.
 class Tally final : public GameObserver {
@@ -153,19 +132,21 @@ class TracedSearchStrategy final : public HumanStrategy {
   GameObserver& observer_;
 };
 
-void PrintSummary(const Game& game, const Tally& tally, const SimTable& table, double seconds) {
+void PrintSummary(const Game& game, const Tally& tally, const QuietTable& table, double seconds) {
   std::printf("hands played: %lld\n", tally.handsEnded);
   std::printf("internal errors:");
   if (table.errors.empty()) std::printf(" none");
-  for (const auto& [number, count] : table.errors) std::printf(" %d×%d", number, count);
+  for (const auto& [number, count] : table.errors) std::printf(" %d (%d times)", number, count);
   std::printf("\nrevolutions: %lld\n", tally.revolutions);
-  std::printf("average turns per hand: %.2f\n",
-              tally.handsEnded ? static_cast<double>(tally.turns) / static_cast<double>(tally.handsEnded) : 0.0);
+  std::printf(
+      "average turns per hand: %.2f\n",
+      tally.handsEnded ? static_cast<double>(tally.turns) / static_cast<double>(tally.handsEnded) : 0.0);
   for (int s = 0; s < SeatCount; ++s) {
     std::printf("seat %d: points %d, titles held 0:%d 1:%d 2:%d 3:%d\n", s, game.players[s].Points,
                 tally.titleHeld[s][0], tally.titleHeld[s][1], tally.titleHeld[s][2], tally.titleHeld[s][3]);
   }
-  std::printf("hands per second: %.0f\n", seconds > 0 ? static_cast<double>(tally.handsEnded) / seconds : 0.0);
+  std::printf("hands per second: %.0f\n",
+              seconds > 0 ? static_cast<double>(tally.handsEnded) / seconds : 0.0);
 }
 
 }  // namespace
@@ -187,7 +168,8 @@ int RunSimulate(int argc, char** argv) {
 
   const unsigned seed = options->seeded ? options->seed : ClockSeed();
   if (tracePtr) tracePtr->Game(seed, options->hands, options->joker, options->decay);
-  SimTable table(tracePtr);
+  QuietTable table;
+  if (tracePtr) table.onError = [tracePtr](int number) { tracePtr->Error(number); };
   MersenneSource random(seed);
   SearchPlayer computer(table);
   NoDealRecord noRecord;
