@@ -23,6 +23,7 @@ void Game::Handle(const std::function<void()>& body) {
 }
 
 void Game::Tick() {
+  if (!PaceMaker.enabled) return;  // a stopped timer has no tick due, however late one arrives
   if (busy_) {
     pendingTick_ = true;  // ticks that fall due during a handler collapse into one
     return;
