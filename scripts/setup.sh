@@ -2,7 +2,7 @@
 # Installs what building and testing Ratoba needs on Debian 12, and nothing that is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build make python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 clang-tidy-14 libclang-rt-14-dev fonts-ipafont-gothic)
 
 missing=()
