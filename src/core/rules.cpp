@@ -63,10 +63,10 @@ SelectionVerdict CheckSingle(Selection sel, const FieldState& field, ErrorReport
   }
 }
 
-// One ordinary card and the joker: a pair, the joker second.
-SelectionVerdict CheckJokerPair(Selection sel, const FieldState& field, ErrorReporter& errors) {
-  const int position = sel.Positions[1];
-  Append(sel, sel.JokerSlot, position);
+// The selection as a group at the given position: legal on an empty table or on a weaker group.
+// A sequence on the table is never beaten; sequenceError (when not 0) reports it as impossible.
+SelectionVerdict GroupOnTable(const Selection& sel, int position, const FieldState& field, int sequenceError,
+                              ErrorReporter& errors) {
   switch (field.FieldKind) {
     case PlayNone:
       return Legal(PlayGroup, sel);
@@ -74,25 +74,24 @@ SelectionVerdict CheckJokerPair(Selection sel, const FieldState& field, ErrorRep
       if (field.TablePosition() < position) return Legal(PlayGroup, sel);
       return {};
     default:
-      errors.ReportInternalError(212);
+      if (sequenceError != 0) errors.ReportInternalError(sequenceError);
       return {};
   }
 }
 
-SelectionVerdict CheckGroup(Selection sel, const FieldState& field) {
+// One ordinary card and the joker: a pair, the joker second.
+SelectionVerdict CheckJokerPair(Selection sel, const FieldState& field, ErrorReporter& errors) {
+  const int position = sel.Positions[1];
+  Append(sel, sel.JokerSlot, position);
+  return GroupOnTable(sel, position, field, 212, errors);
+}
+
+SelectionVerdict CheckGroup(Selection sel, const FieldState& field, ErrorReporter& errors) {
   const int position = sel.Positions[1];
   for (int i = 3; i <= sel.Count; ++i)
     if (sel.Positions[i] != position) return {};
   if (sel.JokerSlot != 0) Append(sel, sel.JokerSlot, position);
-  switch (field.FieldKind) {
-    case PlayNone:
-      return Legal(PlayGroup, sel);
-    case PlayGroup:
-      if (field.TablePosition() < position) return Legal(PlayGroup, sel);
-      return {};
-    default:
-      return {};
-  }
+  return GroupOnTable(sel, position, field, 0, errors);
 }
 
 // Exchange sort of the slots and positions together into ascending positions.
@@ -158,7 +157,7 @@ SelectionVerdict CheckSelection(const HandRow& hand, int dealt, const RaisedSlot
   if (found != selectedCount) return {};
   if (selectedCount == 1) return CheckSingle(sel, field, errors);
   if (selectedCount == 2 && sel.JokerSlot != 0) return CheckJokerPair(sel, field, errors);
-  if (sel.Positions[1] == sel.Positions[2]) return CheckGroup(sel, field);
+  if (sel.Positions[1] == sel.Positions[2]) return CheckGroup(sel, field, errors);
   return CheckSequence(sel, selectedCount, field, errors);
 }
 
