@@ -1,0 +1,226 @@
+#include "ui/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRawFont>
+#include <cstdlib>
+
+#include "qt_app_fixture.h"
+#include "ui/fonts.h"
+
+namespace ratoba {
+namespace {
+
+class PicturesTest : public QtAppTest {};
+
+QColor PixelAt(const QPixmap& pixmap, int x, int y) { return pixmap.toImage().pixelColor(x, y); }
+
+bool HasColour(const QImage& image, const QColor& colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) return true;
+  return false;
+}
+
+TEST_F(PicturesTest, EveryPictureHasItsSizeAtEachPixelRatio) {
+  for (const double ratio : {1.0, 2.0}) {
+    const PictureSet set(ratio, 11);
+    const struct {
+      const QPixmap& picture;
+      QSize size;
+    } cases[] = {
+        {set.Card(0), {71, 96}},
+        {set.Card(53), {71, 96}},
+        {set.Title(), {240, 120}},
+        {set.ResultPanel(), {240, 65}},
+        {set.RevolutionMark(), {55, 25}},
+        {set.LabelBackdrop(false), {55, 25}},
+        {set.LabelBackdrop(true), {55, 25}},
+        {set.PassMark(), {55, 50}},
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(c.picture.size(), c.size * ratio) << ratio;
+      EXPECT_EQ(c.picture.devicePixelRatio(), ratio);
+    }
+    for (int code = 1; code < CardPictureCount; ++code)
+      EXPECT_EQ(set.Card(code).size(), QSize(71, 96) * ratio);
+  }
+}
+
+TEST_F(PicturesTest, The54CardsAreDistinctAndACodeOutOfRangeShowsTheBack) {
+  const PictureSet set(1.0, 11);
+  std::vector<QImage> images;
+  for (int code = 0; code < CardPictureCount; ++code) images.push_back(set.Card(code).toImage());
+  for (int a = 0; a < CardPictureCount; ++a)
+    for (int b = a + 1; b < CardPictureCount; ++b) EXPECT_NE(images[a], images[b]) << a << " " << b;
+  EXPECT_EQ(set.Card(-1).toImage(), images[0]);
+  EXPECT_EQ(set.Card(54).toImage(), images[0]);
+}
+
+TEST_F(PicturesTest, FacesAreWhiteWithRedOrBlackPrintAndTheBackIsBlueInsideAWhiteRim) {
+  const PictureSet set(1.0, 11);
+  const QColor white(Qt::white);
+  EXPECT_EQ(PixelAt(set.Card(0), 2, 48), white);
+  EXPECT_EQ(PixelAt(set.Card(0), 10, 48).blue(), 160);
+  for (int code : {1, 14, 27, 40}) EXPECT_EQ(PixelAt(set.Card(code), 35, 3), white) << code;
+  // The ace's pip in the middle: black for spades and clubs, red for hearts and diamonds.
+  EXPECT_EQ(PixelAt(set.Card(1), 35, 48), QColor(Qt::black));
+  EXPECT_EQ(PixelAt(set.Card(40), 35, 44), QColor(Qt::black));
+  EXPECT_EQ(PixelAt(set.Card(14), 35, 48).red(), 205);
+  EXPECT_EQ(PixelAt(set.Card(27), 35, 48).red(), 205);
+}
+
+TEST_F(PicturesTest, LabelBackdropsHaveASunkenOnePixelEdge) {
+  for (const double ratio : {1.0, 2.0}) {
+    const PictureSet set(ratio, 11);
+    const struct {
+      bool highlighted;
+      QColor field, bright;
+    } cases[] = {{false, {0, 128, 0}, {0, 255, 0}}, {true, {128, 0, 0}, {255, 0, 0}}};
+    for (const auto& c : cases) {
+      const QImage image = set.LabelBackdrop(c.highlighted).toImage();
+      const int r = static_cast<int>(ratio);
+      const int right = image.width() - 1, bottom = image.height() - 1;
+      EXPECT_EQ(image.pixelColor(20 * r, 0), QColor(Qt::black));
+      EXPECT_EQ(image.pixelColor(20 * r, r - 1), QColor(Qt::black));
+      EXPECT_EQ(image.pixelColor(0, 12 * r), QColor(Qt::black));
+      EXPECT_EQ(image.pixelColor(20 * r, bottom), c.bright);
+      EXPECT_EQ(image.pixelColor(right, 12 * r), c.bright);
+      EXPECT_EQ(image.pixelColor(r, r), c.field);
+      EXPECT_EQ(image.pixelColor(right - r, bottom - r), c.field);
+      EXPECT_EQ(image.pixelColor(20 * r, 12 * r), c.field);
+    }
+  }
+}
+
+TEST_F(PicturesTest, PanelsCarryTheirColoursAndTexts) {
+  const PictureSet set(1.0, 11);
+  const QImage panel = set.ResultPanel().toImage();
+  EXPECT_EQ(panel.pixelColor(0, 0), QColor(128, 0, 0));
+  EXPECT_EQ(panel.pixelColor(239, 64), QColor(128, 0, 0));
+  EXPECT_FALSE(HasColour(panel, QColor(255, 255, 0)));
+  const struct {
+    QImage image;
+    QColor ground, print;
+  } cases[] = {{set.Title().toImage(), {0, 128, 0}, {255, 255, 0}},
+               {set.RevolutionMark().toImage(), {128, 0, 0}, {255, 255, 0}},
+               {set.PassMark().toImage(), {0, 128, 0}, {255, 0, 0}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.image.pixelColor(0, 0), c.ground);
+    EXPECT_TRUE(HasColour(c.image, c.print));
+  }
+  EXPECT_EQ(set.PassMark().toImage().pixelColor(27, 8), QColor(255, 255, 0));  // the disc
+}
+
+TEST_F(PicturesTest, TheIconHoldsSeveralSizes) {
+  const PictureSet set(1.0, 11);
+  const QList<QSize> sizes = set.Icon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+}
+
+TEST_F(PicturesTest, TheCursorMarkFlipsTheCyanDotsAndASecondMarkRestoresThePicture) {
+  for (const double ratio : {1.0, 2.0, 1.5}) {
+    const PictureSet set(ratio, 11);
+    for (int code : {0, 1, 25, 53}) {
+      const QImage original = set.Card(code).toImage();
+      QImage image = original;
+      ApplyCursorMark(image);
+      EXPECT_NE(image, original) << code;
+      ApplyCursorMark(image);
+      EXPECT_EQ(image, original) << code;
+    }
+  }
+  QImage white(71, 96, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  ApplyCursorMark(white);
+  EXPECT_EQ(white.pixelColor(2, 2), QColor(255, 0, 0));
+  EXPECT_EQ(white.pixelColor(68, 94), QColor(255, 0, 0));
+  EXPECT_EQ(white.pixelColor(70, 94), QColor(Qt::white));
+  EXPECT_EQ(white.pixelColor(3, 2), QColor(Qt::white));
+  EXPECT_EQ(white.pixelColor(2, 3), QColor(Qt::white));
+  EXPECT_EQ(white.pixelColor(0, 0), QColor(Qt::white));
+}
+
+TEST_F(PicturesTest, TheCursorMarkCoversEachLogicalDotAtAPixelRatio) {
+  QImage white(142, 192, QImage::Format_ARGB32_Premultiplied);
+  white.setDevicePixelRatio(2.0);
+  white.fill(Qt::white);
+  ApplyCursorMark(white);
+  for (const QPoint p : {QPoint(4, 4), QPoint(5, 5), QPoint(137, 189)})
+    EXPECT_EQ(white.pixelColor(p), QColor(255, 0, 0));
+  for (const QPoint p : {QPoint(6, 4), QPoint(4, 6), QPoint(3, 3)})
+    EXPECT_EQ(white.pixelColor(p), QColor(Qt::white));
+}
+
+TEST_F(PicturesTest, TheTableFontResolvesToAJapaneseGothic) {
+  RegisterFontSubstitutes();
+  for (const char* requested : {"ＭＳ ゴシック", "MS Gothic"}) {
+    const QFont font(QString::fromUtf8(requested), 11);
+    const QFontMetrics metrics(font);
+    for (const char32_t c : {U'ラ', U'ト', U'バ', U'革'})
+      EXPECT_TRUE(metrics.inFontUcs4(c)) << requested << " -> " << QFontInfo(font).family().toStdString();
+  }
+  const QFont font = TableFont(11, true);
+  EXPECT_TRUE(font.bold());
+  EXPECT_EQ(font.pointSize(), 11);
+  EXPECT_TRUE(QRawFont::fromFont(font).supportsCharacter(U'ラ'));
+  EXPECT_TRUE(
+      GothicSubstitutes().contains(QStringLiteral("IPAGothic")));  // fonts-ipafont-gothic is installed
+}
+
+// Writes every picture into one sheet, at 1x and 2x, when RATOBA_PICTURE_SHEET names the file.
+QImage PictureSheet(double ratio) {
+  const PictureSet set(ratio, 11);
+  QImage sheet(QSize(9 * 75 + 5, 6 * 100 + 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+  sheet.setDevicePixelRatio(ratio);
+  sheet.fill(QColor(0, 128, 0));
+  QPainter painter(&sheet);
+  for (int code = 0; code < CardPictureCount; ++code)
+    painter.drawPixmap(5 + code % 9 * 75, 5 + code / 9 * 100, set.Card(code));
+  QImage marked = set.Card(12).toImage();
+  ApplyCursorMark(marked);
+  painter.drawImage(5, 610, marked);
+  painter.drawPixmap(85, 610, set.Title());
+  painter.drawPixmap(330, 610, set.ResultPanel());
+  painter.drawPixmap(330, 680, set.RevolutionMark());
+  painter.drawPixmap(390, 680, set.LabelBackdrop(false));
+  painter.drawPixmap(450, 680, set.LabelBackdrop(true));
+  painter.drawPixmap(575, 610, set.PassMark());
+  int x = 330;
+  for (int size : {16, 32, 48, 64}) {
+    painter.drawPixmap(x, 720, set.Icon().pixmap(size));
+    x += size + 6;
+  }
+  return sheet;
+}
+
+// A few cards at four times their size, to judge the details.
+QImage CardCloseUp() {
+  const PictureSet set(4.0, 11);
+  const int codes[] = {11, 25, 39, 53, 0, 8, 10, 40};
+  QImage sheet(QSize(4 * 75 + 5, 2 * 100 + 5) * 4, QImage::Format_ARGB32_Premultiplied);
+  sheet.setDevicePixelRatio(4.0);
+  sheet.fill(QColor(0, 128, 0));
+  QPainter painter(&sheet);
+  for (int i = 0; i < 8; ++i) painter.drawPixmap(5 + i % 4 * 75, 5 + i / 4 * 100, set.Card(codes[i]));
+  return sheet;
+}
+
+TEST_F(PicturesTest, WritesAPictureSheetOnRequest) {
+  const char* path = std::getenv("RATOBA_PICTURE_SHEET");
+  if (path == nullptr) GTEST_SKIP() << "set RATOBA_PICTURE_SHEET=/tmp/ratoba-pictures.png to write the sheet";
+  const QString name = QString::fromLocal8Bit(path);
+  EXPECT_TRUE(PictureSheet(1.0).save(name));
+  EXPECT_TRUE(
+      PictureSheet(2.0).save(QString(name).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))));
+  EXPECT_TRUE(
+      CardCloseUp().save(QString(name).replace(QStringLiteral(".png"), QStringLiteral("-cards@4x.png"))));
+}
+
+}  // namespace
+}  // namespace ratoba
