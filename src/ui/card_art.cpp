@@ -186,53 +186,63 @@ void DrawAce(QPainter& painter, int suit) {
   FillSuitPip(painter, suit, CardCentre, suit == 0 ? 40 : 32, SuitColour(suit));
 }
 
+// The queen's hair, behind her face.
+void DrawHair(QPainter& painter, double cx, double headY) {
+  painter.setPen(QPen(Ink, 0.6));
+  painter.setBrush(QColor(150, 90, 40));
+  QPainterPath hair(QPointF(cx - 9, headY + 7));
+  hair.cubicTo(cx - 11, headY - 12, cx + 11, headY - 12, cx + 9, headY + 7);
+  hair.closeSubpath();
+  painter.drawPath(hair);
+}
+
 // Headgear of a court figure whose head is centred at (cx, headY).
 void DrawHeadgear(QPainter& painter, int rank, double cx, double headY, const QColor& robe) {
   painter.setPen(QPen(Ink, 0.6));
   if (rank == 13) {  // a crown with three points
     QPolygonF crown;
-    crown << QPointF(cx - 7, headY - 5) << QPointF(cx - 7, headY - 13) << QPointF(cx - 3.5, headY - 8.5)
-          << QPointF(cx, headY - 14) << QPointF(cx + 3.5, headY - 8.5) << QPointF(cx + 7, headY - 13)
+    crown << QPointF(cx - 7, headY - 5) << QPointF(cx - 7.5, headY - 13) << QPointF(cx - 3.5, headY - 8.5)
+          << QPointF(cx, headY - 14.5) << QPointF(cx + 3.5, headY - 8.5) << QPointF(cx + 7.5, headY - 13)
           << QPointF(cx + 7, headY - 5);
     painter.setBrush(Gold);
     painter.drawPolygon(crown);
-  } else if (rank == 12) {  // hair and a small tiara
-    painter.setBrush(QColor(150, 90, 40));
-    painter.drawEllipse(QPointF(cx, headY - 1), 8.5, 8.5);
+  } else if (rank == 12) {  // a small tiara
     painter.setBrush(Gold);
-    painter.drawRoundedRect(QRectF(cx - 5, headY - 11, 10, 4), 2, 2);
+    painter.drawRoundedRect(QRectF(cx - 5.5, headY - 10.5, 11, 4), 2, 2);
+    painter.setBrush(robe);
+    painter.drawEllipse(QPointF(cx, headY - 8.5), 1.4, 1.4);
   } else {  // a cap with a feather
     painter.setBrush(robe);
-    painter.drawChord(QRectF(cx - 8, headY - 12, 16, 12), 0, 180 * 16);
+    painter.drawChord(QRectF(cx - 8, headY - 12.5, 16, 13), 0, 180 * 16);
     painter.setBrush(Gold);
-    painter.drawEllipse(QPointF(cx + 6, headY - 10), 2.5, 1.5);
+    painter.drawEllipse(QPointF(cx + 6.5, headY - 10), 3, 1.6);
   }
 }
 
 void DrawHead(QPainter& painter, int rank, double cx, double headY) {
   painter.setPen(QPen(Ink, 0.6));
   painter.setBrush(Skin);
-  painter.drawEllipse(QPointF(cx, headY), 6, 6.5);
+  painter.drawEllipse(QPointF(cx, headY), 6.5, 7);
   painter.setBrush(Ink);
   painter.setPen(Qt::NoPen);
-  painter.drawEllipse(QPointF(cx - 2.2, headY - 1), 0.8, 0.8);
-  painter.drawEllipse(QPointF(cx + 2.2, headY - 1), 0.8, 0.8);
+  painter.drawEllipse(QPointF(cx - 2.4, headY - 1), 0.8, 0.8);
+  painter.drawEllipse(QPointF(cx + 2.4, headY - 1), 0.8, 0.8);
   if (rank == 13) {  // a beard
     painter.setBrush(QColor(120, 110, 100));
-    QPainterPath beard(QPointF(cx - 5.5, headY + 1.5));
-    beard.quadTo(cx, headY + 12, cx + 5.5, headY + 1.5);
-    beard.quadTo(cx, headY + 5, cx - 5.5, headY + 1.5);
+    QPainterPath beard(QPointF(cx - 6, headY + 1.5));
+    beard.quadTo(cx, headY + 13, cx + 6, headY + 1.5);
+    beard.quadTo(cx, headY + 5, cx - 6, headY + 1.5);
     painter.drawPath(beard);
   } else {
     painter.setPen(QPen(QColor(180, 40, 40), 0.8));
-    painter.drawArc(QRectF(cx - 2, headY + 1, 4, 2.5), 200 * 16, 140 * 16);
+    painter.drawArc(QRectF(cx - 2, headY + 1.5, 4, 2.5), 200 * 16, 140 * 16);
   }
 }
 
 void DrawShoulders(QPainter& painter, double cx, double top, double bottom, const QColor& robe) {
-  QPainterPath body(QPointF(cx - 16, bottom));
-  body.cubicTo(cx - 16, top + 2, cx - 8, top, cx, top);
-  body.cubicTo(cx + 8, top, cx + 16, top + 2, cx + 16, bottom);
+  QPainterPath body(QPointF(cx - 15, bottom));
+  body.cubicTo(cx - 15, top + 3, cx - 9, top, cx, top);
+  body.cubicTo(cx + 9, top, cx + 15, top + 3, cx + 15, bottom);
   body.closeSubpath();
   painter.setPen(QPen(Ink, 0.6));
   painter.setBrush(robe);
@@ -247,8 +257,9 @@ void DrawShoulders(QPainter& painter, double cx, double top, double bottom, cons
 void DrawCourtHalf(QPainter& painter, int suit, int rank, const QRectF& frame) {
   const QColor robe = SuitColour(suit) == Qt::black ? QColor(40, 60, 150) : QColor(190, 30, 40);
   const double cx = frame.center().x();
-  const double headY = frame.top() + 19;
-  DrawShoulders(painter, cx, headY + 6, frame.center().y(), robe);
+  const double headY = frame.top() + 20;
+  DrawShoulders(painter, cx, headY + 6.5, frame.center().y(), robe);
+  if (rank == 12) DrawHair(painter, cx, headY);
   DrawHead(painter, rank, cx, headY);
   DrawHeadgear(painter, rank, cx, headY, robe);
   FillSuitPip(painter, suit, QPointF(frame.left() + 5.5, frame.top() + 6), 7, SuitColour(suit));
@@ -290,20 +301,28 @@ void DrawJokerCorner(QPainter& painter) {
   }
 }
 
+// Three lobes of a jester's cap, the middle one in front, each ending in a bell.
 void DrawJesterCap(QPainter& painter, QPointF head) {
-  const QColor colours[3] = {QColor(190, 30, 40), QColor(40, 60, 150), QColor(30, 140, 60)};
-  const QPointF tips[3] = {head + QPointF(-19, -4), head + QPointF(0, -25), head + QPointF(19, -4)};
+  struct Lobe {
+    QPointF baseLeft, bend, tip, baseRight;
+    QColor colour;
+  };
+  const Lobe lobes[3] = {
+      {{-9, -5}, {-14, -17}, {-20, -6}, {-2, -9}, QColor(190, 30, 40)},
+      {{2, -9}, {14, -17}, {20, -6}, {9, -5}, QColor(30, 140, 60)},
+      {{-6, -8}, {-3, -22}, {2, -27}, {6, -8}, QColor(40, 60, 150)},
+  };
   painter.setPen(QPen(Ink, 0.7));
-  for (int i = 0; i < 3; ++i) {
-    QPainterPath lobe(head + QPointF(-9, -6));
-    lobe.quadTo(head + QPointF(-6 + 6 * i, -20), tips[i]);
-    lobe.quadTo(head + QPointF(-2 + 2 * i, -12), head + QPointF(9, -6));
-    lobe.closeSubpath();
-    painter.setBrush(colours[i]);
-    painter.drawPath(lobe);
+  for (const Lobe& lobe : lobes) {
+    QPainterPath path(head + lobe.baseLeft);
+    path.quadTo(head + lobe.bend, head + lobe.tip);
+    path.quadTo(head + (lobe.bend + lobe.baseRight) / 2 + QPointF(0, 4), head + lobe.baseRight);
+    path.closeSubpath();
+    painter.setBrush(lobe.colour);
+    painter.drawPath(path);
   }
   painter.setBrush(Gold);
-  for (const QPointF& tip : tips) painter.drawEllipse(tip, 2.6, 2.6);
+  for (const Lobe& lobe : lobes) painter.drawEllipse(head + lobe.tip, 2.6, 2.6);
 }
 
 void DrawJesterRuff(QPainter& painter, QPointF head) {
