@@ -1,12 +1,21 @@
-// The game program: command line, paths, settings and the table window.
+// The game program: command line, paths, settings and scores, and the table window.
 #include <QApplication>
-#include <QCoreApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 
+#include "ai/search_player.h"
 #include "app/command_line.h"
+#include "core/game.h"
 #include "core/random.h"
+#include "core/texts.h"
+#include "store/game_files.h"
 #include "store/paths.h"
+#include "store/score_table.h"
 #include "store/settings.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/qt_table.h"
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
@@ -18,17 +27,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ratoba: %s\nusage: ratoba [--seed N] [--data-dir DIR]\n", line.error.c_str());
     return 2;
   }
-  const std::string executable = ratoba::CurrentExecutablePath(argv[0]);
-  const ratoba::ProgramPaths paths = ratoba::BuildProgramPaths(
-      executable, line.dataDir, RATOBA_INSTALLED_DATA, ratoba::SystemPathEnvironment());
+  ratoba::RegisterFontSubstitutes();
+  const ratoba::ProgramPaths paths =
+      ratoba::BuildProgramPaths(ratoba::CurrentExecutablePath(argv[0]), line.dataDir, RATOBA_INSTALLED_DATA,
+                                ratoba::SystemPathEnvironment());
   ratoba::EnsureFolder(paths.Folder);
   const ratoba::Settings settings = ratoba::ReadSettings(paths.IniPath);
-  (void)settings;
-  ratoba::MersenneSource random(line.seed ? *line.seed : ratoba::ClockSeed());
-  (void)random;
+  ratoba::ScoreTable scores = ratoba::LoadScores(paths.IniPath);
 
-  ratoba::TableWindow window;
+  ratoba::MersenneSource random(line.seed ? *line.seed : ratoba::ClockSeed());
+  ratoba::QtTable table;
+  ratoba::SearchPlayer computer(table, &table);
+  ratoba::FileDealRecord records(paths);
+  ratoba::FileSettingsStore settingsStore(paths.IniPath);
+  ratoba::Game game({table, random, computer, records, nullptr, &settingsStore}, settings);
+
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInch() + 0.5) : 96;
+  const ratoba::PictureSet pictures(screen ? screen->devicePixelRatio() : 1.0, ratoba::LabelFontSize(dpi));
+  ratoba::TableWindow window(game, table, pictures, dpi);
   window.show();
   window.CentreOnScreen();
+  game.Load(dpi);
+  window.Sync();
   return app.exec();
 }

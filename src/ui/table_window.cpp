@@ -1,10 +1,14 @@
 #include "ui/table_window.h"
 
-#include <QPalette>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "core/texts.h"
 #include "table/layout.h"
+#include "ui/fonts.h"
 
 namespace ratoba {
 
@@ -12,24 +16,229 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-TableWindow::TableWindow(QWidget* parent) : QWidget(parent) {
+int VirtualKeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VkReturn;
+    case Qt::Key_Shift:
+      return VkShift;
+    case Qt::Key_Control:
+      return VkControl;
+    case Qt::Key_Escape:
+      return VkEscape;
+    case Qt::Key_Space:
+      return VkSpace;
+    case Qt::Key_Left:
+      return VkLeft;
+    case Qt::Key_Up:
+      return VkUp;
+    case Qt::Key_Right:
+      return VkRight;
+    case Qt::Key_Down:
+      return VkDown;
+    default:
+      return (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) ? qtKey
+                                                                                                      : 0;
+  }
+}
+
+TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures, int dpi, QWidget* parent)
+    : QMainWindow(parent), game_(game), table_(table) {
   setWindowTitle(FromUtf8(texts::WindowCaption));
-  setFixedSize(ClientWidth, ClientHeight);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 128, 0));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  setWindowIcon(pictures.Icon());
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  canvas_ = new TableCanvas(game, pictures, this);
+  const int labelPoints = LabelFontSize(dpi), buttonPoints = ButtonFontSize(dpi);
+  canvas_->SetFonts(TableFont(labelPoints, false), TableFont(labelPoints, true),
+                    TableFont(buttonPoints, false));
+  canvas_->onCardPressed = [this](int sprite) { Run([&] { game_.MouseDown(sprite); }); };
+  setCentralWidget(canvas_);
+  BuildButtons(TableFont(buttonPoints, false));
+  BuildMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  paceTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&paceTimer_, &QTimer::timeout, this, [this] { Run([&] { game_.Tick(); }); });
+  table_.repaint = [this] { Sync(); };
+  table_.endProgram = [this] {
+    paceTimer_.stop();
+    hide();
+    QCoreApplication::exit(0);
+  };
+  canvas_->onKey = [this](int qtKey) {
+    const int vk = VirtualKeyOf(qtKey);
+    if (vk == 0) return false;
+    bool consumed = false;
+    Run([&] { consumed = game_.KeyDown(vk); });
+    return consumed || vk == VkReturn || vk == VkEscape;  // Enter and Esc pressed their button already
+  };
+  canvas_->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(canvas_);
+  canvas_->setFocus();
+}
+
+void TableWindow::BuildButtons(const QFont& font) {
+  const std::string_view captions[ButtonCount] = {
+      texts::CaptionStart, texts::CaptionRetry, texts::CaptionSwap, texts::CaptionOkay,
+      texts::CaptionPass,  texts::CaptionNext,  texts::CaptionQuit};
+  for (int b = 0; b < ButtonCount; ++b) {
+    auto* button = new QPushButton(FromUtf8(captions[b]), canvas_);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);  // keys go through the table's own handling
+    button->hide();
+    connect(button, &QPushButton::clicked, this,
+            [this, b] { Run([&] { game_.PressButton(static_cast<Button>(b)); }); });
+    buttons_[b] = button;
+  }
+}
+
+QAction* TableWindow::AddAction(QMenu* menu, std::string_view text, const std::function<void()>& run,
+                                const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(FromUtf8(text));
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this, [this, run] { Run(run); });
+  return action;
+}
+
+void TableWindow::BuildMenus() {
+  BuildGameMenu();
+  BuildSetupMenu();
+  BuildHelpMenu();
+  BuildDebugMenu();
+}
+
+void TableWindow::BuildGameMenu() {
+  QMenu* menu = menuBar()->addMenu(FromUtf8(texts::MenuGame));
+  AddAction(
+      menu, texts::MenuStart, [this] { game_.MenuStart(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  stop_ = AddAction(
+      menu, texts::MenuStop, [this] { game_.MenuStop(); }, QKeySequence(Qt::CTRL | Qt::Key_T));
+  menu->addSeparator();
+  for (int i = 0; i < 3; ++i) {
+    skills_[i] = AddAction(menu, texts::MenuSkill[i], [this, i] { game_.ChooseSkill(i); });
+    skills_[i]->setCheckable(true);
+    skills_[i]->setVisible(false);
+  }
+  skillBar_ = menu->addSeparator();
+  skillBar_->setVisible(false);
+  AddAction(menu, texts::MenuScore, [this] { game_.MenuScore(); });
+  menu->addSeparator();
+  AddAction(
+      menu, texts::MenuExit, [this] { game_.CloseProgram(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(menu, &QMenu::aboutToShow, this, [this] { SyncGameMenu(); });
+}
+
+void TableWindow::BuildSetupMenu() {
+  QMenu* menu = menuBar()->addMenu(FromUtf8(texts::MenuSetup));
+  joker_ = AddAction(menu, texts::MenuJoker, [this] { game_.SwitchJoker(); });
+  decay_ = AddAction(menu, texts::MenuDecay, [this] { game_.SwitchDecay(); });
+  joker_->setCheckable(true);
+  decay_->setCheckable(true);
+  connect(menu, &QMenu::aboutToShow, this, [this] { SyncSetupMenu(); });
+}
+
+void TableWindow::BuildHelpMenu() {
+  QMenu* menu = menuBar()->addMenu(FromUtf8(texts::MenuHelp));
+  AddAction(menu, texts::MenuHowto, [this] {
+    if (showHelpContents) showHelpContents();
+  });
+  menu->addSeparator();
+  AddAction(menu, texts::MenuAbout, [this] {
+    if (showVersion) showVersion();
+  });
+}
+
+void TableWindow::BuildDebugMenu() {
+  debugMenu_ = menuBar()->addMenu(FromUtf8(texts::MenuDebug));
+  debugOn_ = AddAction(debugMenu_, texts::MenuDebugOn, [this] { game_.SetDebug(true); });
+  debugOff_ = AddAction(debugMenu_, texts::MenuDebugOff, [this] { game_.SetDebug(false); });
+  debugMenu_->addSeparator();
+  sort_ = AddAction(debugMenu_, texts::MenuSort, [this] { game_.SwitchSort(); });
+  proof_ = AddAction(debugMenu_, texts::MenuProof, [this] { game_.SwitchProof(); });
+  debugMenu_->addSeparator();
+  AddAction(debugMenu_, texts::MenuRetry, [this] { game_.MenuRetry(); });
+  for (QAction* a : {debugOn_, debugOff_, sort_, proof_}) a->setCheckable(true);
+  debugMenu_->menuAction()->setVisible(false);
+  connect(debugMenu_, &QMenu::aboutToShow, this, [this] { SyncDebugMenu(); });
+}
+
+void TableWindow::SyncGameMenu() {
+  game_.OpenGameMenu();
+  stop_->setEnabled(game_.menuStopEnabled);
+  for (int i = 0; i < 3; ++i) {
+    skills_[i]->setChecked(game_.menuSkillChecked[i]);
+    skills_[i]->setEnabled(game_.menuSkillEnabled[i]);
+  }
+}
+
+void TableWindow::SyncSetupMenu() {
+  game_.OpenSetupMenu();
+  joker_->setChecked(game_.settings.UseJoker != 0);
+  decay_->setChecked(game_.settings.DecayOn != 0);
+  joker_->setEnabled(game_.menuRulesEnabled);
+  decay_->setEnabled(game_.menuRulesEnabled);
+}
+
+void TableWindow::SyncDebugMenu() {
+  debugOn_->setChecked(game_.settings.DebugOn != 0);
+  debugOff_->setChecked(game_.settings.DebugOn == 0);
+  sort_->setChecked(game_.settings.SortOn != 0);
+  proof_->setChecked(game_.settings.ProofOn != 0);
+}
+
+void TableWindow::SyncButtons() {
+  for (int b = 0; b < ButtonCount; ++b) {
+    const ButtonState& state = game_.model.buttons[b];
+    QPushButton* button = buttons_[b];
+    button->setGeometry(game_.layout.buttons[b].left, game_.layout.buttons[b].top, ButtonWidth, ButtonHeight);
+    button->setVisible(state.visible);
+    button->setEnabled(state.enabled);
+    button->setDefault(game_.model.IsDefault(static_cast<Button>(b)));
+  }
+  buttons_[CmdStart]->raise();  // the start button stands in front of the revolution mark
+}
+
+// The real timer follows the game's: running while enabled, restarted whenever the game
+// (re)starts its period or changes its interval.
+void TableWindow::SyncTimer() {
+  const PaceMakerState& pace = game_.PaceMaker;
+  if (!pace.enabled || table_.Ended()) {
+    paceTimer_.stop();
+    return;
+  }
+  if (!paceTimer_.isActive() || pace.armCount != timerArmCount_ || pace.interval != timerInterval_) {
+    paceTimer_.start(pace.interval);
+    timerArmCount_ = pace.armCount;
+    timerInterval_ = pace.interval;
+  }
+}
+
+void TableWindow::Sync() {
+  if (table_.Ended()) return;
+  SyncButtons();
+  SyncTimer();
+  debugMenu_->menuAction()->setVisible(game_.debugMenuVisible);
+  canvas_->repaint();
+}
+
+void TableWindow::Run(const std::function<void()>& call) {
+  call();
+  Sync();
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+  if (!table_.Ended()) game_.CloseProgram();
+  event->accept();
 }
 
 void TableWindow::CentreOnScreen() {
   const QScreen* screen = this->screen();
   if (!screen) return;
-  const QRect available = screen->geometry();
+  const QRect area = screen->geometry();
   const QSize outer = frameGeometry().size();
-  move(available.left() + (available.width() - outer.width()) / 2,
-       available.top() + (available.height() - outer.height()) / 2);
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 }  // namespace ratoba

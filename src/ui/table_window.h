@@ -1,19 +1,83 @@
-// The table window: a fixed 634 x 436 client area captioned with the game's name.
+// The table window: the table canvas with its seven buttons, the menus, the key handling and the
+// pacing timer, all following the game's model after every event.
 #pragma once
 
-#include <QWidget>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "core/game.h"
+#include "ui/pictures.h"
+#include "ui/qt_table.h"
+#include "ui/table_canvas.h"
 
 namespace ratoba {
 
-class TableWindow : public QWidget {
+QString FromUtf8(std::string_view text);
+
+// The virtual-key code the game reacts to for a Qt key, or 0.
+int VirtualKeyOf(int qtKey);
+
+class TableWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TableWindow(QWidget* parent = nullptr);
-  // Centres the window, frame included, on the screen it is on.
+  TableWindow(Game& game, QtTable& table, const PictureSet& pictures, int dpi, QWidget* parent = nullptr);
+  // Centres the window, frame included, on its screen.
   void CentreOnScreen();
-};
+  // Brings buttons, menus, the timer and the painting up to date with the game.
+  void Sync();
 
-QString FromUtf8(std::string_view text);
+  // What the menus of the help and the version window do; plugged in by the program.
+  std::function<void()> showHelpContents;
+  std::function<void()> showVersion;
+
+  TableCanvas* Canvas() const { return canvas_; }
+  QPushButton* ButtonOf(Button button) const { return buttons_[button]; }
+  QTimer& PaceTimer() { return paceTimer_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildButtons(const QFont& font);
+  void BuildMenus();
+  void BuildGameMenu();
+  void BuildSetupMenu();
+  void BuildHelpMenu();
+  void BuildDebugMenu();
+  QAction* AddAction(QMenu* menu, std::string_view text, const std::function<void()>& run,
+                     const QKeySequence& shortcut = {});
+  void SyncButtons();
+  void SyncTimer();
+  void SyncGameMenu();
+  void SyncSetupMenu();
+  void SyncDebugMenu();
+  // Runs an engine call and brings the window up to date afterwards.
+  void Run(const std::function<void()>& call);
+
+  Game& game_;
+  QtTable& table_;
+  TableCanvas* canvas_;
+  std::array<QPushButton*, ButtonCount> buttons_{};
+  QTimer paceTimer_;
+  int timerArmCount_ = -1;
+  int timerInterval_ = -1;
+  QAction* stop_ = nullptr;
+  std::array<QAction*, 3> skills_{};
+  QAction* skillBar_ = nullptr;
+  QAction* joker_ = nullptr;
+  QAction* decay_ = nullptr;
+  QMenu* debugMenu_ = nullptr;
+  QAction* debugOn_ = nullptr;
+  QAction* debugOff_ = nullptr;
+  QAction* sort_ = nullptr;
+  QAction* proof_ = nullptr;
+};
 
 }  // namespace ratoba

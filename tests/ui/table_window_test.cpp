@@ -1,22 +1,123 @@
+// The table window against a real game: the buttons, keys, mouse presses and the pacing timer
+// follow the game's model, and the canvas paints it.
 #include "ui/table_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "ai/search_player.h"
+#include "core/game.h"
+#include "qt_app_fixture.h"
+#include "table/layout.h"
+#include "ui/pictures.h"
+#include "ui/qt_table.h"
 
 namespace ratoba {
 namespace {
 
-TEST(TableWindow, HasTheCaptionAndTheFixedClientArea) {
-  int argc = 1;
-  char name[] = "test_ui";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  TableWindow window;
-  window.show();
+class TableWindowTest : public QtAppTest {
+ protected:
+  TableWindowTest() {
+    table.pauseScale = 0;
+    window.show();
+    game.Load();
+    window.Sync();
+  }
+  void Key(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
+  void Click(int x, int y) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
+  // Lets the real timer play the computer seats until the condition holds (10 s at most).
+  template <class Condition>
+  bool RunUntil(Condition done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+  }
+
+  QtTable table;
+  MersenneSource random{2024};
+  SearchPlayer computer{table, &table};
+  NoDealRecord records;
+  Game game{{table, random, computer, records, nullptr, nullptr}, Settings{}};
+  PictureSet pictures{1.0, 11};
+  TableWindow window{game, table, pictures, 96};
+};
+
+TEST_F(TableWindowTest, TitleScreenShowsOnlyTheStartButtonAsDefault) {
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ラトバ"));
-  EXPECT_EQ(window.size(), QSize(634, 436));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.Canvas()->size(), QSize(634, 436));
+  EXPECT_TRUE(window.ButtonOf(CmdStart)->isVisible());
+  EXPECT_TRUE(window.ButtonOf(CmdStart)->isEnabled());
+  EXPECT_TRUE(window.ButtonOf(CmdStart)->isDefault());
+  EXPECT_EQ(window.ButtonOf(CmdStart)->geometry(), QRect(272, 280, 89, 25));
+  for (Button b : {CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit})
+    EXPECT_FALSE(window.ButtonOf(b)->isVisible());
+  EXPECT_FALSE(window.PaceTimer().isActive());
+  // The canvas shows the human's fanned cards on the green table.
+  const QImage shot = window.Canvas()->grab().toImage();
+  if (!qEnvironmentVariableIsEmpty("RATOBA_SCREENSHOT")) shot.save(qEnvironmentVariable("RATOBA_SCREENSHOT"));
+  EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 128, 0));
+  EXPECT_NE(shot.pixelColor(CardX(0, 1) + 5, CardY(0, 1) + 48), QColor(0, 128, 0));
+}
+
+TEST_F(TableWindowTest, AHandIsPlayedThroughButtonsKeysMouseAndTheTimer) {
+  window.ButtonOf(CmdStart)->click();
+  ASSERT_EQ(game.Phase, PhaseExchange);
+  EXPECT_TRUE(window.ButtonOf(CmdSwap)->isVisible());
+  EXPECT_TRUE(window.ButtonOf(CmdStart)->isHidden());
+  Key(Qt::Key_Return);  // the forced exchange
+  ASSERT_EQ(game.Phase, PhasePlay);
+  ASSERT_EQ(game.CurrentSeat, 0);
+  EXPECT_TRUE(window.ButtonOf(CmdPass)->isEnabled());
+  // A press on the human's first card raises it.
+  Click(CardX(0, 1) + 3, CardY(0, 1) + 50);
+  EXPECT_EQ(game.SelectedCount, 1);
+  EXPECT_TRUE(game.IsRaised(game.players[0].FirstSprite));
+  EXPECT_EQ(window.ButtonOf(CmdOkay)->isEnabled(), game.model.buttons[CmdOkay].enabled);
+  // Shift passes; the timer then plays the computer seats until the turn comes back.
+  Key(Qt::Key_Shift);
+  EXPECT_EQ(game.SelectedCount, 0);
+  EXPECT_TRUE(window.PaceTimer().isActive());
+  EXPECT_EQ(window.PaceTimer().interval(), 300);
+  EXPECT_TRUE(RunUntil([&] { return game.CurrentSeat == 0 || game.Phase != PhasePlay; }));
+  if (!qEnvironmentVariableIsEmpty("RATOBA_SCREENSHOT_PLAY"))
+    window.Canvas()->grab().save(qEnvironmentVariable("RATOBA_SCREENSHOT_PLAY"));
+  EXPECT_FALSE(window.PaceTimer().isActive() && game.CurrentSeat == 0 && !game.PaceMaker.enabled);
+}
+
+TEST_F(TableWindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
+  window.ButtonOf(CmdStart)->click();
+  window.close();
+  EXPECT_TRUE(table.Ended());
+  EXPECT_TRUE(game.ended);
+  EXPECT_FALSE(window.PaceTimer().isActive());
+}
+
+TEST(VirtualKeys, TheKeysOfTheTable) {
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Return), 13);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Enter), 13);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Shift), 16);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Control), 17);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Escape), 27);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Space), 32);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Left), 37);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Up), 38);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Right), 39);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_Down), 40);
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_S), 'S');
+  EXPECT_EQ(VirtualKeyOf(Qt::Key_F1), 0);
 }
 
 }  // namespace

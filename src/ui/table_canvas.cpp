@@ -1,0 +1,150 @@
+#include "ui/table_canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "table/layout.h"
+
+namespace ratoba {
+
+namespace {
+
+const QColor LabelText(255, 255, 0);
+
+bool ValidCard(int picture) { return picture >= 0 && picture <= JokerCode; }
+
+}  // namespace
+
+TableCanvas::TableCanvas(const Game& game, const PictureSet& pictures, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures) {
+  setFixedSize(ClientWidth, ClientHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TableCanvas::SetFonts(const QFont& label, const QFont& labelBold, const QFont& panel) {
+  labelFont_ = label;
+  labelBoldFont_ = labelBold;
+  panelFont_ = panel;
+}
+
+std::vector<TableCanvas::Item> TableCanvas::VisibleItems() const {
+  std::vector<Item> items;
+  const TableModel& model = game_.model;
+  for (int p = 0; p < PictureCount; ++p)
+    if (model.pictures[p].visible) items.push_back({model.pictures[p].z, p, -1, p});
+  for (int s = 1; s < SpriteCount; ++s) {
+    const Sprite& sprite = model.sprites[s];
+    if (sprite.exists && sprite.visible && ValidCard(sprite.picture))
+      items.push_back({sprite.z, PictureCount + s, s, -1});
+  }
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.z != b.z ? a.z < b.z : a.order < b.order; });
+  return items;
+}
+
+QRect TableCanvas::ItemRect(const Item& item) const {
+  if (item.sprite >= 0) {
+    const Sprite& s = game_.model.sprites[item.sprite];
+    return QRect(s.left, s.top, CardWidth, CardImageHeight);
+  }
+  const Rect& r = game_.layout.pictures[item.picture];
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+void TableCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0, 128, 0));
+  for (const Item& item : VisibleItems()) {
+    if (item.sprite >= 0)
+      PaintSprite(painter, game_.model.sprites[item.sprite]);
+    else
+      PaintPicture(painter, item.picture);
+  }
+}
+
+const QPixmap& TableCanvas::MarkedCard(int code) const {
+  QPixmap& marked = marked_[code];
+  if (marked.isNull()) {
+    QImage image = pictures_.Card(code).toImage();
+    ApplyCursorMark(image);
+    marked = QPixmap::fromImage(image);
+  }
+  return marked;
+}
+
+void TableCanvas::PaintSprite(QPainter& painter, const Sprite& sprite) const {
+  const QPixmap& picture = sprite.cursorMarked ? MarkedCard(sprite.picture) : pictures_.Card(sprite.picture);
+  painter.drawPixmap(sprite.left, sprite.top, picture);
+}
+
+void TableCanvas::PaintPicture(QPainter& painter, int picture) const {
+  const Rect& r = game_.layout.pictures[picture];
+  const QRect place(r.left, r.top, r.width, r.height);
+  if (picture == PicTitle) {
+    painter.drawPixmap(place.topLeft(), pictures_.Title());
+  } else if (picture == PicKakumei) {
+    painter.drawPixmap(place.topLeft(), pictures_.RevolutionMark());
+  } else if (picture == PicNext) {
+    PaintResult(painter, place);
+  } else if (picture >= PicPass0) {
+    painter.drawPixmap(place.topLeft(), pictures_.PassMark());
+  } else if (picture >= PicScore0) {
+    PaintLabel(painter, place, game_.model.scoreLabels[picture - PicScore0], true);
+  } else {
+    PaintLabel(painter, place, game_.model.titleLabels[picture - PicLayer0], false);
+  }
+}
+
+// A title label is centred both ways; a score label ends 4 px inside the right edge.
+void TableCanvas::PaintLabel(QPainter& painter, const QRect& place, const SeatLabel& label,
+                             bool score) const {
+  painter.drawPixmap(place.topLeft(), pictures_.LabelBackdrop(label.highlighted && !score));
+  const QFont& font = score ? labelBoldFont_ : labelFont_;
+  const QFontMetrics metrics(font);
+  const QString text = QString::fromStdString(label.text);
+  const int w = metrics.horizontalAdvance(text), h = metrics.height();
+  const double x = score ? place.width() - 4 - w : place.width() / 2.0 - w / 2.0;
+  const double y = place.height() / 2.0 - h / 2.0;
+  painter.setFont(font);
+  painter.setPen(LabelText);
+  painter.drawText(QRectF(place.left() + x, place.top() + y, w, h), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// The two lines of the result, centred across the panel at a quarter and three quarters of its height.
+void TableCanvas::PaintResult(QPainter& painter, const QRect& place) const {
+  painter.drawPixmap(place.topLeft(), pictures_.ResultPanel());
+  painter.setFont(panelFont_);
+  painter.setPen(LabelText);
+  const QFontMetrics metrics(panelFont_);
+  for (int line = 0; line < 2; ++line) {
+    const QString text = QString::fromStdString(game_.model.resultLines[line]);
+    const double middle = place.top() + place.height() * (line == 0 ? 0.25 : 0.75);
+    const QRectF band(place.left(), middle - metrics.height() / 2.0, place.width(), metrics.height());
+    painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop, text);
+  }
+}
+
+void TableCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const std::vector<Item> items = VisibleItems();
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (!ItemRect(*item).contains(at)) continue;
+    if (item->sprite >= 0 && onCardPressed) onCardPressed(item->sprite);
+    return;  // the topmost item takes the press; a picture swallows it
+  }
+}
+
+}  // namespace ratoba
+
+namespace ratoba {
+
+void TableCanvas::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event->key()))
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace ratoba
