@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
-#include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>

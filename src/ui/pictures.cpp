@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "core/texts.h"
@@ -56,8 +57,11 @@ QImage DrawTitle(double ratio) {
   return image;
 }
 
-QImage DrawRevolutionMark(double ratio, int points) {
+QImage DrawRevolutionMark(double ratio, int points, int dpi) {
   QImage image = Canvas(LabelWidth, LabelHeight, ratio, DarkRed);
+  const int dotsPerMeter = static_cast<int>(std::lround((dpi >= 48 && dpi <= 480 ? dpi : 96) / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);  // points become pixels as on the screen
+  image.setDotsPerMeterY(dotsPerMeter);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(TableFont(points, true));
@@ -141,13 +145,13 @@ void FlipDot(QImage& image, int column, int row, double ratio, bool premultiplie
 
 }  // namespace
 
-PictureSet::PictureSet(double devicePixelRatio, int labelFontPoints)
+PictureSet::PictureSet(double devicePixelRatio, int labelFontPoints, int logicalDpi)
     : ratio_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
   for (int code = 0; code < CardPictureCount; ++code)
     cards_[code] = QPixmap::fromImage(DrawCardImage(code, ratio_));
   title_ = QPixmap::fromImage(DrawTitle(ratio_));
   resultPanel_ = QPixmap::fromImage(Canvas(PanelWidth, ResultHeight, ratio_, DarkRed));
-  revolution_ = QPixmap::fromImage(DrawRevolutionMark(ratio_, labelFontPoints));
+  revolution_ = QPixmap::fromImage(DrawRevolutionMark(ratio_, labelFontPoints, logicalDpi));
   clear_ = QPixmap::fromImage(DrawBackdrop(ratio_, TableGreen, BrightGreen));
   flash_ = QPixmap::fromImage(DrawBackdrop(ratio_, DarkRed, BrightRed));
   passMark_ = QPixmap::fromImage(DrawPassMark(ratio_));

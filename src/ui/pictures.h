@@ -14,8 +14,9 @@ inline constexpr int CardPictureCount = 54;  // 0 the back, 1..52 the faces, 53 
 
 class PictureSet {
  public:
-  // labelFontPoints is the size of the revolution mark's text (the labels' font size).
-  PictureSet(double devicePixelRatio, int labelFontPoints);
+  // labelFontPoints is the size of the revolution mark's text (the labels' font size), turned
+  // into pixels at the screen's logical dpi, as the labels' text is.
+  PictureSet(double devicePixelRatio, int labelFontPoints, int logicalDpi = 96);
 
   // The picture of card code 0..53; any other code shows the back.
   const QPixmap& Card(int code) const;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QRawFont>
 #include <cstdlib>
@@ -115,6 +114,25 @@ TEST_F(PicturesTest, PanelsCarryTheirColoursAndTexts) {
   EXPECT_EQ(set.PassMark().toImage().pixelColor(27, 8), QColor(255, 255, 0));  // the disc
 }
 
+// Width of the yellow print of a picture, in pixels.
+int PrintWidth(const QImage& image) {
+  int left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(255, 255, 0)) left = std::min(left, x), right = std::max(right, x);
+  return right - left + 1;
+}
+
+// The label size shrinks in points as the dpi grows (11 pt at 96, 9 pt at 120), so the text keeps
+// about the same size in pixels, centred in the mark.
+TEST_F(PicturesTest, TheRevolutionMarkTextKeepsItsPixelSizeAcrossDpi) {
+  const int at96 = PrintWidth(PictureSet(1.0, 11, 96).RevolutionMark().toImage());
+  const int at120 = PrintWidth(PictureSet(1.0, 9, 120).RevolutionMark().toImage());
+  EXPECT_GE(at96, 40);
+  EXPECT_LE(at96, 50);
+  EXPECT_NEAR(at120, at96, 3);
+}
+
 TEST_F(PicturesTest, TheIconHoldsSeveralSizes) {
   const PictureSet set(1.0, 11);
   const QList<QSize> sizes = set.Icon().availableSizes();
@@ -157,20 +175,22 @@ TEST_F(PicturesTest, TheCursorMarkCoversEachLogicalDotAtAPixelRatio) {
     EXPECT_EQ(white.pixelColor(p), QColor(Qt::white));
 }
 
+// Without the substitutes the family falls to a Latin-only font (QFontMetrics would still find
+// the characters in a fallback, so the resolved font itself is asked).
 TEST_F(PicturesTest, TheTableFontResolvesToAJapaneseGothic) {
   RegisterFontSubstitutes();
-  for (const char* requested : {"ＭＳ ゴシック", "MS Gothic"}) {
-    const QFont font(QString::fromUtf8(requested), 11);
-    const QFontMetrics metrics(font);
-    for (const char32_t c : {U'ラ', U'ト', U'バ', U'革'})
-      EXPECT_TRUE(metrics.inFontUcs4(c)) << requested << " -> " << QFontInfo(font).family().toStdString();
+  const QStringList gothics = GothicSubstitutes();
+  EXPECT_TRUE(gothics.contains(QStringLiteral("IPAGothic")));  // fonts-ipafont-gothic is installed
+  const QFont requested[] = {QFont(QString::fromUtf8("ＭＳ ゴシック"), 11),
+                             QFont(QStringLiteral("MS Gothic"), 11), TableFont(9, true),
+                             TableFontPixels(68, true)};
+  for (const QFont& font : requested) {
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(gothics.contains(family)) << font.family().toStdString() << " -> " << family.toStdString();
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char32_t c : {U'ラ', U'ト', U'バ', U'革', U'パ'})
+      EXPECT_TRUE(raw.supportsCharacter(c)) << family.toStdString();
   }
-  const QFont font = TableFont(11, true);
-  EXPECT_TRUE(font.bold());
-  EXPECT_EQ(font.pointSize(), 11);
-  EXPECT_TRUE(QRawFont::fromFont(font).supportsCharacter(U'ラ'));
-  EXPECT_TRUE(
-      GothicSubstitutes().contains(QStringLiteral("IPAGothic")));  // fonts-ipafont-gothic is installed
 }
 
 // Writes every picture into one sheet, at 1x and 2x, when RATOBA_PICTURE_SHEET names the file.
