@@ -1,8 +1,10 @@
 #include "ui/score_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "core/texts.h"
@@ -27,7 +29,28 @@ constexpr int NameBoxHeight = 19;
 // The four columns' rules, left to right.
 constexpr std::array<std::pair<int, int>, 4> RuleSpans{{{32, 72}, {80, 144}, {152, 200}, {208, 416}}};
 
+constexpr int SmallestFontPixels = 8;
+constexpr int PointsLeft = 88;
+constexpr int PointsWidth = 41;
+constexpr int PointsRight = PointsLeft + PointsWidth;  // exclusive
+constexpr int PointsLeftmost = 40 + 25;                // just right of the place column
+
 int RowTopOf(int row) { return RowTop + RowPitch * row; }
+
+// The points column is narrower than a seven-digit score: such a score takes the free room to its left
+// up to the place column and, if that is not enough, a smaller font, so that it is never cut off.
+void FitPoints(QLabel& label, const QFont& font, int top) {
+  QFont fitted = font;
+  const int needed = QFontMetrics(fitted).horizontalAdvance(label.text());
+  const int left = std::clamp(PointsRight - needed, PointsLeftmost, PointsLeft);
+  label.setGeometry(left, top, PointsRight - left, RowHeight);
+  while (fitted.pixelSize() > SmallestFontPixels &&
+         QFontMetrics(fitted).horizontalAdvance(label.text()) > label.width()) {
+    fitted.setPixelSize(fitted.pixelSize() - 1);
+  }
+  label.setFont(fitted);
+}
+
 QString Numbered(const char* stem, int i) { return QString::fromLatin1(stem) + QString::number(i); }
 
 }  // namespace
@@ -41,6 +64,7 @@ ScoreWindow::ScoreWindow(ScoreTable& table, std::string iniPath, ScoreCandidate 
   PaintFormGrey(*this);
   const QFont plain = SizedFont(baseFont, FontPixels, false);
   const QFont bold = SizedFont(baseFont, FontPixels, true);
+  rowFont_ = bold;
   setFont(plain);
   BuildHeader(bold);
   BuildRows(bold);
@@ -75,7 +99,8 @@ void ScoreWindow::BuildRows(const QFont& bold) {
     const int top = RowTopOf(i);
     row.Place =
         AddLabel(this, Numbered("StrOrder", i), QRect(40, top, 25, RowHeight), Qt::AlignHCenter, bold);
-    row.Points = AddLabel(this, Numbered("StrScore", i), QRect(88, top, 41, RowHeight), Qt::AlignRight, bold);
+    row.Points = AddLabel(this, Numbered("StrScore", i), QRect(PointsLeft, top, PointsWidth, RowHeight),
+                          Qt::AlignRight, bold);
     row.Hands =
         AddLabel(this, Numbered("StrClear", i), QRect(160, top, 33, RowHeight), Qt::AlignHCenter, bold);
     row.Name = AddLabel(this, Numbered("StrGamer", i), QRect(NameLeft, top, NameWidth, RowHeight),
@@ -107,6 +132,7 @@ void ScoreWindow::ShowView(const ScoreView& view) {
     RowLabels& row = rows_[static_cast<std::size_t>(i)];
     row.Place->setText(FromUtf8(source.Place));
     row.Points->setText(FromUtf8(source.Points));
+    FitPoints(*row.Points, rowFont_, RowTopOf(i));
     row.Hands->setText(FromUtf8(source.Hands));
     row.Name->setText(FromUtf8(source.Name));
     row.Name->setVisible(source.NameVisible);

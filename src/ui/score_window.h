@@ -59,6 +59,7 @@ class ScoreWindow : public FormDialog {
   std::string iniPath_;
   int newEntryIndex_ = NotPlaced;
   std::array<RowLabels, ScoreEntryCount> rows_;
+  QFont rowFont_;
   QLineEdit* nameBox_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* clear_ = nullptr;

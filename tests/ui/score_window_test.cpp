@@ -1,6 +1,7 @@
 #include "ui/score_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,7 +98,12 @@ TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInI
   ScoreWindow window(table_, ini_, {250, 7, 0}, QIcon(), QFont());
   // 250 equals the fourth entry, so the candidate stands below it, in the fifth row.
   EXPECT_EQ(window.NewEntryIndex(), 4);
-  EXPECT_EQ(Text(window, "StrScore0"), QStringLiteral("1,234,567"));
+  const QLabel* top = Child<QLabel>(window, "StrScore0");
+  EXPECT_EQ(top->text(), QStringLiteral("1,234,567"));
+  EXPECT_LE(QFontMetrics(top->font()).horizontalAdvance(top->text()), top->width());  // shown whole
+  EXPECT_EQ(top->geometry().right(), 128);  // still right-aligned in its column
+  EXPECT_GE(top->geometry().left(), 65);    // clear of the place column
+  EXPECT_EQ(Child<QLabel>(window, "StrScore1")->geometry(), QRect(88, 72, 41, 17));
   EXPECT_EQ(Text(window, "StrScore4"), QStringLiteral("250"));
   EXPECT_EQ(Text(window, "StrClear4"), QStringLiteral("7"));
   EXPECT_EQ(Text(window, "StrGamer5"), QStringLiteral("E"));  // the old fifth moved down
