@@ -2,6 +2,7 @@
 // size, centring on the screen when shown, Enter for the default button and Esc for the cancel button.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>

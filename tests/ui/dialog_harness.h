@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -40,6 +41,14 @@ inline void WhenModalOpens(std::function<void(QWidget& window)> act) {
     });
     act(*window);
   });
+}
+
+// Whether the window, frame included, stands in the middle of its screen.
+inline bool IsCentredOnScreen(const QWidget& window) {
+  const QRect screen = window.screen()->geometry();
+  const QRect outer = window.frameGeometry();
+  return outer.left() - screen.left() == (screen.width() - outer.width()) / 2 &&
+         outer.top() - screen.top() == (screen.height() - outer.height()) / 2;
 }
 
 // The child of that name, with a test failure when there is none.

@@ -126,6 +126,7 @@ TEST_F(ProofWindowTest, ShowPlanIsFalseOnlyWhenSkipOrEscClosedIt) {
     SCOPED_TRACE(c.how);
     WhenModalOpens([&c](QWidget& open) {
       EXPECT_EQ(open.windowTitle(), QStringLiteral("Proof - 1"));
+      EXPECT_TRUE(testing::IsCentredOnScreen(open));
       c.close(open);
       EXPECT_FALSE(open.isVisible());
     });

@@ -120,6 +120,7 @@ TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInI
   EXPECT_EQ(box->nextInFocusChain(), Child<QPushButton>(window, "CmdOK"));
   WhenModalOpens([box](QWidget& open) {
     EXPECT_EQ(open.focusWidget(), box);
+    EXPECT_TRUE(testing::IsCentredOnScreen(open));
     open.close();
   });
   window.exec();

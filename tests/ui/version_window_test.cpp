@@ -62,6 +62,7 @@ TEST_F(VersionWindowTest, HelpOpensTopic101AndOkClosesTheHelpThenTheWindow) {
   WriteHelp();
   HelpViewer help(path_);
   WhenModalOpens([&help](QWidget& open) {
+    EXPECT_TRUE(testing::IsCentredOnScreen(open));
     Child<QPushButton>(open, "CmdHelp")->click();
     EXPECT_TRUE(help.IsShown());
     Child<QPushButton>(open, "CmdOK")->click();
