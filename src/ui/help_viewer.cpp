@@ -1,0 +1,89 @@
+#include "ui/help_viewer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <utility>
+
+#include "core/texts.h"
+#include "ui/table_window.h"
+
+namespace ratoba {
+namespace {
+
+constexpr QSize WindowSize(600, 640);
+constexpr int FontPixels = 15;
+
+bool HasAnchor(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isAnchor() && format.anchorNames().contains(name)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+QString TopicAnchor(int contextNumber) { return QStringLiteral("topic") + QString::number(contextNumber); }
+
+HelpViewer::HelpViewer(std::string helpPath, const QFont& font)
+    : path_(QString::fromStdString(helpPath)), font_(font) {
+  font_.setPixelSize(FontPixels);
+}
+
+HelpViewer::~HelpViewer() = default;
+
+bool HelpViewer::ShowContents() { return Show(QString()); }
+
+bool HelpViewer::ShowTopic(int contextNumber) { return Show(TopicAnchor(contextNumber)); }
+
+bool HelpViewer::Quit() {
+  if (window_) window_->close();
+  return true;
+}
+
+bool HelpViewer::IsShown() const { return window_ && window_->isVisible(); }
+
+// Reads the document afresh, so that a file removed or changed since the last showing is noticed.
+bool HelpViewer::LoadDocument() {
+  QFile file(path_);
+  if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  if (!window_) {
+    window_ = std::make_unique<QTextBrowser>();
+    window_->setObjectName(QStringLiteral("HelpViewer"));
+    window_->setWindowFlags(Qt::Window);
+    window_->setFont(font_);
+    window_->setOpenExternalLinks(false);
+    window_->resize(WindowSize);
+  }
+  const QUrl base = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
+  window_->document()->setBaseUrl(base);
+  window_->setHtml(QString::fromUtf8(bytes));
+  const QString title = window_->documentTitle();
+  window_->setWindowTitle(title.isEmpty() ? FromUtf8(texts::AppTitle) : title);
+  return true;
+}
+
+bool HelpViewer::Show(const QString& anchor) {
+  if (!LoadDocument()) return false;
+  if (!anchor.isEmpty() && !HasAnchor(*window_->document(), anchor)) return false;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  if (anchor.isEmpty()) {
+    window_->verticalScrollBar()->setValue(0);
+  } else {
+    window_->scrollToAnchor(anchor);
+  }
+  return true;
+}
+
+}  // namespace ratoba

@@ -1,0 +1,165 @@
+#include "ui/score_window.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "core/texts.h"
+#include "ui/table_window.h"
+
+namespace ratoba {
+namespace {
+
+constexpr QSize OuterSize(452, 350);
+// The Japanese system font the window was drawn for is 16 px high.
+constexpr int FontPixels = 16;
+constexpr int RowTop = 48;
+constexpr int RowPitch = 24;
+constexpr int RowHeight = 17;
+constexpr int HeaderTop = 16;
+constexpr int UpperRuleTop = 40;
+constexpr int LowerRuleTop = 288;
+constexpr int NameLeft = 216;
+constexpr int NameWidth = 201;
+constexpr int NameBoxHeight = 19;
+
+// The four columns' rules, left to right.
+constexpr std::array<std::pair<int, int>, 4> RuleSpans{{{32, 72}, {80, 144}, {152, 200}, {208, 416}}};
+
+constexpr int SmallestFontPixels = 8;
+constexpr int PointsLeft = 88;
+constexpr int PointsWidth = 41;
+constexpr int PointsRight = PointsLeft + PointsWidth;  // exclusive
+constexpr int PointsLeftmost = 40 + 25;                // just right of the place column
+
+int RowTopOf(int row) { return RowTop + RowPitch * row; }
+
+// The points column is narrower than a seven-digit score: such a score takes the free room to its left
+// up to the place column and, if that is not enough, a smaller font, so that it is never cut off.
+void FitPoints(QLabel& label, const QFont& font, int top) {
+  QFont fitted = font;
+  const int needed = QFontMetrics(fitted).horizontalAdvance(label.text());
+  const int left = std::clamp(PointsRight - needed, PointsLeftmost, PointsLeft);
+  label.setGeometry(left, top, PointsRight - left, RowHeight);
+  while (fitted.pixelSize() > SmallestFontPixels &&
+         QFontMetrics(fitted).horizontalAdvance(label.text()) > label.width()) {
+    fitted.setPixelSize(fitted.pixelSize() - 1);
+  }
+  label.setFont(fitted);
+}
+
+QString Numbered(const char* stem, int i) { return QString::fromLatin1(stem) + QString::number(i); }
+
+}  // namespace
+
+ScoreWindow::ScoreWindow(ScoreTable& table, std::string iniPath, ScoreCandidate candidate, const QIcon& icon,
+                         const QFont& baseFont, QWidget* parent)
+    : FormDialog(OuterSize, false, parent), table_(table), iniPath_(std::move(iniPath)) {
+  setObjectName(QStringLiteral("Score"));
+  setWindowTitle(FromUtf8(texts::ScoreCaption));
+  setWindowIcon(icon);
+  PaintFormGrey(*this);
+  const QFont plain = SizedFont(baseFont, FontPixels, false);
+  const QFont bold = SizedFont(baseFont, FontPixels, true);
+  rowFont_ = bold;
+  setFont(plain);
+  BuildHeader(bold);
+  BuildRows(bold);
+  BuildButtons(icon, plain);
+  ShowView(PlaceCandidate(table_, candidate.Score, candidate.Hands, candidate.Reserved));
+}
+
+void ScoreWindow::Open(ScoreTable& table, const std::string& iniPath, ScoreCandidate candidate,
+                       const QIcon& icon, const QFont& baseFont, QWidget* parent) {
+  ScoreWindow window(table, iniPath, candidate, icon, baseFont, parent);
+  window.exec();
+}
+
+void ScoreWindow::BuildHeader(const QFont& bold) {
+  AddLabel(this, QStringLiteral("HeadPlace"), QRect(32, HeaderTop, 41, RowHeight), Qt::AlignHCenter, bold)
+      ->setText(FromUtf8(texts::ScoreHeaderPlace));
+  AddLabel(this, QStringLiteral("HeadPoints"), QRect(88, HeaderTop, 49, RowHeight), Qt::AlignHCenter, bold)
+      ->setText(FromUtf8(texts::ScoreHeaderPoints));
+  AddLabel(this, QStringLiteral("HeadHands"), QRect(144, HeaderTop, 65, RowHeight), Qt::AlignHCenter, bold)
+      ->setText(FromUtf8(texts::ScoreHeaderHands));
+  AddLabel(this, QStringLiteral("HeadName"), QRect(208, HeaderTop, 193, RowHeight), Qt::AlignHCenter, bold)
+      ->setText(FromUtf8(texts::ScoreHeaderName));
+  for (const auto& [left, right] : RuleSpans) {
+    AddRule(this, left, right, UpperRuleTop, 1);
+    AddRule(this, left, right, LowerRuleTop, 1);
+  }
+}
+
+void ScoreWindow::BuildRows(const QFont& bold) {
+  for (int i = 0; i < ScoreEntryCount; ++i) {
+    RowLabels& row = rows_[static_cast<std::size_t>(i)];
+    const int top = RowTopOf(i);
+    row.Place =
+        AddLabel(this, Numbered("StrOrder", i), QRect(40, top, 25, RowHeight), Qt::AlignHCenter, bold);
+    row.Points = AddLabel(this, Numbered("StrScore", i), QRect(PointsLeft, top, PointsWidth, RowHeight),
+                          Qt::AlignRight, bold);
+    row.Hands =
+        AddLabel(this, Numbered("StrClear", i), QRect(160, top, 33, RowHeight), Qt::AlignHCenter, bold);
+    row.Name = AddLabel(this, Numbered("StrGamer", i), QRect(NameLeft, top, NameWidth, RowHeight),
+                        Qt::AlignLeft, bold);
+  }
+  nameBox_ = new QLineEdit(this);
+  nameBox_->setObjectName(QStringLiteral("InpGamer"));
+  nameBox_->setFrame(false);
+  nameBox_->setFont(bold);
+  nameBox_->setMaxLength(PlayerNameLength);
+  nameBox_->resize(NameWidth, NameBoxHeight);
+  nameBox_->hide();
+}
+
+void ScoreWindow::BuildButtons(const QIcon& icon, const QFont& font) {
+  ok_ = AddButton(this, QStringLiteral("CmdOK"), texts::ScoreOk, QRect(112, 304, 97, 33), font);
+  ok_->setDefault(true);
+  clear_ = AddButton(this, QStringLiteral("CmdClear"), texts::ScoreClear, QRect(240, 304, 97, 33), font);
+  AddIconImage(this, QStringLiteral("Image1"), icon, QPoint(32, 304));
+  AddIconImage(this, QStringLiteral("Image2"), icon, QPoint(384, 304));
+  connect(ok_, &QPushButton::clicked, this, &ScoreWindow::Confirm);
+  connect(clear_, &QPushButton::clicked, this, &ScoreWindow::ClearTable);
+}
+
+void ScoreWindow::ShowView(const ScoreView& view) {
+  newEntryIndex_ = view.NewEntryIndex;
+  for (int i = 0; i < ScoreEntryCount; ++i) {
+    const ScoreRow& source = view.Rows[static_cast<std::size_t>(i)];
+    RowLabels& row = rows_[static_cast<std::size_t>(i)];
+    row.Place->setText(FromUtf8(source.Place));
+    row.Points->setText(FromUtf8(source.Points));
+    FitPoints(*row.Points, rowFont_, RowTopOf(i));
+    row.Hands->setText(FromUtf8(source.Hands));
+    row.Name->setText(FromUtf8(source.Name));
+    row.Name->setVisible(source.NameVisible);
+  }
+  if (view.NameBoxVisible && newEntryIndex_ >= 0 && newEntryIndex_ < ScoreEntryCount) {
+    nameBox_->clear();
+    nameBox_->move(NameLeft, RowTopOf(newEntryIndex_));
+    nameBox_->show();
+    setTabOrder(nameBox_, ok_);
+    setTabOrder(ok_, clear_);
+    nameBox_->setFocus();
+  } else {
+    nameBox_->hide();
+    setTabOrder(ok_, clear_);
+    ok_->setFocus();
+  }
+}
+
+void ScoreWindow::Confirm() {
+  // A failing write goes unreported, as everywhere the table is saved.
+  ConfirmName(iniPath_, table_, newEntryIndex_, nameBox_->text().toStdString());
+  accept();
+}
+
+void ScoreWindow::ClearTable() {
+  ClearAndSaveScores(iniPath_, table_);
+  ShowView(PlaceCandidate(table_, 0, 0, 0));
+}
+
+}  // namespace ratoba

@@ -1,0 +1,68 @@
+// The score window: the ten best results, a place for a new result and the box that takes its name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "store/score_table.h"
+#include "ui/form_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ratoba {
+
+struct ScoreCandidate {
+  std::int32_t Score = 0;
+  std::int32_t Hands = 0;
+  std::int32_t Reserved = 0;
+};
+
+class ScoreWindow : public FormDialog {
+  Q_OBJECT
+
+ public:
+  // Places the candidate in table at once (the file changes only through OK or Clear). baseFont gives
+  // the family; the window sets its own sizes.
+  ScoreWindow(ScoreTable& table, std::string iniPath, ScoreCandidate candidate, const QIcon& icon,
+              const QFont& baseFont, QWidget* parent = nullptr);
+
+  // Opens the window modally, centred on the screen, and returns when it has been closed.
+  static void Open(ScoreTable& table, const std::string& iniPath, ScoreCandidate candidate, const QIcon& icon,
+                   const QFont& baseFont, QWidget* parent);
+
+  // The row the candidate was placed in, or NotPlaced.
+  int NewEntryIndex() const { return newEntryIndex_; }
+
+ public slots:
+  // Names the placed entry with the typed name and saves the table, then closes.
+  void Confirm();
+  // Clears and saves the table and shows it again without a candidate; the window stays open.
+  void ClearTable();
+
+ private:
+  struct RowLabels {
+    QLabel* Place = nullptr;
+    QLabel* Points = nullptr;
+    QLabel* Hands = nullptr;
+    QLabel* Name = nullptr;
+  };
+
+  void BuildHeader(const QFont& bold);
+  void BuildRows(const QFont& bold);
+  void BuildButtons(const QIcon& icon, const QFont& font);
+  void ShowView(const ScoreView& view);
+
+  ScoreTable& table_;
+  std::string iniPath_;
+  int newEntryIndex_ = NotPlaced;
+  std::array<RowLabels, ScoreEntryCount> rows_;
+  QFont rowFont_;
+  QLineEdit* nameBox_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* clear_ = nullptr;
+};
+
+}  // namespace ratoba

@@ -1,0 +1,218 @@
+#include "ui/score_window.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/texts.h"
+#include "dialog_harness.h"
+#include "store/temp_folder.h"
+
+namespace ratoba {
+namespace {
+
+using testing::Child;
+using testing::DialogTest;
+using testing::WhenModalOpens;
+
+// Entries of 500, 400, … 50 points named A … J.
+ScoreTable SampleTable() {
+  ScoreTable table;
+  const int points[ScoreEntryCount] = {500, 400, 300, 250, 200, 150, 120, 100, 80, 50};
+  for (int i = 0; i < ScoreEntryCount; ++i) {
+    ScoreEntry& entry = table[static_cast<std::size_t>(i)];
+    entry.FinalPoints = points[i];
+    entry.HandsPlayed = i + 1;
+    entry.PlayerName = std::string(1, static_cast<char>('A' + i));
+  }
+  return table;
+}
+
+QString Text(const QWidget& window, const char* name) {
+  const QLabel* label = Child<QLabel>(window, name);
+  return label ? label->text() : QString();
+}
+
+class ScoreWindowTest : public DialogTest {
+ protected:
+  ratoba::testing::TempFolder folder_;
+  std::string ini_ = folder_.File("RATOBA.INI");
+  ScoreTable table_ = SampleTable();
+};
+
+TEST_F(ScoreWindowTest, LaysOutTheControlsAsDesigned) {
+  ScoreWindow window(table_, ini_, {}, QIcon(), QFont());
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ラトバのスコア"));
+  EXPECT_EQ(window.size(), QSize(452, 350));
+  EXPECT_NE(window.minimumSize(), window.maximumSize());  // the border is sizable
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+  struct Expected {
+    const char* name;
+    QRect geometry;
+    Qt::Alignment horizontal;
+    const char* text;
+  };
+  const Expected cases[] = {
+      {"HeadPlace", {32, 16, 41, 17}, Qt::AlignHCenter, "順位"},
+      {"HeadPoints", {88, 16, 49, 17}, Qt::AlignHCenter, "得点"},
+      {"HeadHands", {144, 16, 65, 17}, Qt::AlignHCenter, "ゲーム"},
+      {"HeadName", {208, 16, 193, 17}, Qt::AlignHCenter, "名前"},
+      {"StrOrder0", {40, 48, 25, 17}, Qt::AlignHCenter, "1"},
+      {"StrScore0", {88, 48, 41, 17}, Qt::AlignRight, "500"},
+      {"StrClear0", {160, 48, 33, 17}, Qt::AlignHCenter, "1"},
+      {"StrGamer0", {216, 48, 201, 17}, Qt::AlignLeft, "A"},
+      {"StrOrder9", {40, 264, 25, 17}, Qt::AlignHCenter, "10"},
+      {"StrScore9", {88, 264, 41, 17}, Qt::AlignRight, "50"},
+      {"StrClear9", {160, 264, 33, 17}, Qt::AlignHCenter, "10"},
+      {"StrGamer9", {216, 264, 201, 17}, Qt::AlignLeft, "J"},
+  };
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QLabel* label = Child<QLabel>(window, c.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), c.geometry);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.horizontal);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+  }
+  const QPushButton* ok = Child<QPushButton>(window, "CmdOK");
+  const QPushButton* clear = Child<QPushButton>(window, "CmdClear");
+  ASSERT_TRUE(ok && clear);
+  EXPECT_EQ(ok->geometry(), QRect(112, 304, 97, 33));
+  EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_EQ(clear->geometry(), QRect(240, 304, 97, 33));
+  EXPECT_EQ(clear->text(), QString::fromUtf8("クリア"));
+  for (const auto& [name, left] : {std::pair{"Image1", 32}, std::pair{"Image2", 384}}) {
+    const QLabel* image = Child<QLabel>(window, name);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->geometry(), QRect(left, 304, 32, 32));
+  }
+}
+
+TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInIt) {
+  table_[0].FinalPoints = 1234567;
+  ScoreWindow window(table_, ini_, {250, 7, 0}, QIcon(), QFont());
+  // 250 equals the fourth entry, so the candidate stands below it, in the fifth row.
+  EXPECT_EQ(window.NewEntryIndex(), 4);
+  const QLabel* top = Child<QLabel>(window, "StrScore0");
+  EXPECT_EQ(top->text(), QStringLiteral("1,234,567"));
+  EXPECT_LE(QFontMetrics(top->font()).horizontalAdvance(top->text()), top->width());  // shown whole
+  EXPECT_EQ(top->geometry().right(), 128);  // still right-aligned in its column
+  EXPECT_GE(top->geometry().left(), 65);    // clear of the place column
+  EXPECT_EQ(Child<QLabel>(window, "StrScore1")->geometry(), QRect(88, 72, 41, 17));
+  EXPECT_EQ(Text(window, "StrScore4"), QStringLiteral("250"));
+  EXPECT_EQ(Text(window, "StrClear4"), QStringLiteral("7"));
+  EXPECT_EQ(Text(window, "StrGamer5"), QStringLiteral("E"));  // the old fifth moved down
+  EXPECT_EQ(Text(window, "StrGamer9"), QStringLiteral("I"));  // and the old tenth is gone
+  QLineEdit* box = Child<QLineEdit>(window, "InpGamer");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isHidden());
+  EXPECT_TRUE(Child<QLabel>(window, "StrGamer4")->isHidden());
+  EXPECT_FALSE(Child<QLabel>(window, "StrGamer3")->isHidden());
+  EXPECT_EQ(box->geometry(), QRect(216, 144, 201, 19));
+  EXPECT_FALSE(box->hasFrame());
+  EXPECT_TRUE(box->font().bold());
+  EXPECT_TRUE(box->text().isEmpty());
+  EXPECT_EQ(box->nextInFocusChain(), Child<QPushButton>(window, "CmdOK"));
+  WhenModalOpens([box](QWidget& open) {
+    EXPECT_EQ(open.focusWidget(), box);
+    EXPECT_TRUE(testing::IsCentredOnScreen(open));
+    open.close();
+  });
+  window.exec();
+}
+
+TEST_F(ScoreWindowTest, AResultEqualToTheTenthShowsTheTableWithoutANameBox) {
+  ScoreWindow window(table_, ini_, {50, 3, 0}, QIcon(), QFont());
+  EXPECT_EQ(window.NewEntryIndex(), NotPlaced);
+  EXPECT_TRUE(Child<QLineEdit>(window, "InpGamer")->isHidden());
+  for (int i = 0; i < ScoreEntryCount; ++i) {
+    const QString name = QStringLiteral("StrGamer") + QString::number(i);
+    EXPECT_FALSE(window.findChild<QLabel*>(name)->isHidden()) << i;
+  }
+}
+
+TEST_F(ScoreWindowTest, OkNamesThePlacedEntryAndSavesTheTable) {
+  struct Case {
+    const char* typed;
+    std::string stored;
+  };
+  const Case cases[] = {{"  はなこ  ", "はなこ"}, {"   ", std::string(texts::DefaultPlayerName)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    table_ = SampleTable();
+    WhenModalOpens([&c](QWidget& open) {
+      Child<QLineEdit>(open, "InpGamer")->setText(QString::fromUtf8(c.typed));
+      Child<QPushButton>(open, "CmdOK")->click();
+    });
+    ScoreWindow::Open(table_, ini_, {600, 12, 0}, QIcon(), QFont(), nullptr);
+    EXPECT_EQ(table_[0].FinalPoints, 600);
+    EXPECT_EQ(table_[0].PlayerName, c.stored);
+    const ScoreTable saved = LoadScores(ini_);
+    EXPECT_EQ(saved[0].FinalPoints, 600);
+    EXPECT_EQ(saved[0].HandsPlayed, 12);
+    EXPECT_EQ(saved[0].PlayerName, c.stored);
+    EXPECT_EQ(saved[1].PlayerName, "A");
+  }
+}
+
+TEST_F(ScoreWindowTest, EnterInTheNameBoxPressesOkAndEscDoesNothing) {
+  ScoreWindow window(table_, ini_, {600, 12, 0}, QIcon(), QFont());
+  WhenModalOpens([](QWidget& open) {
+    QLineEdit* box = Child<QLineEdit>(open, "InpGamer");
+    box->setText(QStringLiteral("Taro"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &esc);
+    EXPECT_TRUE(open.isVisible());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+  });
+  EXPECT_EQ(window.exec(), QDialog::Accepted);
+  EXPECT_EQ(LoadScores(ini_)[0].PlayerName, "Taro");
+}
+
+TEST_F(ScoreWindowTest, OkWithoutAPlacedCandidateWritesNothing) {
+  WhenModalOpens([](QWidget& open) { Child<QPushButton>(open, "CmdOK")->click(); });
+  ScoreWindow::Open(table_, ini_, {}, QIcon(), QFont(), nullptr);
+  EXPECT_FALSE(ratoba::testing::Exists(ini_));
+}
+
+TEST_F(ScoreWindowTest, ClearEmptiesAndSavesTheTableDropsTheCandidateAndStaysOpen) {
+  ScoreWindow window(table_, ini_, {600, 12, 0}, QIcon(), QFont());
+  WhenModalOpens([&window](QWidget& open) {
+    Child<QPushButton>(open, "CmdClear")->click();
+    EXPECT_TRUE(open.isVisible());
+    EXPECT_EQ(window.NewEntryIndex(), NotPlaced);
+    EXPECT_TRUE(Child<QLineEdit>(open, "InpGamer")->isHidden());
+    EXPECT_EQ(Text(open, "StrScore0"), QStringLiteral("0"));
+    EXPECT_EQ(Text(open, "StrClear0"), QStringLiteral("0"));
+    EXPECT_EQ(Text(open, "StrGamer0"), QString::fromUtf8("ラトバ for Windows"));
+    EXPECT_FALSE(Child<QLabel>(open, "StrGamer0")->isHidden());
+    // OK after Clear has nothing to name and closes.
+    Child<QPushButton>(open, "CmdOK")->click();
+  });
+  window.exec();
+  for (const ScoreEntry& entry : LoadScores(ini_)) {
+    EXPECT_EQ(entry.FinalPoints, 0);
+    EXPECT_EQ(entry.HandsPlayed, 0);
+    EXPECT_EQ(entry.PlayerName, texts::DefaultPlayerName);
+  }
+}
+
+TEST_F(ScoreWindowTest, TheCloseBoxKeepsTheBlankEntryInMemoryAndWritesNothing) {
+  WhenModalOpens([](QWidget& open) {
+    Child<QLineEdit>(open, "InpGamer")->setText(QStringLiteral("Taro"));
+    open.close();
+  });
+  ScoreWindow::Open(table_, ini_, {600, 12, 0}, QIcon(), QFont(), nullptr);
+  EXPECT_EQ(table_[0].FinalPoints, 600);
+  EXPECT_EQ(table_[0].PlayerName, "");
+  EXPECT_FALSE(ratoba::testing::Exists(ini_));
+}
+
+}  // namespace
+}  // namespace ratoba
