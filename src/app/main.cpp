@@ -14,9 +14,23 @@
 #include "store/score_table.h"
 #include "store/settings.h"
 #include "ui/fonts.h"
+#include "ui/help_viewer.h"
 #include "ui/pictures.h"
+#include "ui/proof_window.h"
 #include "ui/qt_table.h"
+#include "ui/score_window.h"
 #include "ui/table_window.h"
+#include "ui/version_window.h"
+
+namespace {
+
+void ShowHelpError(QWidget* parent) {
+  QMessageBox box(QMessageBox::NoIcon, ratoba::FromUtf8(ratoba::texts::AppTitle),
+                  ratoba::FromUtf8(ratoba::texts::HelpError), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -44,8 +58,27 @@ int main(int argc, char** argv) {
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInch() + 0.5) : 96;
-  const ratoba::PictureSet pictures(screen ? screen->devicePixelRatio() : 1.0, ratoba::LabelFontSize(dpi));
+  const ratoba::PictureSet pictures(screen ? screen->devicePixelRatio() : 1.0, ratoba::LabelFontSize(dpi),
+                                    dpi);
   ratoba::TableWindow window(game, table, pictures, dpi);
+  ratoba::HelpViewer help(paths.HelpPath, ratoba::TableFont(10, false));
+
+  table.openScoreWindow = [&](int score, int hands, int reserved) {
+    ratoba::ScoreWindow::Open(scores, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
+                              ratoba::TableFont(10, false), &window);
+  };
+  table.quitHelp = [&] { return help.Quit(); };
+  table.showPlan = [&](int seat, int level, const ratoba::Plan& plan, const ratoba::HandRow& hand) {
+    return ratoba::ProofWindow::ShowPlan(
+        seat, level, plan, hand, [&](int code) { return pictures.Card(code); }, &window);
+  };
+  window.showHelpContents = [&] {
+    if (!help.ShowContents()) ShowHelpError(&window);
+  };
+  window.showVersion = [&] {
+    ratoba::VersionWindow::Open(help, pictures.Icon(), ratoba::TableFont(10, false), &window);
+  };
+
   window.show();
   window.CentreOnScreen();
   game.Load(dpi);
