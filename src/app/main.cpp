@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cmath>
 #include <cstdio>
 
 #include "ai/search_player.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   ratoba::Game game({table, random, computer, records, nullptr, &settingsStore}, settings);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInch() + 0.5) : 96;
+  const int dpi = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
   const ratoba::PictureSet pictures(screen ? screen->devicePixelRatio() : 1.0, ratoba::LabelFontSize(dpi),
                                     dpi);
   ratoba::TableWindow window(game, table, pictures, dpi);
