@@ -49,21 +49,26 @@ Position RandomPosition(std::mt19937& random) {
   return p;
 }
 
+// A search of the position with the analysis on, its reports and plans recorded.
+SearchRequest WatchedRequest(const Position& p, int seat, ErrorReporter& errors, ProofHook& hook) {
+  SearchRequest r;
+  r.seat = seat;
+  r.hand = &p.hand;
+  r.dealt = p.dealt;
+  r.field = p.field;
+  r.proofOn = true;
+  r.errors = &errors;
+  r.hook = &hook;
+  return r;
+}
+
 TEST(LiteralSearch, ChoosePlayMatchesTheTranscriptionPlanForPlan) {
   std::mt19937 random(424242);
   for (int i = 0; i < 20000; ++i) {
     const Position p = RandomPosition(random);
     fixtures::RecordedErrors errors;
     LevelRecorder hook;
-    SearchRequest r;
-    r.seat = 1;
-    r.hand = &p.hand;
-    r.dealt = p.dealt;
-    r.field = p.field;
-    r.proofOn = true;
-    r.errors = &errors;
-    r.hook = &hook;
-    const PlayOrder play = ChoosePlay(r);
+    const PlayOrder play = ChoosePlay(WatchedRequest(p, 1, errors, hook));
     const literal::Result want = literal::Search(p.hand, p.dealt, p.field, 1, 0, true).Run();
     ASSERT_EQ(play.Kind, want.kind) << "position " << i;
     ASSERT_EQ(play.Count, want.count) << "position " << i;
@@ -81,14 +86,7 @@ TEST(LiteralSearch, ChooseGiveawayMatchesTheTranscription) {
     const int want = 1 + static_cast<int>(random() % 2);
     fixtures::RecordedErrors errors;
     LevelRecorder hook;
-    SearchRequest r;
-    r.seat = 2;
-    r.hand = &p.hand;
-    r.dealt = p.dealt;
-    r.proofOn = true;
-    r.errors = &errors;
-    r.hook = &hook;
-    const SlotList chosen = ChooseGiveaway(r, want);
+    const SlotList chosen = ChooseGiveaway(WatchedRequest(p, 2, errors, hook), want);
     const literal::Result expected = literal::Search(p.hand, p.dealt, p.field, 0, want, true).Run();
     ASSERT_EQ(hook.levels, expected.leafLevels) << "position " << i;
     ASSERT_EQ(errors.numbers, expected.errors) << "position " << i;
