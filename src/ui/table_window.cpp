@@ -60,7 +60,7 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   paceTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&paceTimer_, &QTimer::timeout, this, [this] { Run([&] { game_.Tick(); }); });
+  connect(&paceTimer_, &QTimer::timeout, this, [this] { OnPaceTimer(); });
   table_.repaint = [this] { Sync(); };
   table_.endProgram = [this] {
     paceTimer_.stop();
@@ -224,8 +224,31 @@ void TableWindow::Sync() {
 }
 
 void TableWindow::Run(const std::function<void()>& call) {
+  ++handlerDepth_;
   call();
+  --handlerDepth_;
   Sync();
+  if (handlerDepth_ == 0 && tickDue_) DeliverDueTick();
+}
+
+// A tick that falls due while a handler runs (inside a pause or a modal window) is kept, one at
+// most, and delivered through the event loop once the handler has ended, so that the player's
+// keys and clicks that waited meanwhile (Stop, say) come first.
+void TableWindow::OnPaceTimer() {
+  if (handlerDepth_ > 0) {
+    tickDue_ = true;
+    tickDueArm_ = game_.PaceMaker.armCount;
+    return;
+  }
+  Run([&] { game_.Tick(); });
+}
+
+void TableWindow::DeliverDueTick() {
+  tickDue_ = false;
+  const int arm = tickDueArm_;
+  QTimer::singleShot(0, this, [this, arm] {
+    if (game_.PaceMaker.armCount == arm) Run([&] { game_.Tick(); });  // restarted meanwhile: not due
+  });
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,8 @@ class TableWindow : public QMainWindow {
   void SyncDebugMenu();
   // Runs an engine call and brings the window up to date afterwards.
   void Run(const std::function<void()>& call);
+  void OnPaceTimer();
+  void DeliverDueTick();
 
   Game& game_;
   QtTable& table_;
@@ -68,6 +70,9 @@ class TableWindow : public QMainWindow {
   QTimer paceTimer_;
   int timerArmCount_ = -1;
   int timerInterval_ = -1;
+  int handlerDepth_ = 0;
+  bool tickDue_ = false;
+  int tickDueArm_ = 0;
   QAction* stop_ = nullptr;
   std::array<QAction*, 3> skills_{};
   QAction* skillBar_ = nullptr;
