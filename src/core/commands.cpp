@@ -68,8 +68,8 @@ void Game::StopGame() {
   model.ShowPicture(PicTitle, true);
   model.BringPictureToFront(PicTitle);
   for (Button b : {CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit}) model.SetButton(b, false, false, RoleNone);
+  // Buttons always stand in front of the table's pictures, the revolution mark included.
   model.SetButton(CmdStart, true, true, RoleDefault);
-  model.BringStartButtonToFront();
   if (settings.DebugOn) model.SetButton(CmdRetry, true, true, RoleCancel);
 }
 

@@ -18,12 +18,11 @@ Seat Game::FindPartner(Seat seat, int amount) {
 }
 
 void Game::NudgeExchangeCards(Seat seat, const SlotList& slots) {
-  constexpr int dx[SeatCount] = {0, 20, 0, -20};
-  constexpr int dy[SeatCount] = {-RaiseHeight, 0, 15, 0};
+  const Offset toward = TowardTable(seat);
   for (int e = 1; e <= slots.Count; ++e) {
     Sprite& sprite = model.sprites[players[seat].FirstSprite + slots.Slots[e] - 1];
-    sprite.left += dx[seat];
-    sprite.top += dy[seat];
+    sprite.left += toward.dx;
+    sprite.top += toward.dy;
   }
 }
 

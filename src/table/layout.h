@@ -27,6 +27,16 @@ int CardY(int seat, int n);
 int TableX(int i, int n);
 int TableRowY();
 
+// How a seat's cards move toward the middle of the table when nudged for the exchange or shown
+// before a play: seat 0 up 15 px, seat 1 right 20 px, seat 2 down 15 px, seat 3 left 20 px.
+struct Offset {
+  int dx, dy;
+};
+constexpr Offset TowardTable(int seat) {
+  constexpr Offset offsets[4] = {{0, -15}, {20, 0}, {0, 15}, {-20, 0}};
+  return offsets[seat];
+}
+
 // Nearest integer, a tie going to the even one.
 int RoundHalfEven(double value);
 

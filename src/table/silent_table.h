@@ -22,7 +22,6 @@ class SilentTable : public Table {
   }
   void Pause(int ms) override {
     pauses.push_back(ms);
-    pausedMs += ms;
     if (onPause) onPause();
   }
   void Beep() override { ++beeps; }
@@ -56,7 +55,6 @@ class SilentTable : public Table {
 
   int repaints = 0;
   int beeps = 0;
-  long long pausedMs = 0;
   bool ended = false;
   std::vector<int> pauses;
   std::vector<int> errors;

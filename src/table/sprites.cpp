@@ -67,13 +67,12 @@ void Game::SlideSprite(int sprite, int ax, int ay, int bx, int by) {
 void Game::MovePlayToTable(Seat reveal) {
   const int n = TablePlayCount;
   if (reveal != 0) {
-    constexpr int dx[SeatCount] = {0, 20, 0, -20};
-    constexpr int dy[SeatCount] = {0, 0, 15, 0};
+    const Offset toward = TowardTable(CurrentSeat);  // never seat 0: its cards stand raised already
     for (int e = 1; e <= n; ++e) {
       const TablePlayEntry& entry = TablePlay[e];
       SetCardFace(entry.Sprite, entry.Card, entry.Seat, true);
-      model.sprites[entry.Sprite].left += dx[CurrentSeat];
-      model.sprites[entry.Sprite].top += dy[CurrentSeat];
+      model.sprites[entry.Sprite].left += toward.dx;
+      model.sprites[entry.Sprite].top += toward.dy;
     }
     Pause(500);
   }

@@ -45,7 +45,6 @@ class TableModel {
   std::array<ButtonState, ButtonCount> buttons{};
   int defaultButton = -1;  // the button Enter presses
   int cancelButton = -1;   // the button Esc presses
-  int startButtonZ = 0;    // CmdStart is brought in front of the revolution mark when a game stops
   std::array<SeatLabel, 4> titleLabels{};
   std::array<SeatLabel, 4> scoreLabels{};
   std::array<std::string, 2> resultLines{};
@@ -53,7 +52,6 @@ class TableModel {
   void CreateSprites();
   void BringToFront(int sprite) { sprites[sprite].z = ++zCounter_; }
   void BringPictureToFront(Picture p) { pictures[p].z = ++zCounter_; }
-  void BringStartButtonToFront() { startButtonZ = ++zCounter_; }
   void PlaceSprite(int sprite, int left, int top) { sprites[sprite].left = left, sprites[sprite].top = top; }
   void ShowPicture(Picture p, bool visible) { pictures[p].visible = visible; }
 

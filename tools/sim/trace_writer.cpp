@@ -1,5 +1,7 @@
 #include "sim/trace_writer.h"
 
+#include <array>
+
 namespace ratoba::sim {
 
 namespace {
@@ -25,6 +27,13 @@ std::string Field(const FieldState& field) {
 
 std::string Seat(int seat) { return "\"seat\":" + std::to_string(seat); }
 
+// One field of the four seats' records, as a list.
+std::string EachSeat(const Players& players, int PlayerRecord::*field) {
+  std::array<int, SeatCount> values{};
+  for (int s = 0; s < SeatCount; ++s) values[s] = players[s].*field;
+  return List(values, 0, SeatCount - 1);
+}
+
 }  // namespace
 
 void TraceWriter::Line(const std::string& text) {
@@ -38,15 +47,11 @@ void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay) {
 }
 
 void TraceWriter::OnDeal(int handNumber, const Players& players, const Hands& hands, ratoba::Seat leader) {
-  std::string titles = "[", points = "[", rows = "[";
-  for (int s = 0; s < SeatCount; ++s) {
-    const char* comma = s ? "," : "";
-    titles += comma + std::to_string(players[s].Title);
-    points += comma + std::to_string(players[s].Points);
-    rows += comma + List(hands[s], 1, HandSlots);
-  }
-  Line("{\"e\":\"deal\",\"hand\":" + std::to_string(handNumber) + ",\"titles\":" + titles +
-       "],\"points\":" + points + "],\"leader\":" + std::to_string(leader) + ",\"hands\":" + rows + "]}");
+  std::string rows = "[";
+  for (int s = 0; s < SeatCount; ++s) rows += (s ? "," : "") + List(hands[s], 1, HandSlots);
+  Line("{\"e\":\"deal\",\"hand\":" + std::to_string(handNumber) + ",\"titles\":" +
+       EachSeat(players, &PlayerRecord::Title) + ",\"points\":" + EachSeat(players, &PlayerRecord::Points) +
+       ",\"leader\":" + std::to_string(leader) + ",\"hands\":" + rows + "]}");
 }
 
 void TraceWriter::OnPick(ratoba::Seat seat, const HandRow& hand, int dealt, int amount,
@@ -81,13 +86,8 @@ void TraceWriter::OnOut(ratoba::Seat seat, int place) {
 }
 
 void TraceWriter::OnEnd(const Players& players) {
-  std::string next = "[", points = "[";
-  for (int s = 0; s < SeatCount; ++s) {
-    const char* comma = s ? "," : "";
-    next += comma + std::to_string(players[s].NextTitle);
-    points += comma + std::to_string(players[s].Points);
-  }
-  Line("{\"e\":\"end\",\"next\":" + next + "],\"points\":" + points + "]}");
+  Line("{\"e\":\"end\",\"next\":" + EachSeat(players, &PlayerRecord::NextTitle) +
+       ",\"points\":" + EachSeat(players, &PlayerRecord::Points) + "}");
 }
 
 void TraceWriter::Error(int number) { Line("{\"e\":\"error\",\"n\":" + std::to_string(number) + "}"); }
