@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   };
 
   window.show();
-  window.CentreOnScreen();
+  ratoba::CentreOnScreen(window);
   game.Load(dpi);
   window.Sync();
   return app.exec();

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/table_window.h"
+#include "ui/widget_text.h"
 
 namespace ratoba {
 namespace {
@@ -36,15 +36,6 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QSize outer = window.frameGeometry().size();
-  window.move(area.left() + (area.width() - outer.width()) / 2,
-              area.top() + (area.height() - outer.height()) / 2);
 }
 
 void PaintFormGrey(QWidget& window) {

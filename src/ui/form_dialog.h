@@ -15,8 +15,6 @@ class QPushButton;
 
 namespace ratoba {
 
-// The family the windows ask for; the start-up registers a Japanese gothic font as its substitute.
-inline constexpr std::string_view GothicFamily = "ＭＳ ゴシック";
 // The light grey of the score and version windows (&H00C0C0C0&).
 inline constexpr QRgb FormGrey = 0xFFC0C0C0;
 
@@ -38,8 +36,6 @@ class FormDialog : public QDialog {
   QPushButton* cancel_ = nullptr;
 };
 
-// Centres the window, frame included, on its screen: left = (screen width - window width) / 2.
-void CentreOnScreen(QWidget& window);
 // The window colour light grey, for the window and the labels on it.
 void PaintFormGrey(QWidget& window);
 // base with its family kept, at a pixel size, bold or not.

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/texts.h"
-#include "ui/table_window.h"
+#include "ui/widget_text.h"
 
 namespace ratoba {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/texts.h"
 #include "ui/card_art.h"
 #include "ui/fonts.h"
-#include "ui/table_window.h"
+#include "ui/widget_text.h"
 
 namespace ratoba {
 namespace {

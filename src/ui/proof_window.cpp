@@ -8,7 +8,8 @@
 
 #include "core/texts.h"
 #include "table/layout.h"
-#include "ui/table_window.h"
+#include "ui/fonts.h"
+#include "ui/widget_text.h"
 
 namespace ratoba {
 namespace {
@@ -29,19 +30,13 @@ constexpr int ControlFontPixels = 19;  // 14.25 pt
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4 / 3)); }
 double PixelsToPoints(int pixels) { return pixels * 3.0 / 4; }
 
-QFont GothicFont(int pixels) {
-  QFont font(FromUtf8(GothicFamily));
-  font.setPixelSize(pixels);
-  return font;
-}
-
 }  // namespace
 
 ProofWindow::ProofWindow(int seat, int leafLevel, const Plan& plan, const HandRow& hand,
                          const CardPictureSource& cardPicture, QWidget* parent)
     : FormDialog(OuterSize, true, parent) {
   setObjectName(FromUtf8(texts::ProofCaption));
-  setFont(GothicFont(WindowFontPixels));
+  setFont(TableFontPixels(WindowFontPixels, false));
   const int levels = std::clamp(leafLevel, 0, MaxPlanSteps);
   AddCardPictures(levels, plan, hand, cardPicture);
   AddControls(leafLevel);
@@ -78,7 +73,7 @@ void ProofWindow::AddCardPictures(int leafLevel, const Plan& plan, const HandRow
 }
 
 void ProofWindow::AddControls(int leafLevel) {
-  const QFont font = GothicFont(ControlFontPixels);
+  const QFont font = TableFontPixels(ControlFontPixels, false);
   const double topPt = LastRowTopPt + PixelsToPoints(CardHeight);
   const double skipLeftPt = PixelsToPoints(ProofButtonWidth) + ControlGapPt;
   const double levelLeftPt = skipLeftPt + PixelsToPoints(ProofButtonWidth) + ControlGapPt;

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "core/texts.h"
-#include "ui/table_window.h"
 
 namespace ratoba {
 

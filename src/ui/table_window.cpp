@@ -12,10 +12,6 @@
 
 namespace ratoba {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int VirtualKeyOf(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Return:
@@ -254,14 +250,6 @@ void TableWindow::DeliverDueTick() {
 void TableWindow::closeEvent(QCloseEvent* event) {
   if (!table_.Ended()) game_.CloseProgram();
   event->accept();
-}
-
-void TableWindow::CentreOnScreen() {
-  const QScreen* screen = this->screen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 }  // namespace ratoba

@@ -15,10 +15,9 @@
 #include "ui/pictures.h"
 #include "ui/qt_table.h"
 #include "ui/table_canvas.h"
+#include "ui/widget_text.h"
 
 namespace ratoba {
-
-QString FromUtf8(std::string_view text);
 
 // The virtual-key code the game reacts to for a Qt key, or 0.
 int VirtualKeyOf(int qtKey);
@@ -28,8 +27,6 @@ class TableWindow : public QMainWindow {
 
  public:
   TableWindow(Game& game, QtTable& table, const PictureSet& pictures, int dpi, QWidget* parent = nullptr);
-  // Centres the window, frame included, on its screen.
-  void CentreOnScreen();
   // Brings buttons, menus, the timer and the painting up to date with the game.
   void Sync();
 

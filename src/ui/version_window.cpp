@@ -7,7 +7,7 @@
 
 #include "core/texts.h"
 #include "ui/help_viewer.h"
-#include "ui/table_window.h"
+#include "ui/widget_text.h"
 
 namespace ratoba {
 namespace {
