@@ -209,8 +209,9 @@ DealRecordRead ReadDealRecord(const std::string& cardFilePath) {
     result.Reason = "no record file";
     return result;
   }
+  const ProfileReader file(cardFilePath);
   for (Seat seat = 0; seat < SeatCount; ++seat) {
-    const auto text = FindProfileString(cardFilePath, PlayerSection, SeatKey(seat), SeatLineBuffer);
+    const auto text = file.Find(PlayerSection, SeatKey(seat), SeatLineBuffer);
     if (!text) {
       result.Reason = SeatKey(seat) + " is missing";
       return result;

@@ -9,14 +9,9 @@
 namespace ratoba {
 namespace {
 
-std::optional<std::string> FindRawValue(const std::string& path, std::string_view section,
-                                        std::string_view key) {
+ProfileText ReadProfileText(const std::string& path) {
   const FileBytes file = ReadWholeFile(path);
-  if (file.Status != ReadStatus::Ok) return std::nullopt;
-  const ProfileText text(file.Bytes);
-  const auto value = text.Find(section, key);
-  if (!value) return std::nullopt;
-  return std::string(*value);
+  return ProfileText(file.Status == ReadStatus::Ok ? std::string_view(file.Bytes) : std::string_view());
 }
 
 std::string CutToBuffer(std::string_view text, int bufferSize) {
@@ -42,22 +37,38 @@ int ParseProfileInt(std::string_view value, int fallback) {
   return static_cast<int>(number);
 }
 
-int ReadProfileInt(const std::string& path, std::string_view section, std::string_view key, int fallback) {
-  const auto value = FindRawValue(path, section, key);
+ProfileReader::ProfileReader(const std::string& path) : text_(ReadProfileText(path)) {}
+
+int ProfileReader::Int(std::string_view section, std::string_view key, int fallback) const {
+  const auto value = text_.Find(section, key);
   return value ? ParseProfileInt(*value, fallback) : fallback;
 }
 
-std::optional<std::string> FindProfileString(const std::string& path, std::string_view section,
-                                             std::string_view key, int bufferSize) {
-  const auto value = FindRawValue(path, section, key);
+std::optional<std::string> ProfileReader::Find(std::string_view section, std::string_view key,
+                                               int bufferSize) const {
+  const auto value = text_.Find(section, key);
   if (!value) return std::nullopt;
   return CutToBuffer(ToUtf8(*value), bufferSize);
 }
 
+std::string ProfileReader::String(std::string_view section, std::string_view key, std::string_view fallback,
+                                  int bufferSize) const {
+  const auto value = Find(section, key, bufferSize);
+  return value ? *value : CutToBuffer(fallback, bufferSize);
+}
+
+int ReadProfileInt(const std::string& path, std::string_view section, std::string_view key, int fallback) {
+  return ProfileReader(path).Int(section, key, fallback);
+}
+
+std::optional<std::string> FindProfileString(const std::string& path, std::string_view section,
+                                             std::string_view key, int bufferSize) {
+  return ProfileReader(path).Find(section, key, bufferSize);
+}
+
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key,
                               std::string_view fallback, int bufferSize) {
-  const auto value = FindProfileString(path, section, key, bufferSize);
-  return value ? *value : CutToBuffer(fallback, bufferSize);
+  return ProfileReader(path).String(section, key, fallback, bufferSize);
 }
 
 bool WriteProfileStrings(const std::string& path, std::string_view section,

@@ -10,7 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include "store/profile_text.h"
+
 namespace ratoba {
+
+// One file read once for many keys, with the same rules as the path-based reads below.
+class ProfileReader {
+ public:
+  explicit ProfileReader(const std::string& path);
+  int Int(std::string_view section, std::string_view key, int fallback) const;
+  std::optional<std::string> Find(std::string_view section, std::string_view key, int bufferSize) const;
+  std::string String(std::string_view section, std::string_view key, std::string_view fallback,
+                     int bufferSize) const;
+
+ private:
+  ProfileText text_;  // empty when the file could not be read
+};
 
 // Leading blanks are skipped, then an optional minus sign and the decimal digits up to the first other
 // character are read. A missing key or an empty value gives the fallback; a value without digits reads 0.

@@ -30,9 +30,9 @@ std::string StorableName(std::string_view name) {
   return std::string(TrimBlanks(CutToCharacters(TrimBlanks(line), PlayerNameLength)));
 }
 
-ScoreEntry LoadEntry(const std::string& iniPath, int i) {
+ScoreEntry LoadEntry(const ProfileReader& file, int i) {
   ScoreEntry entry;
-  const std::string line = ReadProfileString(iniPath, ScoreSection, ScoreKey(i), "0", ScoreLineBuffer);
+  const std::string line = file.String(ScoreSection, ScoreKey(i), "0", ScoreLineBuffer);
   std::array<int, 4> numbers{};
   SplitNumbers(TrimBlanks(line), numbers);
   entry.FinalPoints = numbers[0];
@@ -40,8 +40,7 @@ ScoreEntry LoadEntry(const std::string& iniPath, int i) {
   entry.Reserved = numbers[2];
   entry.CheckValue = numbers[3];
   if (entry.CheckValue != ScoreCheckValue(entry)) entry = ScoreEntry{};
-  const std::string name =
-      ReadProfileString(iniPath, ScoreSection, GamerKey(i), texts::DefaultPlayerName, NameBuffer);
+  const std::string name = file.String(ScoreSection, GamerKey(i), texts::DefaultPlayerName, NameBuffer);
   entry.PlayerName = StorableName(name);
   return entry;
 }
@@ -64,8 +63,9 @@ std::int32_t ScoreCheckValue(const ScoreEntry& entry) {
 }
 
 ScoreTable LoadScores(const std::string& iniPath) {
+  const ProfileReader file(iniPath);
   ScoreTable table;
-  for (int i = 0; i < ScoreEntryCount; ++i) table[static_cast<std::size_t>(i)] = LoadEntry(iniPath, i);
+  for (int i = 0; i < ScoreEntryCount; ++i) table[static_cast<std::size_t>(i)] = LoadEntry(file, i);
   return table;
 }
 

@@ -9,21 +9,19 @@ namespace {
 
 constexpr const char* SetupSection = "Setup";
 
-int ReadSetupInt(const std::string& iniPath, const char* key) {
-  return ReadProfileInt(iniPath, SetupSection, key, 0);
-}
-
 }  // namespace
 
 Settings ReadSettings(const std::string& iniPath) {
+  const ProfileReader file(iniPath);
+  const auto setup = [&](const char* key) { return file.Int(SetupSection, key, 0); };
   Settings s;
-  s.Skill = ReadSetupInt(iniPath, "Skill");
+  s.Skill = setup("Skill");
   if (s.Skill < 0 || s.Skill > 2) s.Skill = 0;
-  s.UseJoker = ReadSetupInt(iniPath, "Joker");
-  s.DecayOn = ReadSetupInt(iniPath, "Decay");
-  s.DebugOn = ReadSetupInt(iniPath, "Debug");
-  s.SortOn = ReadSetupInt(iniPath, "Sort");
-  s.ProofOn = ReadSetupInt(iniPath, "Proof");
+  s.UseJoker = setup("Joker");
+  s.DecayOn = setup("Decay");
+  s.DebugOn = setup("Debug");
+  s.SortOn = setup("Sort");
+  s.ProofOn = setup("Proof");
   return s;
 }
 
