@@ -43,6 +43,22 @@ void Game::RecordExchange(Seat giver, int amount, const SlotList& slots, Seat re
   }
 }
 
+// The strongest cards a seat must give, or the weakest proposed to the human.
+SlotList Game::PickCards(Seat seat, int amount) {
+  const int dealt = players[seat].Dealt;
+  const SlotList slots = PickExchangeCards(hands[seat], dealt, amount, table_);
+  if (observer_) observer_->OnPick(seat, hands[seat], dealt, amount, slots);
+  return slots;
+}
+
+// The cards a computer seat with a high title chooses to give.
+SlotList Game::ChooseComputerCards(Seat seat, int amount) {
+  const int dealt = players[seat].Dealt;
+  const SlotList slots = computer_.ChooseGiveaway(seat, hands[seat], dealt, amount, settings.ProofOn != 0);
+  if (observer_) observer_->OnGiveaway(seat, hands[seat], dealt, amount, slots);
+  return slots;
+}
+
 void Game::StartExchange() {
   ExchangeMoveCount = 0;
   for (Seat seat = 0; seat < SeatCount; ++seat) {
@@ -52,26 +68,15 @@ void Game::StartExchange() {
       model.SetButton(CmdSwap, true, false, RoleNone);
       Repaint();
     }
-    const PlayerRecord& player = players[seat];
-    if (seat != 0) {
-      if (amount == 0) continue;
-      SlotList slots;
-      if (amount > 0) {
-        slots = computer_.ChooseGiveaway(seat, hands[seat], player.Dealt, amount, settings.ProofOn != 0);
-        if (observer_) observer_->OnGiveaway(seat, hands[seat], player.Dealt, amount, slots);
-      } else {
-        slots = PickExchangeCards(hands[seat], player.Dealt, amount, table_);
-        if (observer_) observer_->OnPick(seat, hands[seat], player.Dealt, amount, slots);
-      }
+    if (seat == 0) HumanExchangeAmount = amount;
+    if (amount == 0) continue;
+    if (seat == 0) {
+      NudgeExchangeCards(0, PickCards(0, amount));  // the proposal stands raised
+      SelectedCount = std::abs(amount);
+    } else {
+      const SlotList slots = amount > 0 ? ChooseComputerCards(seat, amount) : PickCards(seat, amount);
       NudgeExchangeCards(seat, slots);
       RecordExchange(seat, amount, slots, partner);
-    } else {
-      HumanExchangeAmount = amount;
-      if (amount == 0) continue;
-      const SlotList slots = PickExchangeCards(hands[0], player.Dealt, amount, table_);
-      if (observer_) observer_->OnPick(0, hands[0], player.Dealt, amount, slots);
-      NudgeExchangeCards(0, slots);
-      SelectedCount = std::abs(amount);
     }
   }
   if (ExchangeMoveCount != 0 || HumanExchangeAmount != 0) {

@@ -169,6 +169,8 @@ class Game {
   Seat FindPartner(Seat seat, int amount);
   void NudgeExchangeCards(Seat seat, const SlotList& slots);
   void RecordExchange(Seat giver, int amount, const SlotList& slots, Seat receiver);
+  SlotList PickCards(Seat seat, int amount);
+  SlotList ChooseComputerCards(Seat seat, int amount);
   void StartExchange();
   void CommandSwap();
   void AnimateExchange();
