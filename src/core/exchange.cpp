@@ -1,5 +1,6 @@
 // The card exchange between titles, from the choice of cards to the settled hands.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -109,43 +110,64 @@ void Game::CommandSwap() {
   StartPlay();
 }
 
+namespace {
+
+struct Point {
+  int x, y;
+};
+
+// The corners of a flight from p0 to the target t, t included. Seats 0 and 2 lie in rows, 1 and
+// 3 in columns: between opposite seats the card crosses the table's middle, between neighbours
+// it travels along two sides of a rectangle.
+int FlightCorners(int giver, int receiver, Point p0, Point t, std::array<Point, 3>& corners) {
+  const bool giverInRow = giver % 2 == 0, receiverInRow = receiver % 2 == 0;
+  const int row = TableRowY(), middle = TableX(1, 1);
+  if (giverInRow && receiverInRow) {
+    corners = {{{p0.x, row}, {t.x, row}, t}};
+    return 3;
+  }
+  if (!giverInRow && !receiverInRow) {
+    corners = {{{middle, p0.y}, {middle, t.y}, t}};
+    return 3;
+  }
+  corners = {{giverInRow ? Point{p0.x, t.y} : Point{t.x, p0.y}, t, t}};
+  return 2;
+}
+
+}  // namespace
+
 void Game::AnimateExchange() {
-  const int middleX = TableX(1, 1);
   for (int m = 1; m <= ExchangeMoveCount; ++m) {
     const ExchangeMove& move = ExchangeMoves[m];
-    Sprite& flying = model.sprites[move.MoveSprite];
-    const Sprite& from = model.sprites[move.FromSprite];
-    if (move.Receiver == 0) {
-      SetCardFace(move.MoveSprite, move.Card, 0, false);
-    } else {
-      flying.picture = from.picture;
-      flying.cursorMarked = false;
-    }
-    model.PlaceSprite(move.MoveSprite, from.left, from.top);
-    flying.visible = true;
-    model.BringToFront(move.MoveSprite);
-    model.sprites[move.FromSprite].visible = false;
-
-    const int px = flying.left, py = flying.top;
-    const int tx = CardX(move.Receiver, move.TargetSlot), ty = CardY(move.Receiver, move.TargetSlot);
-    const bool giverInRow = move.Giver % 2 == 0, receiverInRow = move.Receiver % 2 == 0;
-    if (giverInRow && receiverInRow) {
-      SlideSprite(move.MoveSprite, px, py, px, TableRowY());
-      SlideSprite(move.MoveSprite, px, TableRowY(), tx, TableRowY());
-      SlideSprite(move.MoveSprite, tx, TableRowY(), tx, ty);
-    } else if (giverInRow) {
-      SlideSprite(move.MoveSprite, px, py, px, ty);
-      SlideSprite(move.MoveSprite, px, ty, tx, ty);
-    } else if (receiverInRow) {
-      SlideSprite(move.MoveSprite, px, py, tx, py);
-      SlideSprite(move.MoveSprite, tx, py, tx, ty);
-    } else {
-      SlideSprite(move.MoveSprite, px, py, middleX, py);
-      SlideSprite(move.MoveSprite, middleX, py, middleX, ty);
-      SlideSprite(move.MoveSprite, middleX, ty, tx, ty);
+    TakeOff(move);
+    const Sprite& flying = model.sprites[move.MoveSprite];
+    Point from{flying.left, flying.top};
+    std::array<Point, 3> corners{};
+    const int legs = FlightCorners(
+        move.Giver, move.Receiver, from,
+        {CardX(move.Receiver, move.TargetSlot), CardY(move.Receiver, move.TargetSlot)}, corners);
+    for (int leg = 0; leg < legs; ++leg) {
+      SlideSprite(move.MoveSprite, from.x, from.y, corners[leg].x, corners[leg].y);
+      from = corners[leg];
     }
     SetCardFace(move.MoveSprite, move.Card, move.Receiver, false);
   }
+}
+
+// The flying sprite takes the giver's card where it stands (nudged or raised) and hides it.
+void Game::TakeOff(const ExchangeMove& move) {
+  Sprite& flying = model.sprites[move.MoveSprite];
+  const Sprite& from = model.sprites[move.FromSprite];
+  if (move.Receiver == 0) {
+    SetCardFace(move.MoveSprite, move.Card, 0, false);
+  } else {
+    flying.picture = from.picture;
+    flying.cursorMarked = false;
+  }
+  model.PlaceSprite(move.MoveSprite, from.left, from.top);
+  flying.visible = true;
+  model.BringToFront(move.MoveSprite);
+  model.sprites[move.FromSprite].visible = false;
 }
 
 // Fills the seat's gaps with the cards it received. Should a gap find no received card (error
