@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ai/search_player.h"
-#include "core/game.h"
+#include "game/game.h"
+#include "game/search_player.h"
 #include "qt_app_fixture.h"
 #include "table/layout.h"
 #include "ui/pictures.h"

@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "ai/search_player.h"
-#include "core/autopilot.h"
-#include "core/game.h"
+#include "game/autopilot.h"
+#include "game/game.h"
+#include "game/game_files.h"
+#include "game/quiet_table.h"
+#include "game/search_player.h"
 #include "sim/commands.h"
 #include "sim/trace_writer.h"
-#include "store/game_files.h"
 #include "store/paths.h"
-#include "table/quiet_table.h"
 
 namespace ratoba::sim {
 

@@ -1,5 +1,5 @@
 // The title screen: the title picture, three face-down hands and a fanned hand for the human.
-#include "core/game.h"
+#include "game/game.h"
 
 namespace ratoba {
 

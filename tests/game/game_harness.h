@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "ai/search_player.h"
-#include "core/game.h"
 #include "fixtures.h"
-#include "table/silent_table.h"
+#include "game/game.h"
+#include "game/search_player.h"
+#include "game/silent_table.h"
 
 namespace ratoba::testing {
 using namespace ratoba::fixtures;

@@ -1,7 +1,7 @@
 // Turns: the computer players' ticks, the human's OK and Pass, passing the turn, going out,
 // and laying a play on the field.
-#include "core/game.h"
 #include "core/rules.h"
+#include "game/game.h"
 
 namespace ratoba {
 

@@ -1,5 +1,5 @@
 // The human's selection: mouse presses on cards, the keyboard cursor and the keys of the table.
-#include "core/game.h"
+#include "game/game.h"
 
 namespace ratoba {
 

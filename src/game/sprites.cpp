@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "ai/hand_analysis.h"
-#include "core/game.h"
+#include "game/game.h"
 
 namespace ratoba {
 

@@ -1,5 +1,5 @@
 // Start-up, the start of a game and of each hand, the deal and the hand-over to play.
-#include "core/game.h"
+#include "game/game.h"
 
 #include "ai/weights.h"
 

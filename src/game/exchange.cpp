@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "ai/exchange_pick.h"
-#include "core/game.h"
+#include "game/game.h"
 
 namespace ratoba {
 

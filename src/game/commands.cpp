@@ -1,8 +1,8 @@
 // The buttons, the Game menu and the end of the program.
 #include <string>
 
-#include "core/game.h"
 #include "core/texts.h"
+#include "game/game.h"
 
 namespace ratoba {
 

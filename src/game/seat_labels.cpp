@@ -1,8 +1,8 @@
 // The title and score labels beside each seat.
 #include <string>
 
-#include "core/game.h"
 #include "core/texts.h"
+#include "game/game.h"
 
 namespace ratoba {
 

@@ -1,12 +1,12 @@
 // The retry command end to end: the game records its deals in a folder and replays the last one.
 #include <gtest/gtest.h>
 
-#include "ai/search_player.h"
-#include "core/game.h"
+#include "game/game.h"
+#include "game/game_files.h"
+#include "game/search_player.h"
+#include "game/silent_table.h"
 #include "store/deal_record.h"
-#include "store/game_files.h"
-#include "table/silent_table.h"
-#include "temp_folder.h"
+#include "store/temp_folder.h"
 
 namespace ratoba::testing {
 namespace {

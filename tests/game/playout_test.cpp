@@ -6,10 +6,10 @@
 #include <random>
 #include <set>
 
-#include "ai/search_player.h"
-#include "core/autopilot.h"
 #include "core/rules.h"
-#include "table/silent_table.h"
+#include "game/autopilot.h"
+#include "game/search_player.h"
+#include "game/silent_table.h"
 
 namespace ratoba {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/autopilot.h"
+#include "game/autopilot.h"
 
 namespace ratoba {
 

@@ -7,10 +7,10 @@
 
 #include "core/cards.h"
 #include "core/field.h"
-#include "core/seams.h"
-#include "store/settings.h"
+#include "core/settings.h"
+#include "game/seams.h"
+#include "game/table.h"
 #include "table/layout.h"
-#include "table/table.h"
 #include "table/table_model.h"
 
 namespace ratoba {
