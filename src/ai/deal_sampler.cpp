@@ -47,7 +47,7 @@ DealSampler::DealSampler(const SeatKnowledge& k) {
     ownSlots_[own] = s;
   }
   base_.cardsLeft[k.seat] = own;
-  ReadKnownCards(k, FullDeck(k.jokerInDeck) & ~k.OwnMask() & ~k.PlayedMask());
+  ReadKnownCards(k, FullDeck(k.jokerInDeck) & ~k.OwnMask() & ~k.log.PlayedMask());
 }
 
 void DealSampler::ReadKnownCards(const SeatKnowledge& k, CardMask unseen) {

@@ -14,7 +14,7 @@ namespace ratoba {
 using CardMask = std::uint64_t;
 constexpr CardMask CardBit(CardCode card) { return CardMask{1} << card; }
 
-// One turn of the hand so far: a play (its cards in KnowledgePlayed from FirstCard on) or a pass.
+// One turn of the hand so far: a play (its cards in HandLog::played from firstCard on) or a pass.
 struct TurnRecord {
   Seat seat = 0;
   bool passed = false;
@@ -24,6 +24,26 @@ struct TurnRecord {
 };
 
 inline constexpr int MaxTurnRecords = 256;  // a hand has at most 54 plays and three passes after each
+
+// Every card played this hand in the order played, and the turns that played them.
+struct HandLog {
+  std::array<CardCode, 54> played{};
+  int playedCount = 0;
+  std::array<TurnRecord, MaxTurnRecords> turns{};
+  int turnCount = 0;
+
+  // Adds one turn: count cards played, or a pass when count is 0.
+  void Record(Seat seat, const FieldState& before, const CardCode* cards, int count) {
+    const int first = playedCount;
+    for (int i = 0; i < count && playedCount < static_cast<int>(played.size()); ++i) played[playedCount++] = cards[i];
+    if (turnCount < MaxTurnRecords) turns[turnCount++] = {seat, count == 0, before, first, playedCount - first};
+  }
+  CardMask PlayedMask() const {
+    CardMask mask = 0;
+    for (int i = 0; i < playedCount; ++i) mask |= CardBit(played[i]);
+    return mask;
+  }
+};
 
 struct SeatKnowledge {
   Seat seat = 0;
@@ -45,17 +65,8 @@ struct SeatKnowledge {
   std::array<CardCode, 2> received{};
   int receivedCount = 0;
 
-  // Every card played this hand in the order played, and the turns that played them.
-  std::array<CardCode, 54> played{};
-  int playedCount = 0;
-  std::array<TurnRecord, MaxTurnRecords> turns{};
-  int turnCount = 0;
+  HandLog log;
 
-  CardMask PlayedMask() const {
-    CardMask mask = 0;
-    for (int i = 0; i < playedCount; ++i) mask |= CardBit(played[i]);
-    return mask;
-  }
   CardMask OwnMask() const {
     CardMask mask = 0;
     for (int s = 1; s <= dealt && s <= HandSlots; ++s)
@@ -63,14 +74,5 @@ struct SeatKnowledge {
     return mask;
   }
 };
-
-// Adds one turn (count 0: a pass) to the record of the hand's turns and played cards.
-inline void RecordTurn(SeatKnowledge& log, Seat seat, const FieldState& before, const CardCode* cards,
-                       int count) {
-  const int first = log.playedCount;
-  for (int i = 0; i < count && log.playedCount < static_cast<int>(log.played.size()); ++i)
-    log.played[log.playedCount++] = cards[i];
-  if (log.turnCount < MaxTurnRecords) log.turns[log.turnCount++] = {seat, count == 0, before, first, log.playedCount - first};
-}
 
 }  // namespace ratoba

@@ -77,7 +77,7 @@ SeatKnowledge LastTwoCards() {
   k.lastPlayedSeat = 1;
   const std::set<CardCode> unseen = {H(4), H(5), H(6), S(3), S(2)};
   for (CardCode c = 1; c <= 52; ++c)
-    if (!unseen.count(c)) k.played[k.playedCount++] = c;
+    if (!unseen.count(c)) k.log.played[k.log.playedCount++] = c;
   return k;
 }
 
