@@ -1,4 +1,4 @@
-// The six settings of section Setup, as plain data.
+// The settings of section Setup, as plain data.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,12 @@ struct Settings {
   std::int32_t DebugOn = 0;
   std::int32_t SortOn = 0;
   std::int32_t ProofOn = 0;
+  // The computer seats' strength, 0 (the planner), 1 or 2; kept under its own key, written only
+  // when the player chooses it.
+  std::int32_t Strength = 0;
 };
+
+inline constexpr int StrengthLevels = 3;
 
 inline constexpr int FlagOn = -1;
 inline constexpr int FlagOff = 0;
