@@ -87,6 +87,7 @@ void Game::StartGame() {
     players_[s].Points = 0;
   }
   handNumber_ = 0;
+  strengthInPlay_ = settings_.Strength;
   StartHand(nullptr);
 }
 

@@ -109,6 +109,7 @@ class Game {
   void OpenSetupMenu();
   void SwitchJoker();
   void SwitchDecay();
+  void ChooseStrength(int strength);  // 0..StrengthLevels-1; written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
@@ -144,6 +145,8 @@ class Game {
   const PaceMakerState& paceMaker() const { return paceMaker_; }
   const MenuStates& menus() const { return menus_; }
   bool ended() const { return ended_; }  // the program has been told to end
+  // The computer seats' strength in this game: the setting as it was at the game's Start.
+  int strengthInPlay() const { return strengthInPlay_; }
 
  private:
   void Handle(const std::function<void()>& body);
@@ -264,6 +267,7 @@ class Game {
   std::array<ExchangeMove, 7> exchangeMoves_{};
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
+  int strengthInPlay_ = 0;
 };
 
 }  // namespace ratoba
