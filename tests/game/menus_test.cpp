@@ -31,11 +31,11 @@ TEST_F(SetupMenu, StrengthIsChosenOnTheTitleScreenWrittenAloneAndTakesEffectAtTh
   game->ChooseStrength(2);
   EXPECT_EQ(game->settings().Strength, 2);
   EXPECT_EQ(store.written, std::vector<std::string>{"strength 2"});
-  EXPECT_EQ(game->strengthInPlay(), 0);  // no game has started since
+  EXPECT_EQ(game->seatStrength(1), 0);  // no game has started since
 
   random.QueueDeal(StandardDeal());
   game->PressButton(CmdStart);
-  EXPECT_EQ(game->strengthInPlay(), 2);
+  EXPECT_EQ(game->seatStrength(1), 2);
 }
 
 TEST_F(SetupMenu, StrengthCannotChangeDuringAGameNorTakeAValueOutsideItsLevels) {

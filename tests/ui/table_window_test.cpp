@@ -148,7 +148,7 @@ TEST_F(TableWindowTest, StrengthSubmenuOffersThreeLevelsOutsideAGame) {
   window.ButtonOf(CmdStart)->click();
   OpenMenu("設定(&O)");
   EXPECT_FALSE(entry->isEnabled());
-  EXPECT_EQ(game.strengthInPlay(), 2);
+  EXPECT_EQ(game.seatStrength(1), 2);
 }
 
 TEST(VirtualKeys, TheKeysOfTheTable) {
