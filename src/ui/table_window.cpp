@@ -188,7 +188,8 @@ void TableWindow::SyncButtons() {
   for (int b = 0; b < ButtonCount; ++b) {
     const ButtonState& state = game_.model().buttons[b];
     QPushButton* button = buttons_[b];
-    button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth, ButtonHeight);
+    button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth,
+                        ButtonHeight);
     button->setVisible(state.visible);
     button->setEnabled(state.enabled);
     button->setDefault(game_.model().isDefault(static_cast<Button>(b)));
