@@ -13,7 +13,8 @@ Game::Game(const GameServices& services, const Settings& initial)
       records_(services.records),
       observer_(services.observer),
       settingsStore_(services.settingsStore),
-      settings_(initial) {}
+      settings_(initial),
+      fixedStrengths_(services.strengths) {}
 
 void Game::Handle(const std::function<void()>& body) {
   if (ended_ || busy_) return;  // handlers never run inside one another
@@ -88,6 +89,7 @@ void Game::StartGame() {
     players_[s].Points = 0;
   }
   handNumber_ = 0;
+  TakeStrengths();
   StartHand(nullptr);
 }
 
@@ -132,6 +134,8 @@ void Game::ResetHandState() {
   playedCount_.fill(0);
   field_ = FieldState{};
   finishedCount_ = 0;
+  places_.fill(0);
+  handLog_ = {};
   cursorSprite_ = 0;
 }
 
