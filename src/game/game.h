@@ -111,6 +111,7 @@ class Game {
   void OpenSetupMenu();
   void SwitchJoker();
   void SwitchDecay();
+  void ChooseStrength(int strength);  // 0..StrengthLevels-1; written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
