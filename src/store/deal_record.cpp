@@ -166,12 +166,6 @@ SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand) {
   return line;
 }
 
-bool WriteSeatRecord(const std::string& cardFilePath, Seat seat, const PlayerRecord& player,
-                     const HandRow& hand) {
-  return WriteProfileString(cardFilePath, PlayerSection, SeatKey(seat),
-                            JoinNumbers(SeatLineOf(player, hand), SeatLineLength));
-}
-
 SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat) {
   return SeatRecordOf(
       SplitSeatLine(ReadProfileString(cardFilePath, PlayerSection, SeatKey(seat), "0", SeatLineBuffer)));
