@@ -10,6 +10,7 @@
 
 #include "store/file_access.h"
 #include "store/numbers.h"
+#include "store/path_names.h"
 #include "store/profile_file.h"
 #include "store/text_encoding.h"
 
@@ -38,17 +39,6 @@ SeatRecord SeatRecordOf(const SeatLine& line) {
   record.Player = PlayerRecord{n[0], n[1], n[2], n[3], n[4], n[5]};
   for (std::size_t slot = 1; slot <= HandSlots; ++slot) record.Hand[slot] = n[5 + slot];
   return record;
-}
-
-struct PathParts {
-  std::string Folder;
-  std::string Stem;
-};
-
-PathParts SplitPrefix(const std::string& prefix) {
-  const auto slash = prefix.find_last_of('/');
-  if (slash == std::string::npos) return {".", prefix};
-  return {slash == 0 ? "/" : prefix.substr(0, slash), prefix.substr(slash + 1)};
 }
 
 // The copy number of a file name, or nullopt when the name is not the stem and exactly three digits.
@@ -173,13 +163,14 @@ SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat) {
 
 std::array<bool, 1000> FindRecordCopies(const std::string& cardFilePrefix) {
   std::array<bool, 1000> present{};
-  const PathParts parts = SplitPrefix(cardFilePrefix);
-  DIR* folder = ::opendir(parts.Folder.c_str());
+  const std::string folderPath = FolderOf(cardFilePrefix);
+  const std::string stem = FileNameOf(cardFilePrefix);
+  DIR* folder = ::opendir(folderPath.c_str());
   if (folder == nullptr) return present;
   while (const dirent* entry = ::readdir(folder)) {
-    const auto n = CopyNumberOf(entry->d_name, parts.Stem);
+    const auto n = CopyNumberOf(entry->d_name, stem);
     // Only files are copies: a folder of that name is neither counted nor deleted.
-    if (n && IsRegularFile(parts.Folder + "/" + entry->d_name)) present[static_cast<std::size_t>(*n)] = true;
+    if (n && IsRegularFile(folderPath + "/" + entry->d_name)) present[static_cast<std::size_t>(*n)] = true;
   }
   ::closedir(folder);
   return present;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "store/path_names.h"
+
 namespace ratoba {
 namespace {
 
@@ -23,12 +25,6 @@ bool WriteAll(int fd, const std::string& contents) {
     done += static_cast<std::size_t>(n);
   }
   return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The file a write should replace: the target of a link, otherwise the path itself.
