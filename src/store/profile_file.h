@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_access.h"
 #include "store/profile_text.h"
 
 namespace ratoba {
@@ -26,8 +27,12 @@ class ProfileReader {
   // Find, or the fallback (cut the same way) when the key is missing.
   std::string String(std::string_view section, std::string_view key, std::string_view fallback,
                      int bufferSize) const;
+  // How reading the file went (Missing and the failures all read as an empty file).
+  ReadStatus Status() const { return status_; }
 
  private:
+  explicit ProfileReader(FileBytes file);
+  ReadStatus status_;
   ProfileText text_;  // empty when the file could not be read
 };
 
@@ -46,6 +51,11 @@ struct ProfileEntry {
 // NUL byte, "=" in a key, "]" in a section).
 bool WriteProfileStrings(const std::string& path, std::string_view section,
                          std::span<const ProfileEntry> entries);
+
+// Replaces the whole file with one holding only this section and these keys, in order; whatever the
+// file held before is dropped. False when an entry is not writable or the file could not be replaced.
+bool WriteProfileFile(const std::string& path, std::string_view section,
+                      std::span<const ProfileEntry> entries);
 
 // A value read as an integer: leading blanks are skipped, then an optional minus sign and the decimal
 // digits up to the first other character are read. An empty value gives the fallback; a value without
