@@ -158,7 +158,7 @@ bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, b
   return true;
 }
 
-// Writes the run of the given shape as Steps(level): the lowest slot of each position, the joker
+// Writes the run of the given shape as Steps[level]: the lowest slot of each position, the joker
 // in the gap; a position empties with its last card.
 void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const RunShape& run, int joker) {
   PlanStep& step = state.Steps[level];
@@ -207,14 +207,14 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   ReadSeatHand(state, request.hand, hand);
 }
 
-// Shows the complete plan Steps(1..level) through the hook while ProofShow is set.
+// Shows the complete plan Steps[1..level] through the hook while ProofShow is set.
 void ShowCompletePlan(SearchState& state, int level) {
   state.LeafLevel = level;
   if (!state.ProofShow || state.Hook == nullptr || state.Hand == nullptr) return;
   if (!state.Hook->ShowPlan(state.SearchSeat, level, state.Steps, *state.Hand)) state.ProofShow = false;
 }
 
-// Counts and shows the complete plan Steps(1..level) and reads it when it is the best so far. Out of
+// Counts and shows the complete plan Steps[1..level] and reads it when it is the best so far. Out of
 // line: FollowStep runs for every step built and should save no registers for the rarer leaf.
 [[gnu::noinline]] void TakeCompletePlan(SearchState& state, int level, int score) {
   ++state.CompletePlans;
@@ -229,7 +229,7 @@ void FollowStep(SearchState& state, int level, const WorkHand& hand);
 // Tries the group and run builders, with and without the joker, and follows each step built.
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
-  // The cut: ScoreSoFar(level - 1) is the score of the steps chosen so far.
+  // The cut: ScoreSoFar[level - 1] is the score of the steps chosen so far.
   if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
   const int joker = JokerSlot(state, hand);
   if (joker != NoSlot) {  // the joker builders build nothing without it
@@ -240,7 +240,7 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (RunStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
 }
 
-// Scores the plan when Steps(level) plays the last cards of the hand, else explores the next level.
+// Scores the plan when Steps[level] plays the last cards of the hand, else explores the next level.
 void FollowStep(SearchState& state, int level, const WorkHand& hand) {
   const PlanStep& step = state.Steps[level];
   const int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);

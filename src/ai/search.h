@@ -59,7 +59,7 @@ struct StepTake {
 
 struct SearchState;
 
-// What a search does with a complete plan Steps(1..level) that scores at least the best so far
+// What a search does with a complete plan Steps[1..level] that scores at least the best so far
 // (a later plan wins a tie): the play choice reads its move off it, the exchange choice the cards
 // to give.
 using BestPlanReader = void (*)(SearchState& state, int level);
@@ -85,7 +85,7 @@ struct SearchState {
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
   std::array<std::uint32_t, RankCount + 1> PositionSlots{};  // slots of the cards at each position
   std::uint32_t JokerSlots = 0;                              // slots of the joker
-  std::array<StepTake, MaxPlanSteps + 1> Takes{};            // what Steps(k) takes from its hand
+  std::array<StepTake, MaxPlanSteps + 1> Takes{};            // what Steps[k] takes from its hand
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
   BestPlanReader ReadBestPlan = nullptr;
@@ -94,7 +94,7 @@ struct SearchState {
   std::array<int, RankCount + 1> RankStrengths{};   // StrengthOf each rank in the order in force
   std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the order in force
   int TableStrength = NoSlot;                       // of the table's play; NoSlot: the joker leads it
-  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // the score of Steps(1..k) being explored
+  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // the score of Steps[1..k] being explored
 };
 
 // Sets up the state for a search of the request's seat and explores every way of playing out its
@@ -108,7 +108,7 @@ inline int SearchWeight(const SearchState& state, CardCode card) {
   return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
 }
 
-// Kind 0 is a pass. The representative is the card in Slots(1).
+// Kind 0 is a pass. The representative is the card in Slots[1].
 PlayOrder ChoosePlay(const SearchRequest& request, SearchStats* stats = nullptr);
 
 }  // namespace ratoba

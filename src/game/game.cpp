@@ -12,7 +12,8 @@ Game::Game(const GameServices& services, const Settings& initial)
       records_(services.records),
       observer_(services.observer),
       settingsStore_(services.settingsStore),
-      settings_(initial) {}
+      settings_(initial),
+      fixedStrengths_(services.strengths) {}
 
 void Game::Handle(const std::function<void()>& body) {
   if (ended_ || busy_) return;  // handlers never run inside one another
@@ -62,11 +63,11 @@ void Game::Load(int dpi) {
     InitWeights();
     InitExchangeAmounts();
     HideAllButtons();
-    for (Picture p : {PicKakumei, PicNext}) model_.ShowPicture(p, false);
+    for (Picture p : {PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
     for (Seat s = 0; s < SeatCount; ++s) {
-      model_.ShowPicture(PicLayer(s), false);
-      model_.ShowPicture(PicScore(s), false);
-      model_.ShowPicture(PicPass(s), false);
+      model_.ShowPicture(PicTitleLabel(s), false);
+      model_.ShowPicture(PicScoreLabel(s), false);
+      model_.ShowPicture(PicPassMark(s), false);
     }
     EnablePaceMaker(false);
     menus_.debugVisible = settings_.DebugOn != 0;
@@ -87,6 +88,7 @@ void Game::StartGame() {
     players_[s].Points = 0;
   }
   handNumber_ = 0;
+  TakeStrengths();
   StartHand(nullptr);
 }
 
@@ -95,8 +97,8 @@ void Game::StartHand(const RecordedDeal* replay) {
   EnablePaceMaker(false);
   paceMaker_.interval = 300;
   HideAllButtons();
-  for (Picture p : {PicTitle, PicKakumei, PicNext}) model_.ShowPicture(p, false);
-  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPass(s), false);
+  for (Picture p : {PicGameTitle, PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
+  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
   HideTableSprites();
   for (int i = 1; i <= 53; ++i) HideCard(i);
   for (HandRow& row : hands_) row.fill(NoCard);
@@ -131,6 +133,8 @@ void Game::ResetHandState() {
   playedCount_.fill(0);
   field_ = FieldState{};
   finishedCount_ = 0;
+  places_.fill(0);
+  handLog_ = {};
   cursorSprite_ = 0;
 }
 

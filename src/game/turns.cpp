@@ -10,14 +10,14 @@ void Game::PlayComputerTurn() {
     EnablePaceMaker(false);
     return;
   }
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   if (currentSeat_ == 0) {
     EnablePaceMaker(false);
     return;
   }
   const Seat seat = currentSeat_;
   const PlayerRecord& player = players_[seat];
-  const PlayOrder order = computer_.ChoosePlay(seat, hands_[seat], player.Dealt, field_, settings_.ProofOn != 0);
+  const PlayOrder order = computer_.ChoosePlay(KnowledgeOf(seat), DecisionFor(seat));
   if (order.Kind != PlayNone) {
     const CardCode representative = hands_[seat][order.Slots[1]];
     if (observer_) observer_->OnPlay(seat, hands_[seat], player.Dealt, field_, order);
@@ -28,7 +28,8 @@ void Game::PlayComputerTurn() {
     lastPlayedSeat_ = seat;
   } else {
     if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
-    model_.ShowPicture(PicPass(seat), true);
+    handLog_.Record(seat, field_, nullptr, 0);
+    model_.ShowPicture(PicPassMark(seat), true);
     Pause(500);
   }
   if (!CheckGoingOut(seat)) NextTurn();
@@ -37,12 +38,15 @@ void Game::PlayComputerTurn() {
 void Game::TakeIntoTablePlay(Seat seat, const PlayOrder& order) {
   PlayerRecord& player = players_[seat];
   tablePlayCount_ = order.Count;
+  std::array<CardCode, MaxPlayCards> cards{};
   for (int e = 1; e <= order.Count; ++e) {
     const int slot = order.Slots[e];
     tablePlay_[e] = {player.FirstSprite + slot - 1, hands_[seat][slot], seat};
+    cards[e - 1] = hands_[seat][slot];
     hands_[seat][slot] = NoCard;
     --player.CardsLeft;
   }
+  handLog_.Record(seat, field_, cards.data(), order.Count);
 }
 
 void Game::CountPlayedRanks() {
@@ -73,7 +77,7 @@ void Game::CommandOkay() {
   cursorSprite_ = 0;
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   const CardCode representative = hands_[0][order.Slots[1]];
   if (observer_) observer_->OnPlay(0, hands_[0], players_[0].Dealt, field_, order);
   TakeIntoTablePlay(0, order);
@@ -87,13 +91,14 @@ void Game::CommandOkay() {
 void Game::CommandPass() {
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   ToggleCursorMark();
   cursorSprite_ = 0;
   if (phase_ != Phase::Play) return;
   LowerRaisedCards();
   if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
-  model_.ShowPicture(PicPass(0), true);
+  handLog_.Record(0, field_, nullptr, 0);
+  model_.ShowPicture(PicPassMark(0), true);
   Pause(500);
   NextTurn();
 }
@@ -105,11 +110,11 @@ void Game::SetField(int kind, int count, CardCode representative) {
   if (kind != PlayGroup || count != 4) return;
   field_.Revolution = !field_.Revolution;
   for (int flash = 0; flash < 5; ++flash) {
-    model_.ShowPicture(PicKakumei, !model_.pictures[PicKakumei].visible);
+    model_.ShowPicture(PicRevolutionMark, !model_.pictures[PicRevolutionMark].visible);
     Repaint();
     Pause(400);
   }
-  model_.ShowPicture(PicKakumei, field_.Revolution);
+  model_.ShowPicture(PicRevolutionMark, field_.Revolution);
   ResortHands();
 }
 
@@ -122,7 +127,7 @@ void Game::NextTurn() {
       field_.Clear();
       if (observer_) observer_->OnClear();
       Pause(500);
-      model_.ShowPicture(PicPass(previousSeat_), false);
+      model_.ShowPicture(PicPassMark(previousSeat_), false);
       HideTableSprites();
     }
     if (currentSeat_ == previousSeat_) {
@@ -144,6 +149,7 @@ void Game::NextTurn() {
 bool Game::CheckGoingOut(Seat seat) {
   if (players_[seat].CardsLeft != 0) return false;
   ++finishedCount_;
+  places_[seat] = finishedCount_;
   if (seat == 0) {
     paceMaker_.interval = 1;
     RearmPaceMaker();
