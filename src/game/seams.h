@@ -80,6 +80,8 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual void WriteSettings(const Settings& settings) = 0;
+  // The computer seats' strength, kept under its own key.
+  virtual void WriteStrength(int strength) = 0;
 };
 
 // Sees the game's events in the order they happen (the simulator's trace).

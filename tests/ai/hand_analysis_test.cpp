@@ -82,9 +82,9 @@ struct RunCase {
   RunShape expected;
 };
 
-class FindRunCases : public testing::TestWithParam<RunCase> {};
+class FindRunShapeCases : public testing::TestWithParam<RunCase> {};
 
-TEST_P(FindRunCases, NormalOrderMinimumThree) {
+TEST_P(FindRunShapeCases, NormalOrderMinimumThree) {
   const RunCase& c = GetParam();
   EXPECT_EQ(RunIn(c.hand, c.n, NormalOrder, c.joker), c.expected);
 }
@@ -92,7 +92,7 @@ TEST_P(FindRunCases, NormalOrderMinimumThree) {
 const HandRow kGappy = HandOf({Card(3), Card(4), Card(6), Card(7), Card(8), Joker});
 
 INSTANTIATE_TEST_SUITE_P(
-    Runs, FindRunCases,
+    Runs, FindRunShapeCases,
     testing::Values(
         // The starts at three and four are too short; the six stops at the gap.
         RunCase{"FirstRunWithoutJoker", kGappy, 6, false, {4, 3, 0}},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                 HandOf({Card(3), Card(4), Card(8), Card(9), Card(10), Card(11), Joker}), 7, true, {6, 5, 10}}),
     [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
-TEST(FindRun, FollowsTheGivenOrder) {
+TEST(FindRunShape, FollowsTheGivenOrder) {
   // Under the reversed order 5-4-3 is a run from the five, at position 11.
   const HandRow hand = HandOf({Card(3), Card(4), Card(5)});
   EXPECT_EQ(RunIn(hand, 3, ReversedOrder, false), (RunShape{11, 3, 0}));

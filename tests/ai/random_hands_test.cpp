@@ -126,7 +126,7 @@ RunShape StepwiseRun(const HandRow& hand, int n, const OrderTable& order, bool j
   return best;
 }
 
-TEST(RandomHands, FindRunMatchesTheStepwiseScan) {
+TEST(RandomHands, FindRunShapeMatchesTheStepwiseScan) {
   std::mt19937 random(7003);
   for (int i = 0; i < 5000; ++i) {
     const Deal deal = RandomHand(random, 3 + static_cast<int>(random() % 12), true);

@@ -19,7 +19,7 @@ PathEnvironment FakeEnvironment(bool exeFolderWritable, std::set<std::string> fi
   return env;
 }
 
-TEST(Paths, ExecutableFolderAndBaseName) {
+TEST(Paths, FolderAndBaseNameOfTheExecutable) {
   EXPECT_EQ(FolderOf("/opt/games/ratoba"), "/opt/games");
   EXPECT_EQ(FolderOf("/opt/games//ratoba"), "/opt/games");
   EXPECT_EQ(FolderOf("/ratoba"), "/");
