@@ -9,7 +9,7 @@
 #include "ai/strong_player.h"
 #include "game/autopilot.h"
 #include "game/game.h"
-#include "game/quiet_table.h"
+#include "headless/silent_table.h"
 #include "game/search_player.h"
 
 namespace ratoba {
@@ -45,7 +45,7 @@ std::vector<Position> MakePositions() {
   std::vector<Position> positions;
   positions.reserve(kDecisions + 64);
   for (int rules = 0; static_cast<int>(positions.size()) < kDecisions; ++rules) {
-    QuietTable table;
+    SilentTable table;
     MersenneSource random(4242u + static_cast<unsigned>(rules));
     PositionRecorder computer(table, positions);
     NoDealRecord records;

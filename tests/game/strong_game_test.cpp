@@ -10,7 +10,7 @@
 #include "fixtures.h"
 #include "game/autopilot.h"
 #include "game/search_player.h"
-#include "game/silent_table.h"
+#include "headless/silent_table.h"
 
 namespace ratoba {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "game/autopilot.h"
 #include "game/game.h"
-#include "game/quiet_table.h"
+#include "headless/silent_table.h"
 #include "game/search_player.h"
 #include "sim/arguments.h"
 #include "sim/commands.h"
@@ -134,7 +134,7 @@ class Worker {
       result.points[p] = game_->players()[seat].Points;
       result.places[p] = counter_.places[seat];
     }
-    result.errors = table_.errors;
+    for (int number : table_.errors) ++result.errors[number];
     result.refusedPlays = autopilot.refusedPlays;
     return result;
   }
@@ -142,7 +142,7 @@ class Worker {
 
  private:
   const MatchOptions& options_;
-  QuietTable table_;
+  SilentTable table_;
   GameRandom random_;
   SearchPlayer computer_{table_};
   NoDealRecord records_;
