@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "ai/exchange_pick.h"
 #include "game/game.h"
@@ -107,6 +108,7 @@ void Game::CommandSwap() {
   Pause(500);
   ResortHands();
   SelectedCount = 0;
+  if (observer_) ReportExchange();
   StartPlay();
 }
 
@@ -201,6 +203,13 @@ void Game::SettleHand(Seat k) {
     }
     if (k == 0) ++i;
   }
+}
+
+void Game::ReportExchange() {
+  std::vector<PassedCard> cards;
+  for (int m = 1; m <= ExchangeMoveCount; ++m)
+    cards.push_back({ExchangeMoves[m].Giver, ExchangeMoves[m].Receiver, ExchangeMoves[m].Card});
+  observer_->OnExchange(cards);
 }
 
 }  // namespace ratoba

@@ -179,6 +179,7 @@ void Game::ChooseLeader() {
 void Game::StartPlay() {
   Phase = PhasePlay;
   DrawTitleLabel(CurrentSeat, true);
+  if (observer_) observer_->OnTurn(CurrentSeat);
   const bool humanLeads = CurrentSeat == 0;
   if (!humanLeads) EnablePaceMaker(true);
   model.SetButton(CmdSwap, false, false, RoleNone);

@@ -1,6 +1,5 @@
 // The end of a hand: the last title, the decay rule, the points and the result panel.
 #include "core/hand_result.h"
-#include "core/texts.h"
 #include "game/game.h"
 
 namespace ratoba {
@@ -17,11 +16,7 @@ void Game::EndHand() {
   model.SetButton(CmdPass, false, false, RoleNone);
   model.SetButton(CmdNext, true, true, RoleDefault);
   model.SetButton(CmdQuit, true, true, RoleCancel);
-  model.resultLines[0] = std::string(texts::ResultLeadIn) +
-                         std::string(texts::TitleText(players[0].NextTitle)) +
-                         std::string(texts::ResultLeadOut);
-  model.resultLines[1] =
-      std::string(texts::ScoreLeadIn) + std::to_string(players[0].Points) + std::string(texts::ScoreLeadOut);
+  model.resultLines = ResultLines(players[0]);
   model.BringPictureToFront(PicNext);
   model.ShowPicture(PicNext, true);
 }

@@ -2,6 +2,7 @@
 // test can script either one.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/cards.h"
@@ -73,6 +74,12 @@ class SettingsStore {
   virtual void WriteSettings(const Settings& settings) = 0;
 };
 
+// One card that changes hands in the exchange.
+struct PassedCard {
+  Seat giver = 0, receiver = 0;
+  CardCode card = NoCard;
+};
+
 // Sees the game's events in the order they happen (the simulator's trace).
 class GameObserver {
  public:
@@ -81,8 +88,11 @@ class GameObserver {
   virtual void OnPick(Seat, const HandRow&, int /*dealt*/, int /*amount*/, const SlotList& /*slots*/) {}
   virtual void OnGiveaway(Seat, const HandRow&, int /*dealt*/, int /*want*/, const SlotList& /*slots*/) {}
   virtual void OnSwap(const SlotList& /*slots*/) {}
+  virtual void OnExchange(std::span<const PassedCard> /*cards*/) {}  // every card, once they have flown
   virtual void OnPlay(Seat, const HandRow& /*before*/, int /*dealt*/, const FieldState&, const PlayOrder&) {}
   virtual void OnPass(Seat, const HandRow&, int /*dealt*/, const FieldState&) {}
+  virtual void OnRevolution(bool /*revolution*/) {}  // a group of four turned the order
+  virtual void OnTurn(Seat) {}                        // the turn has reached the seat
   virtual void OnClear() {}
   virtual void OnOut(Seat, int /*place*/) {}
   virtual void OnEnd(const Players&) {}

@@ -105,6 +105,7 @@ void Game::SetField(int kind, int count, CardCode representative) {
   field.FieldStrength = representative;
   if (kind != PlayGroup || count != 4) return;
   field.Revolution = !field.Revolution;
+  if (observer_) observer_->OnRevolution(field.Revolution);
   for (int flash = 0; flash < 5; ++flash) {
     model.ShowPicture(PicKakumei, !model.pictures[PicKakumei].visible);
     Repaint();
@@ -134,6 +135,7 @@ void Game::NextTurn() {
     }
   } while (players[CurrentSeat].CardsLeft == 0);
   DrawTitleLabel(CurrentSeat, true);
+  if (observer_) observer_->OnTurn(CurrentSeat);
   if (PreviousSeat == 0) RearmPaceMaker();
   if (CurrentSeat != 0) return;
   PlayOrder order;

@@ -46,7 +46,7 @@ inline PlayOrder Play(int kind, std::initializer_list<int> slots) {
 class GameTest : public ::testing::Test {
  protected:
   void Build(const Settings& settings = {}) {
-    game = std::make_unique<Game>(GameServices{table, random, computer, records, nullptr}, settings);
+    game = std::make_unique<Game>(GameServices{table, random, computer, records, observer}, settings);
   }
   void Load(const Settings& settings = {}) {
     Build(settings);
@@ -80,6 +80,7 @@ class GameTest : public ::testing::Test {
   DeckSource random;
   ScriptedComputer computer{table};
   MemoryDealRecord records;
+  GameObserver* observer = nullptr;  // set before Build to watch the game's events
   std::unique_ptr<Game> game;
 };
 
