@@ -128,12 +128,11 @@ inline constexpr std::string_view SpokenTable = "テーブル";
 inline constexpr std::string_view SpokenHandList = "手札";
 inline constexpr std::string_view SpokenRevolutionMark = "革命";
 inline constexpr std::string_view SpokenTitlePicture = "ラトバ";
-inline constexpr std::string_view SpokenResultLine[2] = {"結果", "スコア"};
 
-// Names of the dialogs' controls.
-inline constexpr std::string_view ScoreTableName = "スコア表";
-inline constexpr std::string_view ScoreNameBoxLabel = "名前を入力してください";
-inline constexpr std::string_view ProofPlanName = "解析した手順";
+// Names of the dialogs' controls that show no text of their own.
+inline constexpr std::string_view IconName = "ラトバ";
+inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";
+inline constexpr std::string_view ProofLevelName = "Level";
 inline constexpr std::string_view HelpDocumentName = "ヘルプ";
 
 inline std::string_view TitleText(int title) {

@@ -147,6 +147,7 @@ std::string ExchangePhrase(std::span<const PassedCard> cards) {
 TableView ViewOf(const Game& game) {
   const TableModel& model = game.model;
   TableView view;
+  view.titleShown = model.pictures[PicTitle].visible;
   view.seatsShown = model.pictures[PicLayer(0)].visible;
   for (Seat s = 0; s < SeatCount; ++s) {
     SeatView& seat = view.seats[s];
@@ -168,7 +169,7 @@ TableView ViewOf(const Game& game) {
   for (int s = first; s <= last && s < SpriteCount; ++s) {
     const Sprite& sprite = model.sprites[s];
     if (!sprite.exists || !sprite.visible || sprite.picture <= CardBack) continue;
-    view.row.push_back({s, sprite.picture, game.IsRaised(s), s == game.CursorSprite});
+    view.row.push_back({s, sprite.picture, sprite.left, sprite.top, game.IsRaised(s), s == game.CursorSprite});
   }
   view.resultShown = model.pictures[PicNext].visible;
   for (int line = 0; line < 2; ++line) view.result[line] = WithoutWideSpaces(model.resultLines[line]);

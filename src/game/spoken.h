@@ -53,6 +53,7 @@ struct SeatView {
 struct RowCard {
   int sprite = 0;
   CardCode card = NoCard;
+  int left = 0, top = 0;
   bool raised = false;
   bool cursor = false;
 };
@@ -60,6 +61,7 @@ struct RowCard {
 // What the table shows, read off the game: the seats, the play on the table, the revolution mark,
 // the human's row and the result panel.
 struct TableView {
+  bool titleShown = false;  // the title picture
   bool seatsShown = false;  // the seat labels are up (from the first hand on)
   std::array<SeatView, SeatCount> seats{};
   std::vector<CardCode> field;  // the cards on the table, in play order

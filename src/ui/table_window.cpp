@@ -217,6 +217,7 @@ void TableWindow::Sync() {
   SyncTimer();
   debugMenu_->menuAction()->setVisible(game_.debugMenuVisible);
   canvas_->repaint();
+  if (onSynced) onSynced();
 }
 
 void TableWindow::Run(const std::function<void()>& call) {
