@@ -34,7 +34,7 @@ void BuildOrderTables();
 // Position 1..13 of the rank in the order in force; 14 for a value in neither table.
 int StrengthOf(int rank, bool revolution);
 
-// Deck(1..DeckCount) are the cards not yet drawn; Deck(DeckCount) is the top card.
+// Cards[1..DeckCount] are the cards not yet drawn; Cards[DeckCount] is the top card.
 struct Deck {
   std::array<CardCode, 54> Cards{};
   int DeckCount = 0;
@@ -58,6 +58,14 @@ struct PlayerRecord {
   int Points = 0;
 };
 using Players = std::array<PlayerRecord, SeatCount>;
+
+// The titles of PlayerRecord::Title and NextTitle, lowest to highest; the lowest is named after
+// the game.
+inline constexpr int TitleRatoba = 0;
+inline constexpr int TitlePoor = 1;
+inline constexpr int TitleRich = 2;
+inline constexpr int TitleTycoon = 3;
+inline constexpr int TitleCount = 4;
 
 // Slots 1..16 of one seat; slot 0 is unused.
 using HandRow = std::array<CardCode, HandSlots + 1>;

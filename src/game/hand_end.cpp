@@ -5,20 +5,20 @@
 namespace ratoba {
 
 void Game::EndHand() {
-  Phase = PhaseBetweenHands;
-  for (PlayerRecord& p : players)
+  phase_ = Phase::BetweenHands;
+  for (PlayerRecord& p : players_)
     if (p.CardsLeft != 0) p.NextTitle = 0;
-  if (settings.DecayOn) ApplyDecay(players, table_);
-  for (PlayerRecord& p : players) p.Points += PointsForTitle(p.NextTitle);
-  if (observer_) observer_->OnEnd(players);
+  if (settings_.DecayOn) ApplyDecay(players_, table_);
+  for (PlayerRecord& p : players_) p.Points += PointsForTitle(p.NextTitle);
+  if (observer_) observer_->OnEnd(players_);
   Pause(500);
-  model.SetButton(CmdOkay, false, false, RoleNone);
-  model.SetButton(CmdPass, false, false, RoleNone);
-  model.SetButton(CmdNext, true, true, RoleDefault);
-  model.SetButton(CmdQuit, true, true, RoleCancel);
-  model.resultLines = ResultLines(players[0]);
-  model.BringPictureToFront(PicNext);
-  model.ShowPicture(PicNext, true);
+  model_.SetButton(CmdOkay, false, false, RoleNone);
+  model_.SetButton(CmdPass, false, false, RoleNone);
+  model_.SetButton(CmdNext, true, true, RoleDefault);
+  model_.SetButton(CmdQuit, true, true, RoleCancel);
+  model_.resultLines = ResultLines(players_[0]);
+  model_.BringPictureToFront(PicResultPanel);
+  model_.ShowPicture(PicResultPanel, true);
 }
 
 }  // namespace ratoba

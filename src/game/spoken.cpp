@@ -145,33 +145,33 @@ std::string ExchangePhrase(std::span<const PassedCard> cards) {
 }
 
 TableView ViewOf(const Game& game) {
-  const TableModel& model = game.model;
+  const TableModel& model = game.model();
   TableView view;
-  view.titleShown = model.pictures[PicTitle].visible;
-  view.seatsShown = model.pictures[PicLayer(0)].visible;
+  view.titleShown = model.pictures[PicGameTitle].visible;
+  view.seatsShown = model.pictures[PicTitleLabel(0)].visible;
   for (Seat s = 0; s < SeatCount; ++s) {
     SeatView& seat = view.seats[s];
     seat.title = WithoutWideSpaces(model.titleLabels[s].text);
     seat.score = model.scoreLabels[s].text;
-    seat.cardsLeft = game.players[s].CardsLeft;
-    seat.passed = model.pictures[PicPass(s)].visible;
-    seat.toMove = model.titleLabels[s].highlighted && game.Phase == PhasePlay;
+    seat.cardsLeft = game.players()[s].CardsLeft;
+    seat.passed = model.pictures[PicPassMark(s)].visible;
+    seat.toMove = model.titleLabels[s].highlighted && game.phase() == Phase::Play;
   }
   for (int i = 1; i <= MaxPlayCards; ++i) {
     const Sprite& sprite = model.sprites[TableSprite(i)];
     if (sprite.visible && sprite.picture > CardBack) view.field.push_back(sprite.picture);
   }
-  view.revolution = model.pictures[PicKakumei].visible;
+  view.revolution = model.pictures[PicRevolutionMark].visible;
   // Before the first deal the row is the title screen's thirteen cards.
-  const PlayerRecord& human = game.players[0];
+  const PlayerRecord& human = game.players()[0];
   const int first = human.Dealt > 0 ? human.FirstSprite : 1;
-  const int last = human.Dealt > 0 ? game.LastSprite(0) : 13;
+  const int last = human.Dealt > 0 ? game.lastSprite(0) : 13;
   for (int s = first; s <= last && s < SpriteCount; ++s) {
     const Sprite& sprite = model.sprites[s];
     if (!sprite.exists || !sprite.visible || sprite.picture <= CardBack) continue;
-    view.row.push_back({s, sprite.picture, sprite.left, sprite.top, game.IsRaised(s), s == game.CursorSprite});
+    view.row.push_back({s, sprite.picture, sprite.left, sprite.top, game.isRaised(s), s == game.cursorSprite()});
   }
-  view.resultShown = model.pictures[PicNext].visible;
+  view.resultShown = model.pictures[PicResultPanel].visible;
   for (int line = 0; line < 2; ++line) view.result[line] = WithoutWideSpaces(model.resultLines[line]);
   return view;
 }

@@ -40,11 +40,11 @@ QRect FieldPlace() {
 }
 
 QRect SeatPlace(const TableLayout& layout, Seat seat) {
-  return ToQRect(layout.pictures[PicLayer(seat)]).united(ToQRect(layout.pictures[PicScore(seat)]));
+  return ToQRect(layout.pictures[PicTitleLabel(seat)]).united(ToQRect(layout.pictures[PicScoreLabel(seat)]));
 }
 
 QRect ResultLinePlace(const TableLayout& layout, int line) {
-  const QRect panel = ToQRect(layout.pictures[PicNext]);
+  const QRect panel = ToQRect(layout.pictures[PicResultPanel]);
   const int half = panel.height() / 2;
   return QRect(panel.left(), panel.top() + line * half, panel.width(), line == 0 ? half : panel.height() - half);
 }
@@ -69,7 +69,7 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
       return {QAccessible::StaticText, QString::fromStdString(FieldPhrase(view.field)), FieldPlace(),
               view.seatsShown};
     case TablePartKind::Revolution:
-      return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolutionMark), ToQRect(layout.pictures[PicKakumei]),
+      return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolutionMark), ToQRect(layout.pictures[PicRevolutionMark]),
               view.revolution};
     case TablePartKind::Row:
       return {QAccessible::List, RowName(view), RowPlace(), !view.row.empty()};
@@ -80,7 +80,7 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
               view.resultShown};
     }
     case TablePartKind::TitlePicture:
-      return {QAccessible::Graphic, FromUtf8(texts::SpokenTitlePicture), ToQRect(layout.pictures[PicTitle]),
+      return {QAccessible::Graphic, FromUtf8(texts::SpokenTitlePicture), ToQRect(layout.pictures[PicGameTitle]),
               view.titleShown};
     case TablePartKind::Count:
       break;
@@ -273,7 +273,7 @@ TableAccessible::~TableAccessible() {
 
 TableView TableAccessible::View() const { return ViewOf(canvas_->ShownGame()); }
 
-const TableLayout& TableAccessible::Layout() const { return canvas_->ShownGame().layout; }
+const TableLayout& TableAccessible::Layout() const { return canvas_->ShownGame().layout(); }
 
 QRect TableAccessible::OnScreen(const QRect& onCanvas) const {
   return QRect(canvas_->mapToGlobal(onCanvas.topLeft()), onCanvas.size());

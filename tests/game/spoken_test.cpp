@@ -84,7 +84,7 @@ class SpokenGameTest : public GameTest {
   }
   // Ticks through the computer seats until the human's turn or the end of the hand.
   void Computers() {
-    for (int i = 0; i < 50 && game->Phase == PhasePlay && game->CurrentSeat != 0; ++i) game->Tick();
+    for (int i = 0; i < 50 && game->phase() == Phase::Play && game->currentSeat() != 0; ++i) game->Tick();
   }
 
   Narrator narrator;
@@ -138,7 +138,7 @@ TEST_F(SpokenGameTest, TheRowShowsRaisedCardsAndTheCursor) {
   EXPECT_TRUE(view.row[1].cursor);
   EXPECT_TRUE(view.row[1].raised);
   EXPECT_FALSE(view.row[2].raised);
-  EXPECT_EQ(view.row[1].sprite, game->CursorSprite);
+  EXPECT_EQ(view.row[1].sprite, game->cursorSprite());
   EXPECT_TRUE(view.seats[0].toMove);
   EXPECT_FALSE(view.revolution);
   EXPECT_TRUE(view.field.empty());
