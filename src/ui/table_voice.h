@@ -3,6 +3,9 @@
 // assistive technology is active it only asks whether one is.
 #pragma once
 
+#include <QAccessible>
+#include <functional>
+
 #include "game/narrator.h"
 #include "ui/table_window.h"
 
@@ -12,7 +15,11 @@ class TableAccessible;
 
 class TableVoice {
  public:
-  TableVoice(Narrator& narrator, TableWindow& window);
+  // active tells whether an assistive technology listens (tests stand in for one).
+  TableVoice(Narrator& narrator, TableWindow& window, std::function<bool()> active = QAccessible::isActive);
+  ~TableVoice();
+  TableVoice(const TableVoice&) = delete;
+  TableVoice& operator=(const TableVoice&) = delete;
   // The play on the table, whose turn it is, every seat and the human's row, said at once.
   void SpeakSituation();
 
@@ -20,7 +27,9 @@ class TableVoice {
   TableAccessible* Table() const;
   void Speak(const std::string& phrase);
 
+  Narrator& narrator_;
   TableWindow& window_;
+  std::function<bool()> active_;
 };
 
 }  // namespace ratoba
