@@ -1,4 +1,4 @@
-// The six settings of section Setup, as plain data.
+// The settings of section Setup, as plain data.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@ struct Settings {
   std::int32_t SortOn = 0;
   std::int32_t ProofOn = 0;
 };
+
+inline constexpr int StrengthLevels = 3;
 
 inline constexpr int FlagOn = -1;
 inline constexpr int FlagOff = 0;

@@ -77,9 +77,7 @@ void Game::MenuStop() {
 }
 
 void Game::MenuScore() {
-  Handle([&] {
-    table_.OpenScoreWindow(0, 0, 0);
-  });
+  Handle([&] { table_.OpenScoreWindow(0, 0, 0); });
 }
 
 void Game::OpenGameMenu() {
@@ -118,6 +116,15 @@ void Game::SwitchDecay() {
     if (!menus_.rulesEnabled) return;
     settings_.DecayOn = SwitchFlag(settings_.DecayOn);
     SaveSettings();
+  });
+}
+
+// The strength chosen here is the one the computer seats play at from the next Start on.
+void Game::ChooseStrength(int strength) {
+  Handle([&] {
+    if (!menus_.rulesEnabled || strength < 0 || strength >= StrengthLevels) return;
+    settings_.Strength = strength;
+    if (settingsStore_) settingsStore_->WriteStrength(strength);
   });
 }
 

@@ -81,6 +81,8 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual void WriteSettings(const Settings& settings) = 0;
+  // The computer seats' strength, kept under its own key.
+  virtual void WriteStrength(int strength) = 0;
 };
 
 // One card that changes hands in the exchange.
