@@ -14,17 +14,11 @@
 #include <QPushButton>
 
 #include "core/texts.h"
-#include "game/game.h"
-#include "game/narrator.h"
-#include "game/search_player.h"
 #include "qt_app_fixture.h"
 #include "store/score_table.h"
-#include "ui/pictures.h"
 #include "ui/proof_window.h"
-#include "ui/qt_table.h"
 #include "ui/score_window.h"
-#include "ui/table_voice.h"
-#include "ui/table_window.h"
+#include "voiced_table.h"
 
 namespace ratoba {
 namespace {
@@ -43,14 +37,6 @@ QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& na
 
 class TableAccessibleTest : public QtAppTest {
  protected:
-  TableAccessibleTest() {
-    table.pauseScale = 0;
-    window.show();
-    window.activateWindow();
-    game.Load();
-    window.Sync();
-  }
-
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(window.Canvas()); }
   QAccessibleInterface* Row() const { return ChildWithRole(Table(), QAccessible::List); }
   void Key(int qtKey) {
@@ -61,16 +47,10 @@ class TableAccessibleTest : public QtAppTest {
   QString Said() const { return Notification()->text(QAccessible::Name); }
 
   bool active = true;
-  QtTable table;
-  MersenneSource random{2024};
-  SearchPlayer computer{table, &table};
-  NoDealRecord records;
-  Narrator narrator;
-  Game game{{table, random, computer, records, &narrator, nullptr}, Settings{}};
-  PictureSet pictures{1.0, 11};
-  bool installed = (InstallTableAccessibility(), true);
-  TableWindow window{game, table, pictures, 96};
-  TableVoice voice{narrator, window, [this] { return active; }};
+  testing::VoicedTable voiced{[this] { return active; }};
+  Game& game = voiced.game;
+  TableWindow& window = voiced.window;
+  TableVoice& voice = voiced.voice;
 };
 
 TEST_F(TableAccessibleTest, TheTitleScreenIsATreeOfNamedObjectsWhereTheirPicturesAre) {
