@@ -1,5 +1,12 @@
 // The game: one deterministic state machine driven by the window's events. It owns every piece
 // of state the rules talk about and acts on the table model; everything else goes through Table.
+//
+// Reading the state: everything is private and read through const accessors named for what they
+// return: phase(), players(), hands(), field(), currentSeat(), model() (the picture of the table),
+// settings(), paceMaker(), menus(), isRaised(sprite) and so on. Seats and slots follow the table's
+// plan: players()[seat], hands()[seat][slot] with slots 1..16 (slot 0 unused), sprites 0..103 as
+// in table/layout.h. Nothing outside changes the state except through the handlers below; tests
+// set up positions through the friend GameTestAccess (tests/game/game_test_access.h).
 #pragma once
 
 #include <array>
@@ -15,7 +22,10 @@
 
 namespace ratoba {
 
-enum Phase : int { PhaseStartup = 0, PhaseIdle = 1, PhaseBetweenHands = 2, PhaseExchange = 3, PhasePlay = 4 };
+// Where the game stands. Startup until the title screen is up; Idle on the title screen;
+// BetweenHands from the end of a hand (the result panel) to the next deal; then each hand's
+// Exchange and Play. Phases are ordered so that BetweenHands..Play is "a game is on".
+enum class Phase { Startup, Idle, BetweenHands, Exchange, Play };
 
 // Virtual-key codes the table reacts to.
 enum KeyCode : int {
@@ -38,19 +48,31 @@ struct PaceMakerState {
   int armCount = 0;
 };
 
+// One card of the play being laid on the table.
 struct TablePlayEntry {
-  int Sprite = 0;
-  CardCode Card = NoCard;
-  int Seat = 0;
+  int sprite = 0;
+  CardCode card = NoCard;
+  Seat seat = 0;
 };
 
+// One card's flight in the exchange: flyingSprite carries the card from the giver's sprite to
+// slot targetSlot of the receiver's row.
 struct ExchangeMove {
-  int MoveSprite = 0;
-  int FromSprite = 0;
-  CardCode Card = NoCard;
-  int Giver = 0;
-  int Receiver = 0;
-  int TargetSlot = 0;
+  int flyingSprite = 0;
+  int fromSprite = 0;
+  CardCode card = NoCard;
+  Seat giver = 0;
+  Seat receiver = 0;
+  int targetSlot = 0;
+};
+
+// The menu entries' states as of the menu's last opening (OpenGameMenu, OpenSetupMenu).
+struct MenuStates {
+  bool stopEnabled = true;
+  std::array<bool, 3> skillEnabled{true, true, true};
+  std::array<bool, 3> skillChecked{};
+  bool rulesEnabled = true;   // the joker and decay entries of the settings menu
+  bool debugVisible = false;  // the debug menu is shown
 };
 
 struct GameServices {
@@ -91,45 +113,37 @@ class Game {
   void SwitchSort();
   void SwitchProof();
 
-  // Game-menu states as of its last opening.
-  bool menuStopEnabled = true;
-  std::array<bool, 3> menuSkillEnabled{true, true, true};
-  std::array<bool, 3> menuSkillChecked{};
-  bool debugMenuVisible = false;
-  bool menuRulesEnabled = true;  // the joker and decay entries
-
-  // State read by the window and by tests.
-  Settings settings;
-  TableLayout layout;
-  TableModel model;
-  PaceMakerState PaceMaker;
-  int Phase = PhaseStartup;
-  int HandNumber = 0;
-  Seat CurrentSeat = 0, PreviousSeat = 0, LastPlayedSeat = 0;
-  int SelectedCount = 0;
-  int CursorSprite = 0;
-  Players players{};
-  Hands hands{};
-  FieldState field;
-  Deck deck;
-  std::array<TablePlayEntry, MaxPlayCards + 1> TablePlay{};
-  int TablePlayCount = 0;
-  std::array<int, RankCount + 1> PlayedCount{};
-  int FinishedCount = 0;
-  std::array<int, 4> ExchangeAmount{};
-  int HumanExchangeAmount = 0;
-  std::array<ExchangeMove, 7> ExchangeMoves{};
-  int ExchangeMoveCount = 0;
-  int CandidateScore = 0, CandidateHands = 0, CandidateReserved = 0;
-  bool ended = false;  // the program has been told to end
-
-  int SeatExchangeAmount(Seat seat) const {
-    const int title = players[seat].Title;
-    return title >= 0 && title <= 3 ? ExchangeAmount[title] : 0;
+  // The state, read-only.
+  Phase phase() const { return phase_; }
+  int handNumber() const { return handNumber_; }  // 1 for a game's first hand
+  Seat currentSeat() const { return currentSeat_; }
+  Seat lastPlayedSeat() const { return lastPlayedSeat_; }  // whose play is on the table
+  const Players& players() const { return players_; }
+  const Hands& hands() const { return hands_; }
+  const FieldState& field() const { return field_; }
+  // playedCount()[rank]: cards of that rank played this hand, the joker not counted.
+  const std::array<int, RankCount + 1>& playedCount() const { return playedCount_; }
+  int finishedCount() const { return finishedCount_; }  // seats that have gone out this hand
+  // The seat's part in the exchange: |amount| cards each way, its strongest when negative, its
+  // own choice when positive; 0 for a title outside 0..3.
+  int exchangeAmount(Seat seat) const {
+    const int title = players_[seat].Title;
+    return title >= TitleRatoba && title <= TitleTycoon ? exchangeAmounts_[title] : 0;
   }
-  int LastSprite(Seat seat) const { return players[seat].FirstSprite + players[seat].Dealt - 1; }
-  bool IsRaised(int sprite) const { return model.sprites[sprite].top == CardY(0, 1) - RaiseHeight; }
-  bool IsLowered(int sprite) const { return model.sprites[sprite].top == CardY(0, 1); }
+  int humanExchangeAmount() const { return humanExchangeAmount_; }
+  int exchangeMoveCount() const { return exchangeMoveCount_; }
+  const ExchangeMove& exchangeMove(int m) const { return exchangeMoves_[m]; }  // m 1..count
+  int lastSprite(Seat seat) const { return players_[seat].FirstSprite + players_[seat].Dealt - 1; }
+  // The human's selection: which of his cards stand raised, and how many.
+  bool isRaised(int sprite) const { return raised_[sprite]; }
+  int selectedCount() const { return selectedCount_; }
+  int cursorSprite() const { return cursorSprite_; }  // 0: no cursor
+  const TableModel& model() const { return model_; }
+  const TableLayout& layout() const { return layout_; }
+  const Settings& settings() const { return settings_; }
+  const PaceMakerState& paceMaker() const { return paceMaker_; }
+  const MenuStates& menus() const { return menus_; }
+  bool ended() const { return ended_; }  // the program has been told to end
 
  private:
   void Handle(const std::function<void()>& body);
@@ -185,6 +199,10 @@ class Game {
 
   // Sprites and motion.
   void SetCardFace(int sprite, CardCode card, Seat seat, bool faceUp);
+  // A card placed anywhere or hidden no longer stands raised.
+  void PlaceCard(int sprite, int left, int top);
+  void ShowCard(int sprite) { model_.sprites[sprite].visible = true; }
+  void HideCard(int sprite);
   void DrawHand(Seat seat);
   void ResortHands();
   void ToggleCursorMark();
@@ -198,12 +216,18 @@ class Game {
   void ClickDefaultOrCancel(int key);
   void PressButtonNow(Button button);
   void LowerRaisedCards();
+  // Raising moves the card RaiseHeight up its row; isRaised and selectedCount follow.
+  void RaiseCard(int sprite);
+  void LowerCard(int sprite);
+  void SetRaised(int sprite, bool raised);
 
   // Title screen and labels.
   void ShowTitleScreen();
   void DrawTitleLabel(Seat seat, bool highlight);
   void DrawScoreLabel(Seat seat);
   void ShowSeatLabels();
+
+  friend class GameTestAccess;
 
   Table& table_;
   UniformSource& random_;
@@ -213,6 +237,33 @@ class Game {
   SettingsStore* settingsStore_;
   bool busy_ = false;
   bool pendingTick_ = false;
+
+  Settings settings_;
+  TableLayout layout_;
+  TableModel model_;
+  PaceMakerState paceMaker_;
+  MenuStates menus_;
+  Phase phase_ = Phase::Startup;
+  int handNumber_ = 0;
+  Seat currentSeat_ = 0, previousSeat_ = 0, lastPlayedSeat_ = 0;
+  std::array<bool, SpriteCount> raised_{};  // raised_[sprite]: the human's card stands raised
+  int selectedCount_ = 0;                   // how many raised_ hold
+  int cursorSprite_ = 0;
+  Players players_{};
+  Hands hands_{};
+  FieldState field_;
+  Deck deck_;
+  // tablePlay_[1..tablePlayCount_]: the play being laid on the table.
+  std::array<TablePlayEntry, MaxPlayCards + 1> tablePlay_{};
+  int tablePlayCount_ = 0;
+  std::array<int, RankCount + 1> playedCount_{};
+  int finishedCount_ = 0;
+  std::array<int, TitleCount> exchangeAmounts_{};  // exchangeAmounts_[title]
+  int humanExchangeAmount_ = 0;
+  // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
+  std::array<ExchangeMove, 7> exchangeMoves_{};
+  int exchangeMoveCount_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace ratoba

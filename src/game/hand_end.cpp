@@ -6,24 +6,24 @@
 namespace ratoba {
 
 void Game::EndHand() {
-  Phase = PhaseBetweenHands;
-  for (PlayerRecord& p : players)
+  phase_ = Phase::BetweenHands;
+  for (PlayerRecord& p : players_)
     if (p.CardsLeft != 0) p.NextTitle = 0;
-  if (settings.DecayOn) ApplyDecay(players, table_);
-  for (PlayerRecord& p : players) p.Points += PointsForTitle(p.NextTitle);
-  if (observer_) observer_->OnEnd(players);
+  if (settings_.DecayOn) ApplyDecay(players_, table_);
+  for (PlayerRecord& p : players_) p.Points += PointsForTitle(p.NextTitle);
+  if (observer_) observer_->OnEnd(players_);
   Pause(500);
-  model.SetButton(CmdOkay, false, false, RoleNone);
-  model.SetButton(CmdPass, false, false, RoleNone);
-  model.SetButton(CmdNext, true, true, RoleDefault);
-  model.SetButton(CmdQuit, true, true, RoleCancel);
-  model.resultLines[0] = std::string(texts::ResultLeadIn) +
-                         std::string(texts::TitleText(players[0].NextTitle)) +
+  model_.SetButton(CmdOkay, false, false, RoleNone);
+  model_.SetButton(CmdPass, false, false, RoleNone);
+  model_.SetButton(CmdNext, true, true, RoleDefault);
+  model_.SetButton(CmdQuit, true, true, RoleCancel);
+  model_.resultLines[0] = std::string(texts::ResultLeadIn) +
+                         std::string(texts::TitleText(players_[0].NextTitle)) +
                          std::string(texts::ResultLeadOut);
-  model.resultLines[1] =
-      std::string(texts::ScoreLeadIn) + std::to_string(players[0].Points) + std::string(texts::ScoreLeadOut);
-  model.BringPictureToFront(PicNext);
-  model.ShowPicture(PicNext, true);
+  model_.resultLines[1] =
+      std::string(texts::ScoreLeadIn) + std::to_string(players_[0].Points) + std::string(texts::ScoreLeadOut);
+  model_.BringPictureToFront(PicNext);
+  model_.ShowPicture(PicNext, true);
 }
 
 }  // namespace ratoba

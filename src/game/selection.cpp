@@ -6,42 +6,54 @@ namespace ratoba {
 void Game::MouseDown(int sprite) {
   Handle([&] {
     // The window delivers presses only to cards it shows.
-    if (sprite < 0 || sprite >= SpriteCount || !model.sprites[sprite].visible) return;
+    if (sprite < 0 || sprite >= SpriteCount || !model_.sprites[sprite].visible) return;
     PressCard(sprite);
   });
 }
 
 void Game::PressCard(int sprite) {
-  if (Phase != PhaseExchange && Phase != PhasePlay) return;
-  if (Phase == PhaseExchange && HumanExchangeAmount <= 0) {
+  if (phase_ != Phase::Exchange && phase_ != Phase::Play) return;
+  if (phase_ == Phase::Exchange && humanExchangeAmount_ <= 0) {
     table_.Beep();
     return;
   }
-  if (sprite < players[0].FirstSprite || sprite > LastSprite(0)) return;
-  if (IsLowered(sprite)) {
-    model.sprites[sprite].top -= RaiseHeight;
-    ++SelectedCount;
-  } else if (IsRaised(sprite)) {
-    model.sprites[sprite].top += RaiseHeight;
-    --SelectedCount;
-  } else {
-    return;
-  }
-  if (Phase == PhaseExchange) {
-    const bool complete = SelectedCount == HumanExchangeAmount;
-    model.SetButton(CmdSwap, true, complete, RoleDefault);
-  } else if (CurrentSeat != 0) {
-    model.SetButton(CmdOkay, true, false, RoleNone);
+  if (sprite < players_[0].FirstSprite || sprite > lastSprite(0)) return;
+  // Only cards in the row reach here (the window presses shown cards only, the cursor rests on
+  // cards), and a card in the row stands either raised or lowered.
+  if (isRaised(sprite))
+    LowerCard(sprite);
+  else
+    RaiseCard(sprite);
+  if (phase_ == Phase::Exchange) {
+    const bool complete = selectedCount_ == humanExchangeAmount_;
+    model_.SetButton(CmdSwap, true, complete, RoleDefault);
+  } else if (currentSeat_ != 0) {
+    model_.SetButton(CmdOkay, true, false, RoleNone);
   } else {
     PlayOrder order;
-    model.SetButton(CmdOkay, true, JudgeSelection(order), RoleDefault);
+    model_.SetButton(CmdOkay, true, JudgeSelection(order), RoleDefault);
   }
 }
 
 void Game::LowerRaisedCards() {
-  for (int s = players[0].FirstSprite; s <= LastSprite(0); ++s)
-    if (IsRaised(s)) model.sprites[s].top += RaiseHeight;
-  SelectedCount = 0;
+  for (int s = players_[0].FirstSprite; s <= lastSprite(0); ++s)
+    if (isRaised(s)) LowerCard(s);
+}
+
+void Game::RaiseCard(int sprite) {
+  model_.sprites[sprite].top -= RaiseHeight;
+  SetRaised(sprite, true);
+}
+
+void Game::LowerCard(int sprite) {
+  model_.sprites[sprite].top += RaiseHeight;
+  SetRaised(sprite, false);
+}
+
+void Game::SetRaised(int sprite, bool raised) {
+  if (raised_[sprite] == raised) return;
+  raised_[sprite] = raised;
+  selectedCount_ += raised ? 1 : -1;
 }
 
 bool Game::KeyDown(int key) {
@@ -55,20 +67,20 @@ bool Game::KeyDown(int key) {
 
 // A key that passes on reaches the buttons: Enter presses the default one, Esc the cancel one.
 void Game::ClickDefaultOrCancel(int key) {
-  const int button = key == VkReturn ? model.defaultButton : key == VkEscape ? model.cancelButton : -1;
+  const int button = key == VkReturn ? model_.defaultButton : key == VkEscape ? model_.cancelButton : -1;
   if (button >= 0) PressButtonNow(static_cast<Button>(button));
 }
 
 bool Game::HandleKey(int key) {
-  if (Phase != PhaseExchange && Phase != PhasePlay) return false;
-  if (Phase == PhaseExchange && HumanExchangeAmount <= 0) {
+  if (phase_ != Phase::Exchange && phase_ != Phase::Play) return false;
+  if (phase_ == Phase::Exchange && humanExchangeAmount_ <= 0) {
     if (key != VkReturn) table_.Beep();
     return false;
   }
   switch (key) {
     case VkShift:
     case VkControl:
-      if (!model.ButtonActive(CmdPass)) return false;
+      if (!model_.ButtonActive(CmdPass)) return false;
       CommandPass();
       return true;
     case VkLeft:
@@ -77,13 +89,13 @@ bool Game::HandleKey(int key) {
       MoveCursor(key == VkLeft ? -1 : 1);
       return true;
     case VkUp:
-      if (CursorSprite != 0 && IsLowered(CursorSprite)) PressCard(CursorSprite);
+      if (cursorSprite_ != 0 && !isRaised(cursorSprite_)) PressCard(cursorSprite_);
       return true;
     case VkDown:
-      if (CursorSprite != 0 && IsRaised(CursorSprite)) PressCard(CursorSprite);
+      if (cursorSprite_ != 0 && isRaised(cursorSprite_)) PressCard(cursorSprite_);
       return true;
     case VkSpace:
-      PressCard(CursorSprite);
+      PressCard(cursorSprite_);
       return true;
     default:
       return false;
@@ -91,20 +103,20 @@ bool Game::HandleKey(int key) {
 }
 
 void Game::MoveCursor(int direction) {
-  const int first = players[0].FirstSprite, last = LastSprite(0);
-  if (CursorSprite != 0)
-    CursorSprite += direction;
+  const int first = players_[0].FirstSprite, last = lastSprite(0);
+  if (cursorSprite_ != 0)
+    cursorSprite_ += direction;
   else
-    CursorSprite = direction > 0 ? first : last;
+    cursorSprite_ = direction > 0 ? first : last;
   while (true) {
-    if (CursorSprite < first || CursorSprite > last) {
-      CursorSprite = 0;
+    if (cursorSprite_ < first || cursorSprite_ > last) {
+      cursorSprite_ = 0;
       break;
     }
-    if (hands[0][CursorSprite - first + 1] != NoCard) break;
-    CursorSprite += direction;
+    if (hands_[0][cursorSprite_ - first + 1] != NoCard) break;
+    cursorSprite_ += direction;
   }
-  if (CursorSprite != 0) ToggleCursorMark();
+  if (cursorSprite_ != 0) ToggleCursorMark();
 }
 
 }  // namespace ratoba

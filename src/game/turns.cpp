@@ -1,64 +1,64 @@
-// Turns: the computer players' ticks, the human's OK and Pass, passing the turn, going out,
-// and laying a play on the field.
+// Turns: the computer players_' ticks, the human's OK and Pass, passing the turn, going out,
+// and laying a play on the field_.
 #include "core/rules.h"
 #include "game/game.h"
 
 namespace ratoba {
 
 void Game::PlayComputerTurn() {
-  if (Phase != PhasePlay) {
+  if (phase_ != Phase::Play) {
     EnablePaceMaker(false);
     return;
   }
-  model.ShowPicture(PicPass(PreviousSeat), false);
-  if (CurrentSeat == 0) {
+  model_.ShowPicture(PicPass(previousSeat_), false);
+  if (currentSeat_ == 0) {
     EnablePaceMaker(false);
     return;
   }
-  const Seat seat = CurrentSeat;
-  const PlayerRecord& player = players[seat];
-  const PlayOrder order = computer_.ChoosePlay(seat, hands[seat], player.Dealt, field, settings.ProofOn != 0);
+  const Seat seat = currentSeat_;
+  const PlayerRecord& player = players_[seat];
+  const PlayOrder order = computer_.ChoosePlay(seat, hands_[seat], player.Dealt, field_, settings_.ProofOn != 0);
   if (order.Kind != PlayNone) {
-    const CardCode representative = hands[seat][order.Slots[1]];
-    if (observer_) observer_->OnPlay(seat, hands[seat], player.Dealt, field, order);
+    const CardCode representative = hands_[seat][order.Slots[1]];
+    if (observer_) observer_->OnPlay(seat, hands_[seat], player.Dealt, field_, order);
     TakeIntoTablePlay(seat, order);
     MovePlayToTable(seat);
     CountPlayedRanks();
     SetField(order.Kind, order.Count, representative);
-    LastPlayedSeat = seat;
+    lastPlayedSeat_ = seat;
   } else {
-    if (observer_) observer_->OnPass(seat, hands[seat], player.Dealt, field);
-    model.ShowPicture(PicPass(seat), true);
+    if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
+    model_.ShowPicture(PicPass(seat), true);
     Pause(500);
   }
   if (!CheckGoingOut(seat)) NextTurn();
 }
 
 void Game::TakeIntoTablePlay(Seat seat, const PlayOrder& order) {
-  PlayerRecord& player = players[seat];
-  TablePlayCount = order.Count;
+  PlayerRecord& player = players_[seat];
+  tablePlayCount_ = order.Count;
   for (int e = 1; e <= order.Count; ++e) {
     const int slot = order.Slots[e];
-    TablePlay[e] = {player.FirstSprite + slot - 1, hands[seat][slot], seat};
-    hands[seat][slot] = NoCard;
+    tablePlay_[e] = {player.FirstSprite + slot - 1, hands_[seat][slot], seat};
+    hands_[seat][slot] = NoCard;
     --player.CardsLeft;
   }
 }
 
 void Game::CountPlayedRanks() {
-  for (int e = 1; e <= TablePlayCount; ++e) {
-    const CardCode card = TablePlay[e].Card;
+  for (int e = 1; e <= tablePlayCount_; ++e) {
+    const CardCode card = tablePlay_[e].card;
     if (IsJoker(card)) continue;
-    if (++PlayedCount[RankOf(card)] > 4) ReportInternalError(301);
+    if (++playedCount_[RankOf(card)] > 4) ReportInternalError(301);
   }
 }
 
 bool Game::JudgeSelection(PlayOrder& order) {
   RaisedSlots raised{};
-  const PlayerRecord& human = players[0];
-  for (int slot = 1; slot <= human.Dealt; ++slot) raised[slot] = IsRaised(human.FirstSprite + slot - 1);
+  const PlayerRecord& human = players_[0];
+  for (int slot = 1; slot <= human.Dealt; ++slot) raised[slot] = isRaised(human.FirstSprite + slot - 1);
   const SelectionVerdict verdict =
-      CheckSelection(hands[0], human.Dealt, raised, SelectedCount, field, table_);
+      CheckSelection(hands_[0], human.Dealt, raised, selectedCount_, field_, table_);
   order = verdict.Order;
   return verdict.Legal;
 }
@@ -70,95 +70,94 @@ void Game::CommandOkay() {
     return;
   }
   ToggleCursorMark();
-  CursorSprite = 0;
-  model.SetButton(CmdOkay, true, false, RoleNone);
-  model.SetButton(CmdPass, true, false, RoleNone);
-  model.ShowPicture(PicPass(PreviousSeat), false);
-  const CardCode representative = hands[0][order.Slots[1]];
-  if (observer_) observer_->OnPlay(0, hands[0], players[0].Dealt, field, order);
+  cursorSprite_ = 0;
+  model_.SetButton(CmdOkay, true, false, RoleNone);
+  model_.SetButton(CmdPass, true, false, RoleNone);
+  model_.ShowPicture(PicPass(previousSeat_), false);
+  const CardCode representative = hands_[0][order.Slots[1]];
+  if (observer_) observer_->OnPlay(0, hands_[0], players_[0].Dealt, field_, order);
   TakeIntoTablePlay(0, order);
   MovePlayToTable(0);
   CountPlayedRanks();
   SetField(order.Kind, order.Count, representative);
-  SelectedCount = 0;
-  LastPlayedSeat = 0;
+  lastPlayedSeat_ = 0;
   if (!CheckGoingOut(0)) NextTurn();
 }
 
 void Game::CommandPass() {
-  model.SetButton(CmdOkay, true, false, RoleNone);
-  model.SetButton(CmdPass, true, false, RoleNone);
-  model.ShowPicture(PicPass(PreviousSeat), false);
+  model_.SetButton(CmdOkay, true, false, RoleNone);
+  model_.SetButton(CmdPass, true, false, RoleNone);
+  model_.ShowPicture(PicPass(previousSeat_), false);
   ToggleCursorMark();
-  CursorSprite = 0;
-  if (Phase != PhasePlay) return;
+  cursorSprite_ = 0;
+  if (phase_ != Phase::Play) return;
   LowerRaisedCards();
-  if (observer_) observer_->OnPass(0, hands[0], players[0].Dealt, field);
-  model.ShowPicture(PicPass(0), true);
+  if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
+  model_.ShowPicture(PicPass(0), true);
   Pause(500);
   NextTurn();
 }
 
 void Game::SetField(int kind, int count, CardCode representative) {
-  field.FieldKind = kind;
-  field.FieldCount = count;
-  field.FieldStrength = representative;
+  field_.FieldKind = kind;
+  field_.FieldCount = count;
+  field_.FieldStrength = representative;
   if (kind != PlayGroup || count != 4) return;
-  field.Revolution = !field.Revolution;
+  field_.Revolution = !field_.Revolution;
   for (int flash = 0; flash < 5; ++flash) {
-    model.ShowPicture(PicKakumei, !model.pictures[PicKakumei].visible);
+    model_.ShowPicture(PicKakumei, !model_.pictures[PicKakumei].visible);
     Repaint();
     Pause(400);
   }
-  model.ShowPicture(PicKakumei, field.Revolution);
+  model_.ShowPicture(PicKakumei, field_.Revolution);
   ResortHands();
 }
 
 void Game::NextTurn() {
-  DrawTitleLabel(CurrentSeat, false);
-  PreviousSeat = CurrentSeat;
+  DrawTitleLabel(currentSeat_, false);
+  previousSeat_ = currentSeat_;
   do {
-    CurrentSeat = NextSeat(CurrentSeat);
-    if (CurrentSeat == LastPlayedSeat) {
-      field.Clear();
+    currentSeat_ = NextSeat(currentSeat_);
+    if (currentSeat_ == lastPlayedSeat_) {
+      field_.Clear();
       if (observer_) observer_->OnClear();
       Pause(500);
-      model.ShowPicture(PicPass(PreviousSeat), false);
+      model_.ShowPicture(PicPass(previousSeat_), false);
       HideTableSprites();
     }
-    if (CurrentSeat == PreviousSeat) {
+    if (currentSeat_ == previousSeat_) {
       ReportInternalError(191);
-      ended = true;
+      ended_ = true;
       table_.EndProgram();
       return;
     }
-  } while (players[CurrentSeat].CardsLeft == 0);
-  DrawTitleLabel(CurrentSeat, true);
-  if (PreviousSeat == 0) RearmPaceMaker();
-  if (CurrentSeat != 0) return;
+  } while (players_[currentSeat_].CardsLeft == 0);
+  DrawTitleLabel(currentSeat_, true);
+  if (previousSeat_ == 0) RearmPaceMaker();
+  if (currentSeat_ != 0) return;
   PlayOrder order;
   const bool legal = JudgeSelection(order);
-  model.SetButton(CmdOkay, true, legal, RoleDefault);
-  model.SetButton(CmdPass, true, true, RoleCancel);
+  model_.SetButton(CmdOkay, true, legal, RoleDefault);
+  model_.SetButton(CmdPass, true, true, RoleCancel);
 }
 
 bool Game::CheckGoingOut(Seat seat) {
-  if (players[seat].CardsLeft != 0) return false;
-  ++FinishedCount;
+  if (players_[seat].CardsLeft != 0) return false;
+  ++finishedCount_;
   if (seat == 0) {
-    PaceMaker.interval = 1;
+    paceMaker_.interval = 1;
     RearmPaceMaker();
   }
-  if (observer_) observer_->OnOut(seat, FinishedCount);
-  switch (FinishedCount) {
+  if (observer_) observer_->OnOut(seat, finishedCount_);
+  switch (finishedCount_) {
     case 1:
-      players[seat].NextTitle = 3;
+      players_[seat].NextTitle = 3;
       return false;
     case 2:
-      players[seat].NextTitle = 2;
+      players_[seat].NextTitle = 2;
       return false;
     case 3:
-      players[seat].NextTitle = 1;
+      players_[seat].NextTitle = 1;
       break;
     default:
       ReportInternalError(192);
