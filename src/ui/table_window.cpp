@@ -55,11 +55,10 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  paceTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&paceTimer_, &QTimer::timeout, this, [this] { OnPaceTimer(); });
+  pace_.onTick = [this] { Run([&] { game_.Tick(); }); };
   table_.repaint = [this] { Sync(); };
   table_.endProgram = [this] {
-    paceTimer_.stop();
+    pace_.Stop();
     hide();
     QCoreApplication::exit(0);
   };
@@ -188,7 +187,8 @@ void TableWindow::SyncButtons() {
   for (int b = 0; b < ButtonCount; ++b) {
     const ButtonState& state = game_.model().buttons[b];
     QPushButton* button = buttons_[b];
-    button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth, ButtonHeight);
+    button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth,
+                        ButtonHeight);
     button->setVisible(state.visible);
     button->setEnabled(state.enabled);
     button->setDefault(game_.model().IsDefault(static_cast<Button>(b)));
@@ -201,11 +201,11 @@ void TableWindow::SyncButtons() {
 void TableWindow::SyncTimer() {
   const PaceMakerState& pace = game_.paceMaker();
   if (!pace.enabled || table_.Ended()) {
-    paceTimer_.stop();
+    pace_.Stop();
     return;
   }
-  if (!paceTimer_.isActive() || pace.armCount != timerArmCount_ || pace.interval != timerInterval_) {
-    paceTimer_.start(pace.interval);
+  if (!pace_.IsRunning() || pace.armCount != timerArmCount_ || pace.interval != timerInterval_) {
+    pace_.Start(pace.interval);
     timerArmCount_ = pace.armCount;
     timerInterval_ = pace.interval;
   }
@@ -219,32 +219,12 @@ void TableWindow::Sync() {
   canvas_->repaint();
 }
 
+// The pacing timer holds its ticks back while any handler runs.
 void TableWindow::Run(const std::function<void()>& call) {
-  ++handlerDepth_;
+  pace_.BeginHandler();
   call();
-  --handlerDepth_;
   Sync();
-  if (handlerDepth_ == 0 && tickDue_) DeliverDueTick();
-}
-
-// A tick that falls due while a handler runs (inside a pause or a modal window) is kept, one at
-// most, and delivered through the event loop once the handler has ended, so that the player's
-// keys and clicks that waited meanwhile (Stop, say) come first.
-void TableWindow::OnPaceTimer() {
-  if (handlerDepth_ > 0) {
-    tickDue_ = true;
-    tickDueArm_ = game_.paceMaker().armCount;
-    return;
-  }
-  Run([&] { game_.Tick(); });
-}
-
-void TableWindow::DeliverDueTick() {
-  tickDue_ = false;
-  const int arm = tickDueArm_;
-  QTimer::singleShot(0, this, [this, arm] {
-    if (game_.paceMaker().armCount == arm) Run([&] { game_.Tick(); });  // restarted meanwhile: not due
-  });
+  pace_.EndHandler();
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

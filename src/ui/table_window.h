@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "ui/pace_timer.h"
 #include "ui/pictures.h"
 #include "ui/qt_table.h"
 #include "ui/table_canvas.h"
@@ -36,7 +37,7 @@ class TableWindow : public QMainWindow {
 
   TableCanvas* Canvas() const { return canvas_; }
   QPushButton* ButtonOf(Button button) const { return buttons_[button]; }
-  QTimer& PaceTimer() { return paceTimer_; }
+  const PaceTimer& Pacing() const { return pace_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,19 +58,14 @@ class TableWindow : public QMainWindow {
   void SyncDebugMenu();
   // Runs an engine call and brings the window up to date afterwards.
   void Run(const std::function<void()>& call);
-  void OnPaceTimer();
-  void DeliverDueTick();
 
   Game& game_;
   QtTable& table_;
   TableCanvas* canvas_;
   std::array<QPushButton*, ButtonCount> buttons_{};
-  QTimer paceTimer_;
+  PaceTimer pace_;
   int timerArmCount_ = -1;
   int timerInterval_ = -1;
-  int handlerDepth_ = 0;
-  bool tickDue_ = false;
-  int tickDueArm_ = 0;
   QAction* stop_ = nullptr;
   std::array<QAction*, 3> skills_{};
   QAction* skillBar_ = nullptr;

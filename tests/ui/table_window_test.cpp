@@ -64,7 +64,7 @@ TEST_F(TableWindowTest, TitleScreenShowsOnlyTheStartButtonAsDefault) {
   EXPECT_EQ(window.ButtonOf(CmdStart)->geometry(), QRect(272, 280, 89, 25));
   for (Button b : {CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit})
     EXPECT_FALSE(window.ButtonOf(b)->isVisible());
-  EXPECT_FALSE(window.PaceTimer().isActive());
+  EXPECT_FALSE(window.Pacing().IsRunning());
   // The canvas shows the human's fanned cards on the green table.
   const QImage shot = window.Canvas()->grab().toImage();
   if (!qEnvironmentVariableIsEmpty("RATOBA_SCREENSHOT")) shot.save(qEnvironmentVariable("RATOBA_SCREENSHOT"));
@@ -89,12 +89,12 @@ TEST_F(TableWindowTest, AHandIsPlayedThroughButtonsKeysMouseAndTheTimer) {
   // Shift passes; the timer then plays the computer seats until the turn comes back.
   Key(Qt::Key_Shift);
   EXPECT_EQ(game.selectedCount(), 0);
-  EXPECT_TRUE(window.PaceTimer().isActive());
-  EXPECT_EQ(window.PaceTimer().interval(), 300);
+  EXPECT_TRUE(window.Pacing().IsRunning());
+  EXPECT_EQ(window.Pacing().Interval(), 300);
   EXPECT_TRUE(RunUntil([&] { return game.currentSeat() == 0 || game.phase() != Phase::Play; }));
   if (!qEnvironmentVariableIsEmpty("RATOBA_SCREENSHOT_PLAY"))
     window.Canvas()->grab().save(qEnvironmentVariable("RATOBA_SCREENSHOT_PLAY"));
-  EXPECT_FALSE(window.PaceTimer().isActive() && game.currentSeat() == 0 && !game.paceMaker().enabled);
+  EXPECT_FALSE(window.Pacing().IsRunning() && game.currentSeat() == 0 && !game.paceMaker().enabled);
 }
 
 TEST_F(TableWindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
@@ -102,7 +102,7 @@ TEST_F(TableWindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
   window.close();
   EXPECT_TRUE(table.Ended());
   EXPECT_TRUE(game.ended());
-  EXPECT_FALSE(window.PaceTimer().isActive());
+  EXPECT_FALSE(window.Pacing().IsRunning());
 }
 
 TEST(VirtualKeys, TheKeysOfTheTable) {
