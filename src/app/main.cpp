@@ -85,9 +85,14 @@ int main(int argc, char** argv) {
     ratoba::VersionWindow::Open(help, pictures.Icon(), ratoba::TableFont(10, false), &window);
   };
 
+  window.StartOnceShown([&] {
+    game.Load(dpi);
+    window.Sync();
+    if (const std::string notice = ratoba::ScoresFileNotice(paths.IniPath); !notice.empty()) {
+      table.ShowMessage(notice, std::string(ratoba::texts::AppTitle), ratoba::MessageIcon::Exclamation);
+    }
+  });
   window.show();
-  ratoba::CentreOnScreen(window);
-  game.Load(dpi);
-  window.Sync();
+  ratoba::CentreOnScreenWithFrame(window);
   return app.exec();
 }

@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <utility>
 
 #include "core/texts.h"
 #include "table/layout.h"
@@ -225,6 +227,21 @@ void TableWindow::Run(const std::function<void()>& call) {
   call();
   Sync();
   pace_.EndHandler();
+}
+
+void TableWindow::StartOnceShown(std::function<void()> startUp) {
+  startUp_ = std::move(startUp);
+  canvas_->installEventFilter(this);
+}
+
+// The canvas's first paint on an exposed window: the start-up runs right after it is done.
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == canvas_ && event->type() == QEvent::Paint && startUp_ && windowHandle() &&
+      windowHandle()->isExposed()) {
+    canvas_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this, startUp = std::exchange(startUp_, {})] { startUp(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,10 @@ class TableWindow : public QMainWindow {
   // Brings buttons, menus, the timer and the painting up to date with the game.
   void Sync();
 
+  // Runs startUp once, when the window has been exposed and its first frame painted, so that what the
+  // start-up paints (the title screen's fan) is seen step by step.
+  void StartOnceShown(std::function<void()> startUp);
+
   // What the menus of the help and the version window do; plugged in by the program.
   std::function<void()> showHelpContents;
   std::function<void()> showVersion;
@@ -41,6 +45,7 @@ class TableWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildButtons(const QFont& font);
@@ -64,6 +69,7 @@ class TableWindow : public QMainWindow {
   TableCanvas* canvas_;
   std::array<QPushButton*, ButtonCount> buttons_{};
   PaceTimer pace_;
+  std::function<void()> startUp_;
   int timerArmCount_ = -1;
   int timerInterval_ = -1;
   QAction* stop_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "game/game.h"
 #include "game/search_player.h"
@@ -20,23 +21,10 @@
 namespace ratoba {
 namespace {
 
-class TableWindowTest : public QtAppTest {
+// A game and its window, not yet shown.
+class TableWindowParts : public QtAppTest {
  protected:
-  TableWindowTest() {
-    table.pauseScale = 0;
-    window.show();
-    game.Load();
-    window.Sync();
-  }
-  void Key(int qtKey) {
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-    QApplication::sendEvent(window.Canvas(), &press);
-  }
-  void Click(int x, int y) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(window.Canvas(), &press);
-  }
+  TableWindowParts() { table.pauseScale = 0; }
   // Lets the real timer play the computer seats until the condition holds (10 s at most).
   template <class Condition>
   bool RunUntil(Condition done) {
@@ -53,6 +41,54 @@ class TableWindowTest : public QtAppTest {
   Game game{{table, random, computer, records, nullptr, nullptr}, Settings{}};
   PictureSet pictures{1.0, 11};
   TableWindow window{game, table, pictures, 96};
+};
+
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
+TEST_F(TableWindowParts, TheStartUpWaitsForTheWindowToBeExposedAndPainted) {
+  PaintCounter counter;
+  window.Canvas()->installEventFilter(&counter);
+  int paintedBefore = -1, paintedDuring = 0;
+  bool exposed = false;
+  window.StartOnceShown([&] {
+    exposed = window.windowHandle()->isExposed();
+    paintedBefore = counter.paints;
+    game.Load();
+    window.Sync();
+    paintedDuring = counter.paints - paintedBefore;
+  });
+  window.show();
+  EXPECT_EQ(paintedBefore, -1) << "the start-up ran before the window was exposed";
+  ASSERT_TRUE(RunUntil([&] { return paintedBefore >= 0; }));
+  EXPECT_TRUE(exposed);
+  EXPECT_GE(paintedBefore, 1);
+  EXPECT_GE(paintedDuring, 121) << "the title screen's steps were not all painted";
+  EXPECT_TRUE(window.ButtonOf(CmdStart)->isVisible());
+}
+
+class TableWindowTest : public TableWindowParts {
+ protected:
+  TableWindowTest() {
+    window.show();
+    game.Load();
+    window.Sync();
+  }
+  void Key(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
+  void Click(int x, int y) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
 };
 
 TEST_F(TableWindowTest, TitleScreenShowsOnlyTheStartButtonAsDefault) {
