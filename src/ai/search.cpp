@@ -159,7 +159,7 @@ bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, b
   return true;
 }
 
-// Writes the run of the given shape as Steps(level): the lowest slot of each position, the joker
+// Writes the run of the given shape as Steps[level]: the lowest slot of each position, the joker
 // in the gap; a position empties with its last card.
 void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const RunShape& run, int joker) {
   PlanStep& step = state.Steps[level];
@@ -181,8 +181,8 @@ void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const Run
 
 bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
   if (withJoker && joker == NoSlot) return false;
-  const RunShape run =
-      withJoker ? FindRunShape(hand.Positions, 3, true, true) : FirstRunShape(hand.Positions, 3);
+  const RunShape run = withJoker ? FindRunShape(hand.Positions, ShortestRun, true, true)
+                                 : FirstRunShape(hand.Positions, ShortestRun);
   // With the joker option the step exists only when the joker stands in the run.
   if (run.Length == 0 || (withJoker && run.Gap == 0)) return false;
   WriteRunStep(state, level, hand, run, joker);
@@ -212,8 +212,9 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
 
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
-  // The cut: ScoreSoFar(level - 1) is ScorePlan(level - 1), summed as the steps were chosen.
-  if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
+  // The cut: ScoreSoFar[level - 1] is ScorePlan(level - 1), summed as the steps were chosen.
+  if (state.BestScore != NoPlanYet && level > CutDepth && state.ScoreSoFar[level - 1] < state.BestScore)
+    return;
   // MakeGroupStep and MakeRunStep with and without the joker, in that order.
   const int joker = JokerSlot(state, hand);
   if (joker != NoSlot) {  // the joker builders build nothing without it

@@ -1,5 +1,7 @@
 #include "game/autopilot.h"
 
+#include "ai/strong_player.h"
+
 namespace ratoba {
 
 Autopilot::Step Autopilot::Advance(Game& game) {
@@ -9,7 +11,7 @@ Autopilot::Step Autopilot::Advance(Game& game) {
       Exchange(game);
       return Step::Acted;
     case Phase::Play:
-      if (game.currentSeat() == 0 && game.model().ButtonActive(CmdPass)) {
+      if (game.currentSeat() == 0 && game.model().isButtonActive(CmdPass)) {
         Play(game);
         return Step::Acted;
       }
@@ -17,7 +19,7 @@ Autopilot::Step Autopilot::Advance(Game& game) {
       game.Tick();
       return Step::Acted;
     case Phase::BetweenHands:
-      return game.model().ButtonActive(CmdNext) ? Step::HandOver : Step::Stuck;
+      return game.model().isButtonActive(CmdNext) ? Step::HandOver : Step::Stuck;
     default:
       return Step::Stuck;
   }
@@ -51,7 +53,7 @@ void Autopilot::Play(Game& game) {
     SlotList raise;
     for (int e = 1; e <= choice.Count; ++e) raise.Add(choice.Slots[e]);
     RaiseExactly(game, raise);
-    if (game.model().ButtonActive(CmdOkay)) {
+    if (game.model().isButtonActive(CmdOkay)) {
       game.PressButton(CmdOkay);
       return;
     }
@@ -60,12 +62,17 @@ void Autopilot::Play(Game& game) {
   game.PressButton(CmdPass);
 }
 
-SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
-  return computer_.ChooseGiveaway(0, game.hands()[0], game.players()[0].Dealt, amount, false);
+ComputerDecision SearchStrategy::Decision() {
+  ComputerDecision decision;
+  decision.level = level_;
+  if (level_ > 0 && random_ != nullptr) decision.seed = DecisionSeed(random_->NextUniform());
+  return decision;
 }
 
-PlayOrder SearchStrategy::ChoosePlay(const Game& game) {
-  return computer_.ChoosePlay(0, game.hands()[0], game.players()[0].Dealt, game.field(), false);
+SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
+  return computer_.ChooseGiveaway(game.KnowledgeOf(0), amount, Decision());
 }
+
+PlayOrder SearchStrategy::ChoosePlay(const Game& game) { return computer_.ChoosePlay(game.KnowledgeOf(0), Decision()); }
 
 }  // namespace ratoba

@@ -12,7 +12,7 @@ void Game::PressButton(Button button) {
 
 // A click reaches only a visible, enabled button.
 void Game::PressButtonNow(Button button) {
-  if (button < 0 || button >= ButtonCount || !model_.ButtonActive(button)) return;
+  if (button < 0 || button >= ButtonCount || !model_.isButtonActive(button)) return;
   switch (button) {
     case CmdStart:
       StartGame();
@@ -62,8 +62,8 @@ void Game::CommandQuit() {
 
 void Game::StopGame() {
   phase_ = Phase::Idle;
-  model_.ShowPicture(PicTitle, true);
-  model_.BringPictureToFront(PicTitle);
+  model_.ShowPicture(PicGameTitle, true);
+  model_.BringPictureToFront(PicGameTitle);
   for (Button b : {CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit}) model_.SetButton(b, false, false, RoleNone);
   // Buttons always stand in front of the table's pictures, the revolution mark included.
   model_.SetButton(CmdStart, true, true, RoleDefault);
@@ -77,9 +77,7 @@ void Game::MenuStop() {
 }
 
 void Game::MenuScore() {
-  Handle([&] {
-    table_.OpenScoreWindow(0, 0, 0);
-  });
+  Handle([&] { table_.OpenScoreWindow(0, 0, 0); });
 }
 
 void Game::OpenGameMenu() {
@@ -118,6 +116,15 @@ void Game::SwitchDecay() {
     if (!menus_.rulesEnabled) return;
     settings_.DecayOn = SwitchFlag(settings_.DecayOn);
     SaveSettings();
+  });
+}
+
+// The strength chosen here is the one the computer seats play at from the next Start on.
+void Game::ChooseStrength(int strength) {
+  Handle([&] {
+    if (!menus_.rulesEnabled || strength < 0 || strength >= StrengthLevels) return;
+    settings_.Strength = strength;
+    if (settingsStore_) settingsStore_->WriteStrength(strength);
   });
 }
 

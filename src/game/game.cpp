@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "ai/weights.h"
+#include "game/pacing.h"
 
 namespace ratoba {
 
@@ -12,7 +13,8 @@ Game::Game(const GameServices& services, const Settings& initial)
       records_(services.records),
       observer_(services.observer),
       settingsStore_(services.settingsStore),
-      settings_(initial) {}
+      settings_(initial),
+      fixedStrengths_(services.strengths) {}
 
 void Game::Handle(const std::function<void()>& body) {
   if (ended_ || busy_) return;  // handlers never run inside one another
@@ -60,13 +62,12 @@ void Game::Load(int dpi) {
     layout_ = LayoutTable(dpi);
     BuildOrderTables();
     InitWeights();
-    InitExchangeAmounts();
     HideAllButtons();
-    for (Picture p : {PicKakumei, PicNext}) model_.ShowPicture(p, false);
+    for (Picture p : {PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
     for (Seat s = 0; s < SeatCount; ++s) {
-      model_.ShowPicture(PicLayer(s), false);
-      model_.ShowPicture(PicScore(s), false);
-      model_.ShowPicture(PicPass(s), false);
+      model_.ShowPicture(PicTitleLabel(s), false);
+      model_.ShowPicture(PicScoreLabel(s), false);
+      model_.ShowPicture(PicPassMark(s), false);
     }
     EnablePaceMaker(false);
     menus_.debugVisible = settings_.DebugOn != 0;
@@ -81,24 +82,26 @@ void Game::HideAllButtons() {
 
 void Game::StartGame() {
   phase_ = Phase::BetweenHands;
-  const int firstTitles[SeatCount] = {0, 3, 2, 1};
+  // The human begins every game with the lowest title.
+  const int firstTitles[SeatCount] = {TitleRatoba, TitleTycoon, TitleRich, TitlePoor};
   for (Seat s = 0; s < SeatCount; ++s) {
     players_[s].NextTitle = firstTitles[s];
     players_[s].Points = 0;
   }
   handNumber_ = 0;
+  TakeStrengths();
   StartHand(nullptr);
 }
 
 void Game::StartHand(const RecordedDeal* replay) {
   ++handNumber_;
   EnablePaceMaker(false);
-  paceMaker_.interval = 300;
+  paceMaker_.interval = ComputerTurnMs;
   HideAllButtons();
-  for (Picture p : {PicTitle, PicKakumei, PicNext}) model_.ShowPicture(p, false);
-  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPass(s), false);
+  for (Picture p : {PicGameTitle, PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
+  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
   HideTableSprites();
-  for (int i = 1; i <= 53; ++i) HideCard(i);
+  for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
   for (HandRow& row : hands_) row.fill(NoCard);
   if (replay)
     RestoreDeal(*replay);
@@ -106,10 +109,10 @@ void Game::StartHand(const RecordedDeal* replay) {
     DealHand();
   LayOutDealtCards();
   ResetHandState();
-  Pause(500);
+  Pause(LookPauseMs);
   ResortHands();
   Repaint();
-  Pause(500);
+  Pause(LookPauseMs);
   StartExchange();
 }
 
@@ -131,15 +134,17 @@ void Game::ResetHandState() {
   playedCount_.fill(0);
   field_ = FieldState{};
   finishedCount_ = 0;
+  places_.fill(0);
+  handLog_ = {};
   cursorSprite_ = 0;
 }
 
 void Game::DealHand() {
-  const int n = BuildDeck(deck_, settings_.UseJoker ? 0u : 1u, random_);
+  const int n = BuildDeck(deck_, settings_.UseJoker ? 0u : LeaveOutJoker, random_);
   const int base = n / 4;
   for (PlayerRecord& p : players_) {
     p.Title = p.NextTitle;
-    p.NextTitle = 0;
+    p.NextTitle = TitleRatoba;
     p.Dealt = base;
     p.CardsLeft = 0;
   }
@@ -169,7 +174,7 @@ void Game::RestoreDeal(const RecordedDeal& deal) {
 void Game::ChooseLeader() {
   Seat leader = 0;
   for (Seat s = SeatCount - 1; s >= 0; --s)
-    if (players_[s].Title == 0) leader = s;
+    if (players_[s].Title == TitleRatoba) leader = s;
   currentSeat_ = leader;
   previousSeat_ = (leader + 3) % SeatCount;
   lastPlayedSeat_ = leader;

@@ -82,6 +82,8 @@ struct GameServices {
   DealRecordStore& records;
   GameObserver* observer = nullptr;
   SettingsStore* settingsStore = nullptr;  // none: the settings are not written back
+  // Fixed levels of seats 1..3 (entry 0 is not read); none: they play at the setting Strength.
+  const std::array<int, SeatCount>* strengths = nullptr;
 };
 
 class Game {
@@ -109,6 +111,7 @@ class Game {
   void OpenSetupMenu();
   void SwitchJoker();
   void SwitchDecay();
+  void ChooseStrength(int strength);  // 0..StrengthLevels-1; written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
@@ -128,7 +131,7 @@ class Game {
   // own choice when positive; 0 for a title outside 0..3.
   int exchangeAmount(Seat seat) const {
     const int title = players_[seat].Title;
-    return title >= TitleRatoba && title <= TitleTycoon ? exchangeAmounts_[title] : 0;
+    return IsTitle(title) ? ExchangeAmounts[title] : 0;
   }
   int humanExchangeAmount() const { return humanExchangeAmount_; }
   int exchangeMoveCount() const { return exchangeMoveCount_; }
@@ -144,6 +147,11 @@ class Game {
   const PaceMakerState& paceMaker() const { return paceMaker_; }
   const MenuStates& menus() const { return menus_; }
   bool ended() const { return ended_; }  // the program has been told to end
+  // The level a computer seat plays at in this game (0 the planner), fixed at each Start.
+  int seatStrength(Seat seat) const { return strengths_[seat]; }
+  // What the seat may know of the hand now: its own cards, the table, every seat's count, the
+  // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
+  SeatKnowledge KnowledgeOf(Seat seat) const;
 
  private:
   void Handle(const std::function<void()>& body);
@@ -170,6 +178,7 @@ class Game {
   void PlayComputerTurn();
   void CommandOkay();
   void CommandPass();
+  void LayPlay(Seat seat, const PlayOrder& order);
   void TakeIntoTablePlay(Seat seat, const PlayOrder& order);
   void CountPlayedRanks();
   void SetField(int kind, int count, CardCode representative);
@@ -178,8 +187,11 @@ class Game {
   bool JudgeSelection(PlayOrder& order);
   void EndHand();
 
+  // What a computer seat is told with its knowledge; one draw from the random source above level 0.
+  ComputerDecision DecisionFor(Seat seat);
+  void TakeStrengths();
+
   // The exchange.
-  void InitExchangeAmounts();
   Seat FindPartner(Seat seat, int amount);
   void NudgeExchangeCards(Seat seat, const SlotList& slots);
   void RecordExchange(Seat giver, int amount, const SlotList& slots, Seat receiver);
@@ -258,12 +270,15 @@ class Game {
   int tablePlayCount_ = 0;
   std::array<int, RankCount + 1> playedCount_{};
   int finishedCount_ = 0;
-  std::array<int, TitleCount> exchangeAmounts_{};  // exchangeAmounts_[title]
   int humanExchangeAmount_ = 0;
   // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
   std::array<ExchangeMove, 7> exchangeMoves_{};
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
+  HandLog handLog_;                  // the plays and passes of this hand
+  std::array<int, SeatCount> places_{};  // the order of going out this hand, 0 while in
+  const std::array<int, SeatCount>* fixedStrengths_;
+  std::array<int, SeatCount> strengths_{};
 };
 
 }  // namespace ratoba

@@ -1,7 +1,8 @@
-// Turns: the computer players_' ticks, the human's OK and Pass, passing the turn, going out,
-// and laying a play on the field_.
+// Turns: the computer players' ticks, the human's OK and Pass, passing the turn, going out,
+// and laying a play on the field.
 #include "core/rules.h"
 #include "game/game.h"
+#include "game/pacing.h"
 
 namespace ratoba {
 
@@ -10,26 +11,21 @@ void Game::PlayComputerTurn() {
     EnablePaceMaker(false);
     return;
   }
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   if (currentSeat_ == 0) {
     EnablePaceMaker(false);
     return;
   }
   const Seat seat = currentSeat_;
   const PlayerRecord& player = players_[seat];
-  const PlayOrder order = computer_.ChoosePlay(seat, hands_[seat], player.Dealt, field_, settings_.ProofOn != 0);
+  const PlayOrder order = computer_.ChoosePlay(KnowledgeOf(seat), DecisionFor(seat));
   if (order.Kind != PlayNone) {
-    const CardCode representative = hands_[seat][order.Slots[1]];
-    if (observer_) observer_->OnPlay(seat, hands_[seat], player.Dealt, field_, order);
-    TakeIntoTablePlay(seat, order);
-    MovePlayToTable(seat);
-    CountPlayedRanks();
-    SetField(order.Kind, order.Count, representative);
-    lastPlayedSeat_ = seat;
+    LayPlay(seat, order);
   } else {
     if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
-    model_.ShowPicture(PicPass(seat), true);
-    Pause(500);
+    handLog_.Record(seat, field_, nullptr, 0);
+    model_.ShowPicture(PicPassMark(seat), true);
+    Pause(LookPauseMs);
   }
   if (!CheckGoingOut(seat)) NextTurn();
 }
@@ -37,19 +33,22 @@ void Game::PlayComputerTurn() {
 void Game::TakeIntoTablePlay(Seat seat, const PlayOrder& order) {
   PlayerRecord& player = players_[seat];
   tablePlayCount_ = order.Count;
+  std::array<CardCode, MaxPlayCards> cards{};
   for (int e = 1; e <= order.Count; ++e) {
     const int slot = order.Slots[e];
     tablePlay_[e] = {player.FirstSprite + slot - 1, hands_[seat][slot], seat};
+    cards[e - 1] = hands_[seat][slot];
     hands_[seat][slot] = NoCard;
     --player.CardsLeft;
   }
+  handLog_.Record(seat, field_, cards.data(), order.Count);
 }
 
 void Game::CountPlayedRanks() {
   for (int e = 1; e <= tablePlayCount_; ++e) {
     const CardCode card = tablePlay_[e].card;
     if (IsJoker(card)) continue;
-    if (++playedCount_[RankOf(card)] > 4) ReportInternalError(301);
+    if (++playedCount_[RankOf(card)] > 4) ReportInternalError(RankPlayedFiveTimes);
   }
 }
 
@@ -66,35 +65,41 @@ bool Game::JudgeSelection(PlayOrder& order) {
 void Game::CommandOkay() {
   PlayOrder order;
   if (!JudgeSelection(order)) {
-    ReportInternalError(201);
+    ReportInternalError(IllegalOkay);
     return;
   }
   ToggleCursorMark();
   cursorSprite_ = 0;
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
-  model_.ShowPicture(PicPass(previousSeat_), false);
-  const CardCode representative = hands_[0][order.Slots[1]];
-  if (observer_) observer_->OnPlay(0, hands_[0], players_[0].Dealt, field_, order);
-  TakeIntoTablePlay(0, order);
-  MovePlayToTable(0);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
+  LayPlay(0, order);
+  if (!CheckGoingOut(0)) NextTurn();
+}
+
+// The seat's cards leave its row for the table, and the play becomes the one to beat.
+void Game::LayPlay(Seat seat, const PlayOrder& order) {
+  const CardCode representative = hands_[seat][order.Slots[1]];
+  if (observer_) observer_->OnPlay(seat, hands_[seat], players_[seat].Dealt, field_, order);
+  TakeIntoTablePlay(seat, order);
+  MovePlayToTable(seat);
   CountPlayedRanks();
   SetField(order.Kind, order.Count, representative);
-  lastPlayedSeat_ = 0;
-  if (!CheckGoingOut(0)) NextTurn();
+  lastPlayedSeat_ = seat;
 }
 
 void Game::CommandPass() {
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   ToggleCursorMark();
   cursorSprite_ = 0;
   if (phase_ != Phase::Play) return;
   LowerRaisedCards();
   if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
-  model_.ShowPicture(PicPass(0), true);
-  Pause(500);
+  handLog_.Record(0, field_, nullptr, 0);
+  model_.ShowPicture(PicPassMark(0), true);
+  Pause(LookPauseMs);
   NextTurn();
 }
 
@@ -102,14 +107,14 @@ void Game::SetField(int kind, int count, CardCode representative) {
   field_.FieldKind = kind;
   field_.FieldCount = count;
   field_.FieldStrength = representative;
-  if (kind != PlayGroup || count != 4) return;
+  if (kind != PlayGroup || count != RevolutionGroup) return;
   field_.Revolution = !field_.Revolution;
-  for (int flash = 0; flash < 5; ++flash) {
-    model_.ShowPicture(PicKakumei, !model_.pictures[PicKakumei].visible);
+  for (int flash = 0; flash < RevolutionFlashes; ++flash) {
+    model_.ShowPicture(PicRevolutionMark, !model_.pictures[PicRevolutionMark].visible);
     Repaint();
-    Pause(400);
+    Pause(RevolutionFlashPauseMs);
   }
-  model_.ShowPicture(PicKakumei, field_.Revolution);
+  model_.ShowPicture(PicRevolutionMark, field_.Revolution);
   ResortHands();
 }
 
@@ -121,12 +126,12 @@ void Game::NextTurn() {
     if (currentSeat_ == lastPlayedSeat_) {
       field_.Clear();
       if (observer_) observer_->OnClear();
-      Pause(500);
-      model_.ShowPicture(PicPass(previousSeat_), false);
+      Pause(LookPauseMs);
+      model_.ShowPicture(PicPassMark(previousSeat_), false);
       HideTableSprites();
     }
     if (currentSeat_ == previousSeat_) {
-      ReportInternalError(191);
+      ReportInternalError(NoSeatLeftToPlay);
       ended_ = true;
       table_.EndProgram();
       return;
@@ -144,23 +149,24 @@ void Game::NextTurn() {
 bool Game::CheckGoingOut(Seat seat) {
   if (players_[seat].CardsLeft != 0) return false;
   ++finishedCount_;
+  places_[seat] = finishedCount_;
   if (seat == 0) {
-    paceMaker_.interval = 1;
+    paceMaker_.interval = PlayOutTurnMs;
     RearmPaceMaker();
   }
   if (observer_) observer_->OnOut(seat, finishedCount_);
   switch (finishedCount_) {
     case 1:
-      players_[seat].NextTitle = 3;
+      players_[seat].NextTitle = TitleTycoon;
       return false;
     case 2:
-      players_[seat].NextTitle = 2;
+      players_[seat].NextTitle = TitleRich;
       return false;
     case 3:
-      players_[seat].NextTitle = 1;
+      players_[seat].NextTitle = TitlePoor;
       break;
     default:
-      ReportInternalError(192);
+      ReportInternalError(FourthSeatOut);
       break;
   }
   EndHand();

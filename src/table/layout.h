@@ -13,6 +13,7 @@ inline constexpr int CardHeight = 95;       // used by every layout formula
 inline constexpr int CardImageHeight = 96;  // the pictures themselves
 inline constexpr int RaiseHeight = 15;
 
+// A seat's row: slot 1 stands at (x0, y0), each next slot dx, dy further.
 struct SeatGeometry {
   int x0, y0, dx, dy;
 };
@@ -40,33 +41,43 @@ constexpr Offset TowardTable(int seat) {
 // Nearest integer, a tie going to the even one.
 int RoundHalfEven(double value);
 
-// Sprite index plan.
+// Sprite index plan: the cards of the seats' rows (each seat's from its FirstSprite on), two
+// carriers per seat for the exchange flights, and the cards of the play on the table.
 inline constexpr int SpriteCount = 104;  // indices 0..103
+inline constexpr int FirstHandSprite = 1;
+inline constexpr int LastHandSprite = 53;
+inline constexpr int FirstExchangeSprite = 80;
+inline constexpr int LastExchangeSprite = 87;
 inline constexpr int FirstTableSprite = 90;
 inline constexpr int LastTableSprite = 103;
-constexpr int ExchangeSprite(int seat, int i) { return 79 + 2 * seat + i; }
-constexpr int TableSprite(int i) { return 89 + i; }
+// The carrier of the i-th card (1 or 2) the seat receives, and the i-th card of the table's play.
+constexpr int ExchangeSprite(int seat, int i) { return FirstExchangeSprite - 1 + 2 * seat + i; }
+constexpr int TableSprite(int i) { return FirstTableSprite - 1 + i; }
 constexpr bool SpriteExists(int index) {
-  return (index >= 1 && index <= 53) || (index >= 80 && index <= 87) || (index >= 90 && index <= 103);
+  return (index >= FirstHandSprite && index <= LastHandSprite) ||
+         (index >= FirstExchangeSprite && index <= LastExchangeSprite) ||
+         (index >= FirstTableSprite && index <= LastTableSprite);
 }
 
 enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit, ButtonCount };
 inline constexpr int ButtonWidth = 89;
 inline constexpr int ButtonHeight = 25;
 
-// The named pictures of the table window.
+// The named pictures of the table window: the game's name in large letters (title screen and
+// stop), the mark shown while a revolution is on, the panel with a hand's result, and per seat
+// the label with its title, the label with its points and the mark of its pass.
 enum Picture : int {
-  PicTitle,
-  PicKakumei,
-  PicNext,
-  PicLayer0,
-  PicScore0 = PicLayer0 + 4,
-  PicPass0 = PicScore0 + 4,
-  PictureCount = PicPass0 + 4
+  PicGameTitle,
+  PicRevolutionMark,
+  PicResultPanel,
+  PicTitleLabel0,
+  PicScoreLabel0 = PicTitleLabel0 + 4,
+  PicPassMark0 = PicScoreLabel0 + 4,
+  PictureCount = PicPassMark0 + 4
 };
-constexpr Picture PicLayer(int seat) { return static_cast<Picture>(PicLayer0 + seat); }
-constexpr Picture PicScore(int seat) { return static_cast<Picture>(PicScore0 + seat); }
-constexpr Picture PicPass(int seat) { return static_cast<Picture>(PicPass0 + seat); }
+constexpr Picture PicTitleLabel(int seat) { return static_cast<Picture>(PicTitleLabel0 + seat); }
+constexpr Picture PicScoreLabel(int seat) { return static_cast<Picture>(PicScoreLabel0 + seat); }
+constexpr Picture PicPassMark(int seat) { return static_cast<Picture>(PicPassMark0 + seat); }
 
 struct Rect {
   int left, top, width, height;
