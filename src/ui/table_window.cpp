@@ -251,7 +251,7 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Paint && startUp_ && windowHandle() &&
       windowHandle()->isExposed()) {
     canvas_->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this, startUp = std::exchange(startUp_, {})] { startUp(); });
+    QTimer::singleShot(0, this, [startUp = std::exchange(startUp_, {})] { startUp(); });
   }
   return QMainWindow::eventFilter(watched, event);
 }
