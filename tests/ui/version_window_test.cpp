@@ -91,7 +91,7 @@ TEST_F(VersionWindowTest, TheHelpItOpensTakesInputWhileItStaysOpen) {
   HelpViewer help(path_);
   WhenModalOpens([&](QWidget& open) {
     Child<QPushButton>(open, "CmdHelp")->click();
-    QTextBrowser* viewer = help.Window();
+    QTextBrowser* viewer = testing::OpenHelpWindow();
     ASSERT_TRUE(viewer && viewer->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(viewer));  // in front, with the focus
     const int top = viewer->verticalScrollBar()->value();
@@ -104,7 +104,7 @@ TEST_F(VersionWindowTest, TheHelpItOpensTakesInputWhileItStaysOpen) {
     Child<QPushButton>(open, "CmdOK")->click();
   });
   VersionWindow::Open(help, QIcon(), QFont(), &table);
-  EXPECT_FALSE(help.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 }
 
 TEST_F(VersionWindowTest, TheCloseBoxAlsoClosesAHelpOpenedFromTheMenu) {
