@@ -73,6 +73,7 @@ class TableWindow : public QMainWindow {
   int timerArmCount_ = -1;
   int timerInterval_ = -1;
   QAction* stop_ = nullptr;
+  QAction* hint_ = nullptr;
   std::array<QAction*, 3> skills_{};
   QAction* skillBar_ = nullptr;
   QAction* joker_ = nullptr;
