@@ -148,6 +148,8 @@ void ScoreWindow::BuildRows(const QFont& bold) {
   nameBox_->setFrame(false);
   nameBox_->setFont(bold);
   nameBox_->setValidator(new NameLengthLimit(nameBox_));
+  nameBox_->setAccessibleName(FromUtf8(texts::ScoreHeaderName));
+  nameBox_->setAccessibleDescription(FromUtf8(texts::ScoreNameBoxHint));
   nameBox_->resize(NameWidth, NameBoxHeight);
   nameBox_->hide();
 }

@@ -234,6 +234,7 @@ void TableWindow::Sync() {
   hint_->setEnabled(game_.hintAvailable());  // its shortcut too follows the game
   debugMenu_->menuAction()->setVisible(game_.menus().debugVisible);
   canvas_->repaint();
+  if (onSynced) onSynced();
 }
 
 // The pacing timer holds its ticks back while any handler runs.
