@@ -13,6 +13,7 @@ class QuietTable final : public Table {
  public:
   void Repaint() override {}
   void Pause(int) override {}
+  bool ShowsMotion() const override { return false; }
   void Beep() override {}
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
   void OpenScoreWindow(int, int, int) override {}
