@@ -1,6 +1,7 @@
 // Writes the game's events as one JSON object a line, and keeps a signature of them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -17,7 +18,7 @@ class TraceWriter final : public GameObserver {
 
   // The game line heads the trace. It is left out of the signature, so that fields it gains for
   // settings away from their defaults leave the signature of a default game as it was.
-  void Game(unsigned seed, int hands, bool joker, bool decay);
+  void Game(unsigned seed, int hands, bool joker, bool decay, const std::array<int, SeatCount>& strength);
   void Giveaway(Seat seat, const HandRow& hand, int dealt, int want, const SlotList& slots);
   void Error(int number);
 
