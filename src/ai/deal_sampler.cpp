@@ -110,8 +110,8 @@ std::uint64_t RankSignature(const CardCode* cards, int count) {
 }  // namespace
 
 int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int mostTurns) {
-  const HandLog& log = k.log;
-  if (log.turnCount >= MaxTurnRecords) return 0;  // the oldest turns are missing: nothing to go by
+  if (k.turns == nullptr || k.turns->turnCount >= MaxTurnRecords) return 0;  // nothing sure to go by
+  const HandLog& log = *k.turns;
   std::array<HandRow, SeatCount> rows = deal.hands;
   std::array<int, SeatCount> held = deal.cardsLeft;
   CountedErrors errors;
@@ -120,7 +120,7 @@ int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int m
     const TurnRecord& turn = log.turns[t];
     const Seat seat = turn.seat;
     if (seat < 0 || seat >= SeatCount) return mismatches;
-    for (int i = 0; i < turn.count && held[seat] < HandSlots; ++i) rows[seat][++held[seat]] = log.played[turn.firstCard + i];
+    for (int i = 0; i < turn.count && held[seat] < HandSlots; ++i) rows[seat][++held[seat]] = log.cards.played[turn.firstCard + i];
     if (seat == k.seat) continue;
     ++checked;
     const PlayOrder move = PlannerMoveFor(seat, rows[seat], held[seat], turn.before, errors);
@@ -129,7 +129,7 @@ int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int m
     const bool same = turn.passed ? move.Kind == PlayNone
                                   : move.Kind != PlayNone && move.Count == turn.count &&
                                         RankSignature(cards.data(), move.Count) ==
-                                            RankSignature(&log.played[turn.firstCard], turn.count);
+                                            RankSignature(&log.cards.played[turn.firstCard], turn.count);
     if (!same) ++mismatches;
   }
   return mismatches;

@@ -97,7 +97,7 @@ class DealCache {
  private:
   void Draw(PlayoutPosition& deal) {
     sampler_.Deal(random_, deal);
-    if (budget_.turnsExplained == 0 || knowledge_.log.turnCount == 0) return;
+    if (budget_.turnsExplained == 0 || knowledge_.turns == nullptr || knowledge_.turns->turnCount == 0) return;
     int fewest = PlannerMismatches(deal, knowledge_, budget_.turnsExplained);
     for (int draw = 1; draw < budget_.drawsPerDeal && fewest > 0; ++draw) {
       sampler_.Deal(random_, spare_);

@@ -153,9 +153,11 @@ namespace {
 
 // Seat 2 passed on a king: a deal that gives it an ace contradicts the planner, one without does not.
 TEST(DealSampler, CountsTheTurnsTheDealCannotExplain) {
+  HandLog turns;
+  turns.Record(2, fixtures::OnTable(PlayGroup, 1, fixtures::S(13)), nullptr, 0);
   SeatKnowledge k;
   k.seat = 1;
-  k.log.Record(2, fixtures::OnTable(PlayGroup, 1, fixtures::S(13)), nullptr, 0);
+  k.turns = &turns;
   PlayoutPosition deal;
   deal.cardsLeft = {1, 1, 2, 1};
   deal.hands[2][1] = fixtures::H(3);
