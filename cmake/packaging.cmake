@@ -92,3 +92,15 @@ computer players: groups and sequences, a joker, a four-card revolution, and
 titles that swap cards between hands at the start of every hand. Every text of
 the game is Japanese.")
 include(CPack)
+
+# The command lines without a display, the game played with keys in a real X server, and the package.
+add_test(NAME command_lines COMMAND bash ${CMAKE_SOURCE_DIR}/tests/cli/answers_without_display.sh
+         $<TARGET_FILE:ratoba> $<TARGET_FILE:ratoba-sim> ${PROJECT_VERSION} ${generated})
+if(NOT RATOBA_SANITIZE)
+  add_test(NAME desktop_hand_with_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
+           $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/ratoba.desktop)
+  set_tests_properties(desktop_hand_with_keys PROPERTIES TIMEOUT 400)
+  add_test(NAME debian_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_deb.sh
+           ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+endif()

@@ -30,9 +30,12 @@ int Help(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
-  const ratoba::sim::Command* command = argc == 1 ? FindCommand(argv[0]) : nullptr;
-  if (command == nullptr) {
-    std::fprintf(stderr, "ratoba-sim: no command named '%s'\n", argv[0]);
+  const ratoba::sim::Command* command = FindCommand(argv[0]);
+  if (argc > 1 || command == nullptr) {
+    if (argc > 1)
+      std::fputs("ratoba-sim: help takes one command name\n", stderr);
+    else
+      std::fprintf(stderr, "ratoba-sim: no command named '%s'\n", argv[0]);
     PrintUsage(stderr);
     return 2;
   }
