@@ -1,10 +1,10 @@
 // Whole hands through the engine on a table that pauses for no time: how many hands a second.
 #include <benchmark/benchmark.h>
 
-#include "ai/search_player.h"
-#include "core/autopilot.h"
-#include "core/game.h"
-#include "table/quiet_table.h"
+#include "game/autopilot.h"
+#include "game/game.h"
+#include "game/quiet_table.h"
+#include "game/search_player.h"
 
 namespace ratoba {
 namespace {

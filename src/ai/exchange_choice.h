@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ai/search.h"
-#include "ai/slot_list.h"
+#include "core/slot_list.h"
 
 namespace ratoba {
 

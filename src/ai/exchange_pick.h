@@ -1,9 +1,9 @@
 // The cards a seat must give (its strongest) or is proposed to give (its weakest).
 #pragma once
 
-#include "ai/slot_list.h"
 #include "core/cards.h"
 #include "core/errors.h"
+#include "core/slot_list.h"
 
 namespace ratoba {
 

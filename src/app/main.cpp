@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ai/search_player.h"
 #include "app/command_line.h"
-#include "core/game.h"
 #include "core/random.h"
 #include "core/texts.h"
-#include "store/game_files.h"
+#include "game/game.h"
+#include "game/game_files.h"
+#include "game/search_player.h"
 #include "store/paths.h"
 #include "store/score_table.h"
 #include "store/settings.h"

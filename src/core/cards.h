@@ -59,6 +59,14 @@ struct PlayerRecord {
 };
 using Players = std::array<PlayerRecord, SeatCount>;
 
+// The titles of PlayerRecord::Title and NextTitle, lowest to highest; the lowest is named after
+// the game.
+inline constexpr int TitleRatoba = 0;
+inline constexpr int TitlePoor = 1;
+inline constexpr int TitleRich = 2;
+inline constexpr int TitleTycoon = 3;
+inline constexpr int TitleCount = 4;
+
 // Slots 1..16 of one seat; slot 0 is unused.
 using HandRow = std::array<CardCode, HandSlots + 1>;
 using Hands = std::array<HandRow, SeatCount>;

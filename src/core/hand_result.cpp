@@ -1,8 +1,5 @@
-// The end of a hand: the last title, the decay rule, the points and the result panel.
+// The rules of the end of a hand: points for a title and the decay rule.
 #include "core/hand_result.h"
-
-#include "core/game.h"
-#include "core/texts.h"
 
 namespace ratoba {
 
@@ -27,27 +24,6 @@ void ApplyDecay(Players& players, ErrorReporter& errors) {
       ++p.NextTitle;
   }
   players[fallen].NextTitle = 0;
-}
-
-void Game::EndHand() {
-  Phase = PhaseBetweenHands;
-  for (PlayerRecord& p : players)
-    if (p.CardsLeft != 0) p.NextTitle = 0;
-  if (settings.DecayOn) ApplyDecay(players, table_);
-  for (PlayerRecord& p : players) p.Points += PointsForTitle(p.NextTitle);
-  if (observer_) observer_->OnEnd(players);
-  Pause(500);
-  model.SetButton(CmdOkay, false, false, RoleNone);
-  model.SetButton(CmdPass, false, false, RoleNone);
-  model.SetButton(CmdNext, true, true, RoleDefault);
-  model.SetButton(CmdQuit, true, true, RoleCancel);
-  model.resultLines[0] = std::string(texts::ResultLeadIn) +
-                         std::string(texts::TitleText(players[0].NextTitle)) +
-                         std::string(texts::ResultLeadOut);
-  model.resultLines[1] =
-      std::string(texts::ScoreLeadIn) + std::to_string(players[0].Points) + std::string(texts::ScoreLeadOut);
-  model.BringPictureToFront(PicNext);
-  model.ShowPicture(PicNext, true);
 }
 
 }  // namespace ratoba

@@ -83,6 +83,12 @@ inline std::string InternalErrorMessage(int number) {
   return "内部エラー " + std::to_string(number) + " が発生しました";
 }
 
+// The settings file, which holds the scores, is above the size the program reads.
+inline std::string SettingsFileTooLarge(std::string_view path) {
+  return "ファイル " + std::string(path) +
+         " は大きすぎるため読み込めません。スコアと設定はこのファイルに保存されません。";
+}
+
 // The recorded deal cannot be replayed (a missing or damaged record).
 inline constexpr std::string_view RetryRefusedCaption = "リトライ";
 inline constexpr std::string_view RetryRefused = "記録された配札を再現できません";

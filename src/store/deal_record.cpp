@@ -84,7 +84,15 @@ int DeleteOldCopies(const std::string& prefix, int newest) {
   return failed;
 }
 
+// Temporaries of copies whose writing was interrupted: a copy's name is seldom written again.
+void RemoveStaleCopyTemporaries(const std::string& prefix) {
+  const PathParts parts = SplitPrefix(prefix);
+  RemoveStaleTemporaries(parts.Folder,
+                         [&](std::string_view name) { return CopyNumberOf(name, parts.Stem).has_value(); });
+}
+
 void CopyPreviousRecord(const ProgramPaths& paths, DealRecordReport& report) {
+  RemoveStaleCopyTemporaries(paths.CardFilePrefix);
   if (!IsRegularFile(paths.CardFilePath)) return;
   const std::array<bool, 1000> present = FindRecordCopies(paths.CardFilePrefix);
   int highest = 0;
@@ -199,7 +207,8 @@ DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, c
     const auto i = static_cast<std::size_t>(seat);
     entries[i] = {SeatKey(seat), JoinNumbers(SeatLineOf(players[i], hands[i]), SeatLineLength)};
   }
-  report.WriteFailed = !WriteProfileStrings(paths.CardFilePath, PlayerSection, entries);
+  // The record is written anew from the deal: nothing of the old file is carried over.
+  report.WriteFailed = !WriteProfileFile(paths.CardFilePath, PlayerSection, entries);
   return report;
 }
 
@@ -210,6 +219,12 @@ DealRecordRead ReadDealRecord(const std::string& cardFilePath) {
     return result;
   }
   const ProfileReader file(cardFilePath);
+  if (file.Status() != ReadStatus::Ok) {
+    result.Reason = file.Status() == ReadStatus::TooLarge
+                        ? "record file is larger than " + std::to_string(MaxProfileBytes >> 20) + " MiB"
+                        : "record file cannot be read";
+    return result;
+  }
   for (Seat seat = 0; seat < SeatCount; ++seat) {
     const auto text = file.Find(PlayerSection, SeatKey(seat), SeatLineBuffer);
     if (!text) {

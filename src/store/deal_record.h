@@ -39,10 +39,10 @@ struct DealRecordReport {
 };
 
 // Copies the previous record (when there is one) to the next numbered copy, keeps only the ten newest
-// copies, then writes the four seats in one atomic rewrite. Only names of CardFilePrefix followed by
-// exactly three digits count as copies: no other file is counted or deleted. Old copies are deleted only
-// after the new copy was made, and the new record is written even when the copy failed, so that a retry
-// replays the deal in play.
+// copies, then writes a new record of the four seats (section Player alone) in one atomic replacement. Only
+// names of CardFilePrefix followed by exactly three digits count as copies: no other file is counted or
+// deleted. Old copies are deleted only after the new copy was made, and the new record is written even when
+// the copy failed, so that a retry replays the deal in play.
 DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands);
 
 // The recorded deal, checked to be a position the game can play from.
@@ -53,11 +53,11 @@ struct DealRecordRead {
   ratoba::Hands Hands{};
 };
 
-// Refuses a missing file or key, a number outside 16 bits, a Title outside 0..3 or titles that are not
-// 0, 1, 2, 3 once each, a Dealt other than 13 or 14, a CardsLeft other than Dealt, a NextTitle other than
-// 0, a FirstSprite that does not follow from the Dealt values, a card outside 1..53 in slots 1..Dealt,
-// a card above Dealt, a card dealt twice, and 52 cards with the joker or 53 without it. A playable
-// record comes back exactly as written.
+// Refuses a missing, unreadable or too large file, a missing key, a number outside 16 bits, a Title outside
+// 0..3 or titles that are not 0, 1, 2, 3 once each, a Dealt other than 13 or 14, a CardsLeft other than
+// Dealt, a NextTitle other than 0, a FirstSprite that does not follow from the Dealt values, a card
+// outside 1..53 in slots 1..Dealt, a card above Dealt, a card dealt twice, and 52 cards with the joker or 53
+// without it. A playable record comes back exactly as written.
 DealRecordRead ReadDealRecord(const std::string& cardFilePath);
 
 // The numbers of the copies of the record present in the prefix's folder (exactly three digits).

@@ -1,9 +1,11 @@
 #include "store/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -13,6 +15,18 @@ namespace ratoba {
 namespace {
 
 ReplaceHook replaceHook = nullptr;
+
+constexpr std::string_view TemporaryInfix = ".tmp-";
+constexpr std::size_t TemporarySuffixLength = 6;  // the XXXXXX that mkstemp fills in
+
+bool IsTemporaryCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 bool WriteAll(int fd, const std::string& contents) {
   std::size_t done = 0;
@@ -57,6 +71,34 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+std::optional<std::string_view> TemporaryTargetOf(std::string_view name) {
+  const std::size_t tail = TemporaryInfix.size() + TemporarySuffixLength;
+  if (name.size() <= tail || name.substr(name.size() - tail, TemporaryInfix.size()) != TemporaryInfix) {
+    return std::nullopt;
+  }
+  const std::string_view suffix = name.substr(name.size() - TemporarySuffixLength);
+  if (!std::all_of(suffix.begin(), suffix.end(), IsTemporaryCharacter)) return std::nullopt;
+  return name.substr(0, name.size() - tail);
+}
+
+int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isTarget) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return 0;
+  int removed = 0;
+  const uid_t self = ::geteuid();
+  while (const dirent* entry = ::readdir(listing)) {
+    const auto target = TemporaryTargetOf(entry->d_name);
+    if (!target || !isTarget(*target)) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat info {};
+    // Only a plain file of this user can be one of ours: never a link, a folder or someone else's file.
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != self) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(listing);
+  return removed;
+}
+
 FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   FileBytes result;
   // O_NONBLOCK: a named pipe in the file's place must not hang the program; it is refused below.
@@ -77,6 +119,7 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     return result;
   }
   result.Status = ReadStatus::Ok;
+  result.Bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -102,7 +145,11 @@ bool IsRegularFile(const std::string& path) {
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents) {
   const std::string target = ResolveTarget(path);
   const std::string folder = FolderOf(target);
-  std::string pattern = target + ".tmp-XXXXXX";
+  // A writer stopped before its rename leaves its temporary behind; the next write of the target
+  // removes it, so that at most one is ever left over.
+  const std::string targetName = NameOf(target);
+  RemoveStaleTemporaries(folder, [&](std::string_view name) { return name == targetName; });
+  std::string pattern = target + std::string(TemporaryInfix) + std::string(TemporarySuffixLength, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -1,5 +1,6 @@
 #include "store/profile_file.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "store/file_access.h"
@@ -9,14 +10,15 @@
 namespace ratoba {
 namespace {
 
-ProfileText ReadProfileText(const std::string& path) {
-  const FileBytes file = ReadWholeFile(path);
-  return ProfileText(file.Status == ReadStatus::Ok ? std::string_view(file.Bytes) : std::string_view());
-}
-
 std::string CutToBuffer(std::string_view text, int bufferSize) {
   if (bufferSize < 1) return {};
   return std::string(CutAtCharBoundary(text, static_cast<std::size_t>(bufferSize) - 1));
+}
+
+bool AllWritable(std::string_view section, std::span<const ProfileEntry> entries) {
+  return std::all_of(entries.begin(), entries.end(), [&](const ProfileEntry& entry) {
+    return IsWritableEntry(section, entry.Key, entry.Value);
+  });
 }
 
 }  // namespace
@@ -37,7 +39,9 @@ int ParseProfileInt(std::string_view value, int fallback) {
   return static_cast<int>(number);
 }
 
-ProfileReader::ProfileReader(const std::string& path) : text_(ReadProfileText(path)) {}
+ProfileReader::ProfileReader(const std::string& path) : ProfileReader(ReadWholeFile(path)) {}
+
+ProfileReader::ProfileReader(FileBytes file) : status_(file.Status), text_(file.Bytes) {}
 
 int ProfileReader::Int(std::string_view section, std::string_view key, int fallback) const {
   const auto value = text_.Find(section, key);
@@ -73,13 +77,19 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
 
 bool WriteProfileStrings(const std::string& path, std::string_view section,
                          std::span<const ProfileEntry> entries) {
-  for (const ProfileEntry& entry : entries) {
-    if (!IsWritableEntry(section, entry.Key, entry.Value)) return false;
-  }
+  if (!AllWritable(section, entries)) return false;
   const FileBytes file = ReadWholeFile(path);
   // Only a file that is not there may be created; one that cannot be read must not be overwritten.
   if (file.Status != ReadStatus::Ok && file.Status != ReadStatus::Missing) return false;
   ProfileText text(file.Bytes);
+  for (const ProfileEntry& entry : entries) text.Set(section, entry.Key, entry.Value);
+  return ReplaceFileAtomically(path, text.Bytes());
+}
+
+bool WriteProfileFile(const std::string& path, std::string_view section,
+                      std::span<const ProfileEntry> entries) {
+  if (!AllWritable(section, entries)) return false;
+  ProfileText text({});
   for (const ProfileEntry& entry : entries) text.Set(section, entry.Key, entry.Value);
   return ReplaceFileAtomically(path, text.Bytes());
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_access.h"
 #include "store/profile_text.h"
 
 namespace ratoba {
@@ -22,8 +23,12 @@ class ProfileReader {
   std::optional<std::string> Find(std::string_view section, std::string_view key, int bufferSize) const;
   std::string String(std::string_view section, std::string_view key, std::string_view fallback,
                      int bufferSize) const;
+  // How reading the file went (Missing and the failures all read as an empty file).
+  ReadStatus Status() const { return status_; }
 
  private:
+  explicit ProfileReader(FileBytes file);
+  ReadStatus status_;
   ProfileText text_;  // empty when the file could not be read
 };
 
@@ -55,6 +60,11 @@ struct ProfileEntry {
 // Writes several keys of one section, in order, with a single atomic rewrite: all of them or none.
 bool WriteProfileStrings(const std::string& path, std::string_view section,
                          std::span<const ProfileEntry> entries);
+
+// Replaces the whole file with one holding only this section and these keys, in order; whatever the
+// file held before is dropped. False when an entry is not writable or the file could not be replaced.
+bool WriteProfileFile(const std::string& path, std::string_view section,
+                      std::span<const ProfileEntry> entries);
 
 // The integer reading of ReadProfileInt applied to a value already read (exposed for the reader's tests).
 int ParseProfileInt(std::string_view value, int fallback);

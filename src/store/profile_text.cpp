@@ -44,28 +44,38 @@ bool HasBreakOrNul(std::string_view text) {
 
 }  // namespace
 
-ProfileText::ProfileText(std::string_view bytes) {
+ProfileText::ProfileText(std::string_view bytes) : bytes_(bytes) {
+  bom_ = bytes_.starts_with(ByteOrderMark);
+  const auto firstNewline = bytes_.find('\n');
+  if (firstNewline != std::string::npos && firstNewline > 0 && bytes_[firstNewline - 1] == '\r')
+    newline_ = "\r\n";
   std::size_t start = 0;
-  while (start < bytes.size()) {
-    const auto newline = bytes.find('\n', start);
-    const std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
-    Line line;
-    line.Text = std::string(bytes.substr(start, end - start));
-    if (newline != std::string_view::npos) {
-      const bool crlf = !line.Text.empty() && line.Text.back() == '\r';
-      if (crlf) line.Text.pop_back();
-      line.Ending = crlf ? "\r\n" : "\n";
+  while (start < bytes_.size()) {
+    const auto newline = bytes_.find('\n', start);
+    std::size_t end = newline == std::string::npos ? bytes_.size() : newline;
+    if (newline != std::string::npos && end > start && bytes_[end - 1] == '\r') --end;
+    std::string_view text(bytes_.data() + start, end - start);
+    if (start == 0 && bom_) text.remove_prefix(ByteOrderMark.size());
+    if (!TrimBlanks(text).empty()) {
+      lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
     }
-    lines_.push_back(std::move(line));
-    start = end + 1;
+    if (newline == std::string::npos) break;
+    start = newline + 1;
   }
-  for (const Line& line : lines_) {
-    if (line.Ending.empty()) continue;
-    newline_ = line.Ending;
-    break;
-  }
+}
+
+std::string_view ProfileText::TextOf(std::size_t i) const {
+  std::string_view text(bytes_.data() + lines_[i].Start, lines_[i].Length);
   // A byte order mark stays in the bytes, but a header on the first line must still read as one.
-  bom_ = !lines_.empty() && lines_.front().Text.starts_with(ByteOrderMark);
+  if (lines_[i].Start == 0 && bom_) text.remove_prefix(ByteOrderMark.size());
+  return text;
+}
+
+std::size_t ProfileText::EndOf(std::size_t i) const {
+  std::size_t end = lines_[i].Start + lines_[i].Length;
+  if (end < bytes_.size() && bytes_[end] == '\r') ++end;  // a CR kept out of the text is a CRLF's
+  if (end < bytes_.size()) ++end;                         // the LF
+  return end;
 }
 
 std::size_t ProfileText::FindSection(std::string_view section) const {
@@ -82,12 +92,6 @@ std::size_t ProfileText::SectionEnd(std::size_t header) const {
   return i;
 }
 
-std::string_view ProfileText::TextOf(std::size_t i) const {
-  std::string_view text = lines_[i].Text;
-  if (i == 0 && bom_) text.remove_prefix(ByteOrderMark.size());
-  return text;
-}
-
 std::optional<std::string_view> ProfileText::Find(std::string_view section, std::string_view key) const {
   const std::size_t header = FindSection(section);
   if (header == lines_.size()) return std::nullopt;
@@ -99,39 +103,43 @@ std::optional<std::string_view> ProfileText::Find(std::string_view section, std:
   return std::nullopt;
 }
 
-void ProfileText::InsertLine(std::size_t at, std::string text) {
-  if (at > 0 && lines_[at - 1].Ending.empty()) lines_[at - 1].Ending = newline_;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), newline_});
+void ProfileText::Splice(std::size_t start, std::size_t removed, std::string_view text) {
+  bytes_.replace(start, removed, text);
+  const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(removed);
+  for (Line& line : lines_) {
+    if (line.Start >= start + removed) line.Start = static_cast<std::uint32_t>(line.Start + shift);
+  }
+}
+
+void ProfileText::InsertLine(std::size_t index, std::size_t at, std::string_view text) {
+  // The line before it (the file's last one) may lack an ending.
+  if (at > 0 && bytes_[at - 1] != '\n') {
+    Splice(at, 0, newline_);
+    at += newline_.size();
+  }
+  Splice(at, 0, std::string(text) + newline_);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index),
+                Line{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(text.size())});
 }
 
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value) {
-  std::string entry = std::string(key) + "=" + std::string(value);
+  const std::string entry = std::string(key) + "=" + std::string(value);
   const std::size_t header = FindSection(section);
   if (header == lines_.size()) {
-    InsertLine(lines_.size(), "[" + std::string(section) + "]");
-    InsertLine(lines_.size(), std::move(entry));
+    InsertLine(lines_.size(), bytes_.size(), "[" + std::string(section) + "]");
+    InsertLine(lines_.size(), bytes_.size(), entry);
     return;
   }
   const std::size_t end = SectionEnd(header);
-  std::size_t lastFilled = header;
   for (std::size_t i = header + 1; i < end; ++i) {
     const auto found = SplitKeyLine(TextOf(i));
-    if (found && SameName(found->Key, key)) {
-      lines_[i].Text = std::move(entry);
-      return;
-    }
-    if (!TrimBlanks(TextOf(i)).empty()) lastFilled = i;
+    if (!found || !SameName(found->Key, key)) continue;
+    Splice(lines_[i].Start, lines_[i].Length, entry);
+    lines_[i].Length = static_cast<std::uint32_t>(entry.size());
+    return;
   }
-  InsertLine(lastFilled + 1, std::move(entry));
-}
-
-std::string ProfileText::Bytes() const {
-  std::string out;
-  for (const Line& line : lines_) {
-    out += line.Text;
-    out += line.Ending;
-  }
-  return out;
+  // Every line between the header and the section's end is non-blank: the last of them is end - 1.
+  InsertLine(end, EndOf(end - 1), entry);
 }
 
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value) {

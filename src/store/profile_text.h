@@ -1,6 +1,7 @@
 // The text of a profile file in memory: bracketed sections and key=value lines.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace ratoba {
 // key, is the one read and written.
 class ProfileText {
  public:
+  // bytes must be shorter than 4 GiB (files are read up to MaxProfileBytes).
   explicit ProfileText(std::string_view bytes);
 
   // The value of the key, trimmed, up to a NUL byte if it holds one; nullopt when the key is missing.
@@ -25,22 +27,29 @@ class ProfileText {
   // file's first line (LF for a file without one). Names and value must pass IsWritableEntry.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
-  std::string Bytes() const;
+  const std::string& Bytes() const { return bytes_; }
 
  private:
+  // A line that is not blank: where its text starts in the bytes and how long it is, without its ending.
+  // Blank lines are only bytes between these, so a file of millions of them costs no more than its size.
   struct Line {
-    std::string Text;    // without its ending
-    std::string Ending;  // "\n", "\r\n", or "" for a last line without one
+    std::uint32_t Start;
+    std::uint32_t Length;
   };
+  std::string bytes_;
   std::vector<Line> lines_;
   std::string newline_ = "\n";
   bool bom_ = false;  // the first line opens with a UTF-8 byte order mark
 
   std::string_view TextOf(std::size_t i) const;  // a line's text, without a byte order mark
+  std::size_t EndOf(std::size_t i) const;        // where the line after it starts
 
   std::size_t FindSection(std::string_view section) const;  // index of its header, or lines_.size()
   std::size_t SectionEnd(std::size_t header) const;         // index of the next header, or lines_.size()
-  void InsertLine(std::size_t at, std::string text);
+  // Puts text in place of the removed bytes at start, moving the lines after them along.
+  void Splice(std::size_t start, std::size_t removed, std::string_view text);
+  // Adds a line of text, with the file's ending, at byte position at; it becomes lines_[index].
+  void InsertLine(std::size_t index, std::size_t at, std::string_view text);
 };
 
 // A section, key and value that can be written without changing the file's structure: no line breaks or

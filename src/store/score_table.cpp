@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/texts.h"
+#include "store/file_access.h"
 #include "store/numbers.h"
 #include "store/profile_file.h"
 #include "store/text_encoding.h"
@@ -67,6 +68,11 @@ ScoreTable LoadScores(const std::string& iniPath) {
   ScoreTable table;
   for (int i = 0; i < ScoreEntryCount; ++i) table[static_cast<std::size_t>(i)] = LoadEntry(file, i);
   return table;
+}
+
+std::string ScoresFileNotice(const std::string& iniPath) {
+  if (ReadWholeFile(iniPath).Status != ReadStatus::TooLarge) return {};
+  return texts::SettingsFileTooLarge(iniPath);
 }
 
 bool SaveScores(const std::string& iniPath, ScoreTable& table) {

@@ -31,6 +31,10 @@ std::int32_t ScoreCheckValue(const ScoreEntry& entry);
 // Numbers beyond 32 bits are clamped where they are read (and so fail their check).
 ScoreTable LoadScores(const std::string& iniPath);
 
+// What the player is told once at start-up when the settings file is too large to read: its scores
+// cannot be shown and nothing will be written to it (the file is left as it is). Empty otherwise.
+std::string ScoresFileNotice(const std::string& iniPath);
+
 // Sets every CheckValue and writes Score0, Gamer0 … Score9, Gamer9 in one atomic rewrite of the file.
 // False when the file could not be written.
 bool SaveScores(const std::string& iniPath, ScoreTable& table);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "table/table.h"
+#include "game/table.h"
 
 namespace ratoba {
 

@@ -31,7 +31,7 @@ void TableCanvas::SetFonts(const QFont& label, const QFont& labelBold, const QFo
 
 std::vector<TableCanvas::Item> TableCanvas::VisibleItems() const {
   std::vector<Item> items;
-  const TableModel& model = game_.model;
+  const TableModel& model = game_.model();
   for (int p = 0; p < PictureCount; ++p)
     if (model.pictures[p].visible) items.push_back({model.pictures[p].z, p, -1, p});
   for (int s = 1; s < SpriteCount; ++s) {
@@ -46,10 +46,10 @@ std::vector<TableCanvas::Item> TableCanvas::VisibleItems() const {
 
 QRect TableCanvas::ItemRect(const Item& item) const {
   if (item.sprite >= 0) {
-    const Sprite& s = game_.model.sprites[item.sprite];
+    const Sprite& s = game_.model().sprites[item.sprite];
     return QRect(s.left, s.top, CardWidth, CardImageHeight);
   }
-  const Rect& r = game_.layout.pictures[item.picture];
+  const Rect& r = game_.layout().pictures[item.picture];
   return QRect(r.left, r.top, r.width, r.height);
 }
 
@@ -58,7 +58,7 @@ void TableCanvas::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), QColor(0, 128, 0));
   for (const Item& item : VisibleItems()) {
     if (item.sprite >= 0)
-      PaintSprite(painter, game_.model.sprites[item.sprite]);
+      PaintSprite(painter, game_.model().sprites[item.sprite]);
     else
       PaintPicture(painter, item.picture);
   }
@@ -80,7 +80,7 @@ void TableCanvas::PaintSprite(QPainter& painter, const Sprite& sprite) const {
 }
 
 void TableCanvas::PaintPicture(QPainter& painter, int picture) const {
-  const Rect& r = game_.layout.pictures[picture];
+  const Rect& r = game_.layout().pictures[picture];
   const QRect place(r.left, r.top, r.width, r.height);
   if (picture == PicTitle) {
     painter.drawPixmap(place.topLeft(), pictures_.Title());
@@ -91,9 +91,9 @@ void TableCanvas::PaintPicture(QPainter& painter, int picture) const {
   } else if (picture >= PicPass0) {
     painter.drawPixmap(place.topLeft(), pictures_.PassMark());
   } else if (picture >= PicScore0) {
-    PaintLabel(painter, place, game_.model.scoreLabels[picture - PicScore0], true);
+    PaintLabel(painter, place, game_.model().scoreLabels[picture - PicScore0], true);
   } else {
-    PaintLabel(painter, place, game_.model.titleLabels[picture - PicLayer0], false);
+    PaintLabel(painter, place, game_.model().titleLabels[picture - PicLayer0], false);
   }
 }
 
@@ -119,7 +119,7 @@ void TableCanvas::PaintResult(QPainter& painter, const QRect& place) const {
   painter.setPen(LabelText);
   const QFontMetrics metrics(panelFont_);
   for (int line = 0; line < 2; ++line) {
-    const QString text = QString::fromStdString(game_.model.resultLines[line]);
+    const QString text = QString::fromStdString(game_.model().resultLines[line]);
     const double middle = place.top() + place.height() * (line == 0 ? 0.25 : 0.75);
     const QRectF band(place.left(), middle - metrics.height() / 2.0, place.width(), metrics.height());
     painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop, text);

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "ui/pictures.h"
 
 namespace ratoba {

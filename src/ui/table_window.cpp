@@ -162,36 +162,36 @@ void TableWindow::BuildDebugMenu() {
 
 void TableWindow::SyncGameMenu() {
   game_.OpenGameMenu();
-  stop_->setEnabled(game_.menuStopEnabled);
+  stop_->setEnabled(game_.menus().stopEnabled);
   for (int i = 0; i < 3; ++i) {
-    skills_[i]->setChecked(game_.menuSkillChecked[i]);
-    skills_[i]->setEnabled(game_.menuSkillEnabled[i]);
+    skills_[i]->setChecked(game_.menus().skillChecked[i]);
+    skills_[i]->setEnabled(game_.menus().skillEnabled[i]);
   }
 }
 
 void TableWindow::SyncSetupMenu() {
   game_.OpenSetupMenu();
-  joker_->setChecked(game_.settings.UseJoker != 0);
-  decay_->setChecked(game_.settings.DecayOn != 0);
-  joker_->setEnabled(game_.menuRulesEnabled);
-  decay_->setEnabled(game_.menuRulesEnabled);
+  joker_->setChecked(game_.settings().UseJoker != 0);
+  decay_->setChecked(game_.settings().DecayOn != 0);
+  joker_->setEnabled(game_.menus().rulesEnabled);
+  decay_->setEnabled(game_.menus().rulesEnabled);
 }
 
 void TableWindow::SyncDebugMenu() {
-  debugOn_->setChecked(game_.settings.DebugOn != 0);
-  debugOff_->setChecked(game_.settings.DebugOn == 0);
-  sort_->setChecked(game_.settings.SortOn != 0);
-  proof_->setChecked(game_.settings.ProofOn != 0);
+  debugOn_->setChecked(game_.settings().DebugOn != 0);
+  debugOff_->setChecked(game_.settings().DebugOn == 0);
+  sort_->setChecked(game_.settings().SortOn != 0);
+  proof_->setChecked(game_.settings().ProofOn != 0);
 }
 
 void TableWindow::SyncButtons() {
   for (int b = 0; b < ButtonCount; ++b) {
-    const ButtonState& state = game_.model.buttons[b];
+    const ButtonState& state = game_.model().buttons[b];
     QPushButton* button = buttons_[b];
-    button->setGeometry(game_.layout.buttons[b].left, game_.layout.buttons[b].top, ButtonWidth, ButtonHeight);
+    button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth, ButtonHeight);
     button->setVisible(state.visible);
     button->setEnabled(state.enabled);
-    button->setDefault(game_.model.IsDefault(static_cast<Button>(b)));
+    button->setDefault(game_.model().IsDefault(static_cast<Button>(b)));
   }
   buttons_[CmdStart]->raise();  // the start button stands in front of the revolution mark
 }
@@ -199,7 +199,7 @@ void TableWindow::SyncButtons() {
 // The real timer follows the game's: running while enabled, restarted whenever the game
 // (re)starts its period or changes its interval.
 void TableWindow::SyncTimer() {
-  const PaceMakerState& pace = game_.PaceMaker;
+  const PaceMakerState& pace = game_.paceMaker();
   if (!pace.enabled || table_.Ended()) {
     paceTimer_.stop();
     return;
@@ -215,7 +215,7 @@ void TableWindow::Sync() {
   if (table_.Ended()) return;
   SyncButtons();
   SyncTimer();
-  debugMenu_->menuAction()->setVisible(game_.debugMenuVisible);
+  debugMenu_->menuAction()->setVisible(game_.menus().debugVisible);
   canvas_->repaint();
 }
 
@@ -233,7 +233,7 @@ void TableWindow::Run(const std::function<void()>& call) {
 void TableWindow::OnPaceTimer() {
   if (handlerDepth_ > 0) {
     tickDue_ = true;
-    tickDueArm_ = game_.PaceMaker.armCount;
+    tickDueArm_ = game_.paceMaker().armCount;
     return;
   }
   Run([&] { game_.Tick(); });
@@ -243,7 +243,7 @@ void TableWindow::DeliverDueTick() {
   tickDue_ = false;
   const int arm = tickDueArm_;
   QTimer::singleShot(0, this, [this, arm] {
-    if (game_.PaceMaker.armCount == arm) Run([&] { game_.Tick(); });  // restarted meanwhile: not due
+    if (game_.paceMaker().armCount == arm) Run([&] { game_.Tick(); });  // restarted meanwhile: not due
   });
 }
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "ui/pictures.h"
 #include "ui/qt_table.h"
 #include "ui/table_canvas.h"

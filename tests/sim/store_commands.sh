@@ -31,6 +31,12 @@ sed -i 's/^Player3=1,13,13,40,0,-10,40,/Player3=1,13,13,40,0,-10,1,/' "$dir/Zcar
 out="$("$sim" record "$dir/Zcard.CRD")"
 [ "$(printf '%s\n' "$out" | sed -n 5p)" = "refused: Player3: card 1 in slot 1 dealt twice" ] || fail "$out"
 
+# A record too large to read is refused as such, not as a missing seat.
+cp "$dir/Zcard.CRD" "$dir/big.CRD"
+truncate -s 17M "$dir/big.CRD"
+out="$("$sim" record "$dir/big.CRD")"
+[ "$(printf '%s\n' "$out" | sed -n 5p)" = "refused: record file is larger than 16 MiB" ] || fail "$out"
+
 out="$("$sim" record "$dir/none.CRD")"
 [ "$(printf '%s\n' "$out" | sed -n 2p)" = "Player1=$(printf '0%.0s,' $(seq 21))0" ] || fail "$out"
 [ "$(printf '%s\n' "$out" | sed -n 5p)" = "refused: no record file" ] || fail "$out"

@@ -174,23 +174,51 @@ TEST_F(DealRecord, ReadOnlyFolderKeepsTheOldRecord) {
 TEST_F(DealRecord, WriterKilledBeforeRenameLeavesTheOldRecordWhole) {
   Record(MakeDeal(false, 1));
   const std::string before = ReadBytes(paths.CardFilePath);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Let the copy through, stop at the record's own rewrite.
-    SetReplaceHookForTesting([](const std::string& temporary) {
-      if (temporary.find("Zcard.CRD") != std::string::npos) ::_exit(0);
-    });
-    const Deal deal = MakeDeal(true, 2);
-    RecordDeal(paths, deal.players, deal.hands);
-    ::_exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // Let the copy through, stop at the record's own rewrite.
+  const Deal deal = MakeDeal(true, 2);
+  ASSERT_TRUE(
+      testing::StopWriterBeforeRename([&] { RecordDeal(paths, deal.players, deal.hands); }, "Zcard.CRD"));
   EXPECT_EQ(ReadBytes(paths.CardFilePath), before);
   EXPECT_TRUE(ReadDealRecord(paths.CardFilePath).Playable);
+}
+
+// Deals stopped while a copy or the record is written, again and again: the next deal finds at most one
+// temporary of the record and of each copy, and a deal that completes removes them all.
+TEST_F(DealRecord, KilledDealsLeaveNoPileOfTemporaries) {
+  Record(MakeDeal(false, 1));
+  const std::string anyTemporary = "Zcard\\.(CRD|[0-9]{3})\\.tmp-[A-Za-z0-9]{6}";
+  for (int i = 0; i < 12; ++i) {
+    const Deal deal = MakeDeal(i % 2 == 0, static_cast<std::uint32_t>(i + 2));
+    const char* stopAt = i % 3 == 0 ? "Zcard.CRD" : "Zcard.0";
+    ASSERT_TRUE(
+        testing::StopWriterBeforeRename([&] { RecordDeal(paths, deal.players, deal.hands); }, stopAt));
+    EXPECT_LE(testing::CountFiles(folder.Path(), "Zcard\\.CRD\\.tmp-.*"), 1) << "after kill " << i;
+    EXPECT_LE(testing::CountFiles(folder.Path(), anyTemporary), 2) << "after kill " << i;
+  }
+  WriteBytes(folder.File("Zcard.500.tmp-AbC123"), "a copy stopped long ago");
+  WriteBytes(folder.File("Zcard.500.tmp-AbC12"), "the player's");
+  Record(MakeDeal(false, 99));
+  EXPECT_EQ(testing::CountFiles(folder.Path(), anyTemporary), 0);
+  EXPECT_EQ(ReadBytes(folder.File("Zcard.500.tmp-AbC12")), "the player's");
+}
+
+// A record full of junk (millions of blank lines, lines of no meaning, another section) is copied as it
+// is, but the new record holds only the deal: the junk is not carried into later records and copies.
+TEST_F(DealRecord, TheNewRecordHoldsOnlyTheDeal) {
+  const Deal first = MakeDeal(false, 1);
+  Record(first);
+  const std::string clean = ReadBytes(paths.CardFilePath);
+  const std::string junk = clean + std::string(2'000'000, '\n') + "scribble\n[Notes]\nPlayer0=1\n";
+  WriteBytes(paths.CardFilePath, junk);
+  Record(MakeDeal(true, 2));
+  EXPECT_EQ(ReadBytes(Copy(1)), junk);
+  const std::string second = ReadBytes(paths.CardFilePath);
+  EXPECT_LT(second.size(), 400u);
+  EXPECT_EQ(second.find("scribble"), std::string::npos);
+  EXPECT_EQ(second.find("\n\n"), std::string::npos);
+  Record(first);
+  EXPECT_EQ(ReadBytes(Copy(2)), second);
+  EXPECT_EQ(ReadBytes(paths.CardFilePath), clean);  // as in a fresh folder
 }
 
 TEST_F(DealRecord, ReadSeatRecordClampsTo16BitsAndReadsMissingAsZeros) {
@@ -250,6 +278,10 @@ TEST_F(DealRecord, MissingFileKeyOrHugeNumberIsRefused) {
   EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Reason, "no record file");
   std::filesystem::create_directory(paths.CardFilePath);
   EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Reason, "no record file");
+  std::filesystem::remove(paths.CardFilePath);
+  WriteBytes(paths.CardFilePath, "[Player]\n");
+  std::filesystem::resize_file(paths.CardFilePath, MaxProfileBytes + 1);
+  EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Reason, "record file is larger than 16 MiB");
   std::filesystem::remove(paths.CardFilePath);
 
   Record(MakeDeal(false, 3));

@@ -7,6 +7,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "store/file_access.h"
 #include "store/text_encoding.h"
@@ -218,18 +220,66 @@ TEST_F(ProfileFile, WriteFollowsALinkAndKeepsPermissions) {
 TEST_F(ProfileFile, WriterKilledBeforeRenameLeavesOldFileWhole) {
   const std::string before = "[Setup]\nSkill=1\nJoker=0\nDecay=0\n";
   WriteBytes(path, before);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    SetReplaceHookForTesting([](const std::string&) { ::_exit(0); });
-    WriteProfileString(path, "Setup", "Joker", "-1");
-    ::_exit(1);  // not reached when the hook ran
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the hook did not run";
+  ASSERT_TRUE(testing::StopWriterBeforeRename([&] { WriteProfileString(path, "Setup", "Joker", "-1"); }))
+      << "the hook did not run";
   EXPECT_EQ(ReadBytes(path), before);
+}
+
+// Writers killed before their rename, again and again, leave at most one temporary of the file, and the
+// next write that completes leaves none. Files of the player that only look like temporaries stay.
+TEST_F(ProfileFile, KilledWritersLeaveAtMostOneTemporary) {
+  const std::string before = "[Setup]\nSkill=1\n";
+  WriteBytes(path, before);
+  const std::string ours = "test\\.INI\\.tmp-[A-Za-z0-9]{6}";
+  const std::string lookalikes[] = {"test.INI.tmp-abc12",      "test.INI.tmp-abc1234", "test.INI.tmp-ab_d12",
+                                    "test.INI.tmp-ABCDEF.bak", "other.INI.tmp-ABCDEF", "test.INI.tmp-"};
+  for (const std::string& name : lookalikes) WriteBytes(folder.File(name), name);
+  std::filesystem::create_directory(folder.File("test.INI.tmp-FOLDER"));
+  std::filesystem::create_symlink(folder.File("other.INI.tmp-ABCDEF"), folder.File("test.INI.tmp-LINKED"));
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(testing::StopWriterBeforeRename(
+        [&] { WriteProfileString(path, "Setup", "Joker", std::to_string(i)); }));
+    ASSERT_EQ(testing::CountFiles(folder.Path(), ours), 1) << "after kill " << i;
+  }
+  EXPECT_EQ(ReadBytes(path), before);
+  ASSERT_TRUE(WriteProfileString(path, "Setup", "Joker", "-1"));
+  EXPECT_EQ(testing::CountFiles(folder.Path(), ours), 0);
+  for (const std::string& name : lookalikes) EXPECT_EQ(ReadBytes(folder.File(name)), name) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("test.INI.tmp-FOLDER")));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("test.INI.tmp-LINKED")));
+}
+
+// The peak resident size grows by this much while run runs, in KiB; -1 when the system cannot say.
+long PeakGrowthKib(const std::function<void()>& run) {
+  const auto status = [](const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+    }
+    return -1L;
+  };
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
+  const long before = status("VmRSS:");
+  if (before < 0 || status("VmHWM:") > before + 1024) return -1;
+  run();
+  return status("VmHWM:") - before;
+}
+
+// A file within the size limit that is nearly all blank lines reads in memory of the order of its size.
+TEST_F(ProfileFile, MillionsOfBlankLinesReadInMemoryOfTheFileSize) {
+  std::string bytes = "[Setup]\nSkill=2\n" + std::string(15'000'000, '\n') + "Joker=-1\n";
+  WriteBytes(path, bytes);
+  bytes = {};
+  int skill = 0, joker = 0;
+  const long growth = PeakGrowthKib([&] {
+    const ProfileReader file(path);
+    skill = file.Int("Setup", "Skill", 0);
+    joker = file.Int("Setup", "Joker", 0);
+  });
+  EXPECT_EQ(skill, 2);
+  EXPECT_EQ(joker, -1);
+  if (growth < 0) GTEST_SKIP() << "the peak resident size cannot be reset here";
+  EXPECT_LT(growth, 200 * 1024) << "KiB";
 }
 
 }  // namespace

@@ -191,6 +191,27 @@ TEST(ConfirmName, TrimsCutsDefaultsAndSaves) {
   }
 }
 
+// A settings file above the size limit: the player is told once, and the file is neither read nor written.
+TEST(ScoresFileNotice, ATooLargeFileIsToldAndLeftAlone) {
+  TempFolder folder;
+  const std::string path = folder.File("r.INI");
+  EXPECT_EQ(ScoresFileNotice(path), "");  // missing
+  WriteBytes(path, "[Score]\nScore0=300,12,0,12657\nGamer0=Taro\n");
+  EXPECT_EQ(ScoresFileNotice(path), "");
+  std::filesystem::resize_file(path, MaxProfileBytes + 1);
+  const std::string notice = ScoresFileNotice(path);
+  EXPECT_NE(notice.find(path), std::string::npos) << notice;
+  EXPECT_EQ(notice, texts::SettingsFileTooLarge(path));
+  ScoreTable table = LoadScores(path);
+  EXPECT_EQ(table[0].PlayerName, DefaultName);
+  const ScoreView view = PlaceCandidate(table, 100, 3, 0);
+  EXPECT_FALSE(ConfirmName(path, table, view.NewEntryIndex, "Hanako"));
+  EXPECT_FALSE(ClearAndSaveScores(path, table));
+  EXPECT_EQ(std::filesystem::file_size(path), MaxProfileBytes + 1);
+  EXPECT_EQ(ReadBytes(path).substr(0, 14), "[Score]\nScore0");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary
+}
+
 TEST(ConfirmName, NothingPlacedWritesNothing) {
   TempFolder folder;
   const std::string path = folder.File("r.INI");

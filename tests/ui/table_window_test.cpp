@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ai/search_player.h"
-#include "core/game.h"
+#include "game/game.h"
+#include "game/search_player.h"
 #include "qt_app_fixture.h"
 #include "table/layout.h"
 #include "ui/pictures.h"
@@ -74,34 +74,34 @@ TEST_F(TableWindowTest, TitleScreenShowsOnlyTheStartButtonAsDefault) {
 
 TEST_F(TableWindowTest, AHandIsPlayedThroughButtonsKeysMouseAndTheTimer) {
   window.ButtonOf(CmdStart)->click();
-  ASSERT_EQ(game.Phase, PhaseExchange);
+  ASSERT_EQ(game.phase(), Phase::Exchange);
   EXPECT_TRUE(window.ButtonOf(CmdSwap)->isVisible());
   EXPECT_TRUE(window.ButtonOf(CmdStart)->isHidden());
   Key(Qt::Key_Return);  // the forced exchange
-  ASSERT_EQ(game.Phase, PhasePlay);
-  ASSERT_EQ(game.CurrentSeat, 0);
+  ASSERT_EQ(game.phase(), Phase::Play);
+  ASSERT_EQ(game.currentSeat(), 0);
   EXPECT_TRUE(window.ButtonOf(CmdPass)->isEnabled());
   // A press on the human's first card raises it.
   Click(CardX(0, 1) + 3, CardY(0, 1) + 50);
-  EXPECT_EQ(game.SelectedCount, 1);
-  EXPECT_TRUE(game.IsRaised(game.players[0].FirstSprite));
-  EXPECT_EQ(window.ButtonOf(CmdOkay)->isEnabled(), game.model.buttons[CmdOkay].enabled);
+  EXPECT_EQ(game.selectedCount(), 1);
+  EXPECT_TRUE(game.isRaised(game.players()[0].FirstSprite));
+  EXPECT_EQ(window.ButtonOf(CmdOkay)->isEnabled(), game.model().buttons[CmdOkay].enabled);
   // Shift passes; the timer then plays the computer seats until the turn comes back.
   Key(Qt::Key_Shift);
-  EXPECT_EQ(game.SelectedCount, 0);
+  EXPECT_EQ(game.selectedCount(), 0);
   EXPECT_TRUE(window.PaceTimer().isActive());
   EXPECT_EQ(window.PaceTimer().interval(), 300);
-  EXPECT_TRUE(RunUntil([&] { return game.CurrentSeat == 0 || game.Phase != PhasePlay; }));
+  EXPECT_TRUE(RunUntil([&] { return game.currentSeat() == 0 || game.phase() != Phase::Play; }));
   if (!qEnvironmentVariableIsEmpty("RATOBA_SCREENSHOT_PLAY"))
     window.Canvas()->grab().save(qEnvironmentVariable("RATOBA_SCREENSHOT_PLAY"));
-  EXPECT_FALSE(window.PaceTimer().isActive() && game.CurrentSeat == 0 && !game.PaceMaker.enabled);
+  EXPECT_FALSE(window.PaceTimer().isActive() && game.currentSeat() == 0 && !game.paceMaker().enabled);
 }
 
 TEST_F(TableWindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
   window.ButtonOf(CmdStart)->click();
   window.close();
   EXPECT_TRUE(table.Ended());
-  EXPECT_TRUE(game.ended);
+  EXPECT_TRUE(game.ended());
   EXPECT_FALSE(window.PaceTimer().isActive());
 }
 

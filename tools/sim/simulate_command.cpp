@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "ai/search_player.h"
-#include "core/autopilot.h"
-#include "core/game.h"
+#include "game/autopilot.h"
+#include "game/game.h"
+#include "game/game_files.h"
+#include "game/quiet_table.h"
+#include "game/search_player.h"
 #include "sim/commands.h"
 #include "sim/trace_writer.h"
-#include "store/game_files.h"
 #include "store/paths.h"
-#include "table/quiet_table.h"
 
 namespace ratoba::sim {
 
@@ -122,7 +122,7 @@ class TracedSearchStrategy final : public HumanStrategy {
       : search_(computer), observer_(observer) {}
   SlotList ChooseExchange(const Game& game, int amount) override {
     const SlotList slots = search_.ChooseExchange(game, amount);
-    observer_.OnGiveaway(0, game.hands[0], game.players[0].Dealt, amount, slots);
+    observer_.OnGiveaway(0, game.hands()[0], game.players()[0].Dealt, amount, slots);
     return slots;
   }
   PlayOrder ChoosePlay(const Game& game) override { return search_.ChoosePlay(game); }
@@ -142,7 +142,7 @@ void PrintSummary(const Game& game, const Tally& tally, const QuietTable& table,
       "average turns per hand: %.2f\n",
       tally.handsEnded ? static_cast<double>(tally.turns) / static_cast<double>(tally.handsEnded) : 0.0);
   for (int s = 0; s < SeatCount; ++s) {
-    std::printf("seat %d: points %d, titles held 0:%d 1:%d 2:%d 3:%d\n", s, game.players[s].Points,
+    std::printf("seat %d: points %d, titles held 0:%d 1:%d 2:%d 3:%d\n", s, game.players()[s].Points,
                 tally.titleHeld[s][0], tally.titleHeld[s][1], tally.titleHeld[s][2], tally.titleHeld[s][3]);
   }
   std::printf("hands per second: %.0f\n",

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/seams.h"
+#include "game/seams.h"
 
 namespace ratoba::sim {
 

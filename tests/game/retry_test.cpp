@@ -1,12 +1,12 @@
 // The retry command end to end: the game records its deals in a folder and replays the last one.
 #include <gtest/gtest.h>
 
-#include "ai/search_player.h"
-#include "core/game.h"
+#include "game/game.h"
+#include "game/game_files.h"
+#include "game/search_player.h"
+#include "game/silent_table.h"
 #include "store/deal_record.h"
-#include "store/game_files.h"
-#include "table/silent_table.h"
-#include "temp_folder.h"
+#include "store/temp_folder.h"
 
 namespace ratoba::testing {
 namespace {
@@ -41,21 +41,21 @@ TEST_P(Retry, ReplaysTheRecordedDealWhateverTheJokerSettingSays) {
   {
     auto game = NewGame(recordedWithJoker);
     game->PressButton(CmdStart);
-    dealt = game->players;
-    hands = game->hands;
-    EXPECT_EQ(game->players[0].Dealt, recordedWithJoker ? 14 : 13);
+    dealt = game->players();
+    hands = game->hands();
+    EXPECT_EQ(game->players()[0].Dealt, recordedWithJoker ? 14 : 13);
   }
   // A new run with the other joker setting: retry from the title screen replays the record.
   auto game = NewGame(!recordedWithJoker);
   game->PressButton(CmdRetry);
   ASSERT_TRUE(table.messages.empty());
-  EXPECT_EQ(game->HandNumber, 1);
-  EXPECT_EQ(game->Phase, PhaseExchange);
+  EXPECT_EQ(game->handNumber(), 1);
+  EXPECT_EQ(game->phase(), Phase::Exchange);
   for (Seat s = 0; s < SeatCount; ++s) {
-    EXPECT_EQ(game->players[s].Dealt, dealt[s].Dealt);
-    EXPECT_EQ(game->players[s].FirstSprite, dealt[s].FirstSprite);
+    EXPECT_EQ(game->players()[s].Dealt, dealt[s].Dealt);
+    EXPECT_EQ(game->players()[s].FirstSprite, dealt[s].FirstSprite);
   }
-  EXPECT_EQ(game->hands, hands);
+  EXPECT_EQ(game->hands(), hands);
   // The replay wrote nothing: no numbered copy was made.
   EXPECT_FALSE(Exists(folder.File("Zcard.001")));
 }
@@ -66,22 +66,22 @@ TEST_F(Retry, ABrokenRecordIsRefusedAndTheGameStaysAsItWas) {
   auto game = NewGame(false);
   game->PressButton(CmdStart);
   game->KeyDown(VkReturn);
-  const Hands before = game->hands;
-  const int handNumber = game->HandNumber;
+  const Hands before = game->hands();
+  const int handNumber = game->handNumber();
   // Seat 2 holds a card twice.
   SeatRecord seat2 = ReadSeatRecord(folder.File("Zcard.CRD"), 2);
   seat2.Hand[2] = seat2.Hand[1];
   ASSERT_TRUE(WriteSeatRecord(folder.File("Zcard.CRD"), 2, seat2.Player, seat2.Hand));
   game->MenuRetry();
   ASSERT_EQ(table.messages.size(), 1u);
-  EXPECT_EQ(game->HandNumber, handNumber);
-  EXPECT_EQ(game->hands, before);
-  EXPECT_EQ(game->Phase, PhasePlay);
+  EXPECT_EQ(game->handNumber(), handNumber);
+  EXPECT_EQ(game->hands(), before);
+  EXPECT_EQ(game->phase(), Phase::Play);
   // A missing record is refused the same way.
   std::filesystem::remove(folder.File("Zcard.CRD"));
   game->MenuRetry();
   EXPECT_EQ(table.messages.size(), 2u);
-  EXPECT_EQ(game->HandNumber, handNumber);
+  EXPECT_EQ(game->handNumber(), handNumber);
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "ai/search_player.h"
-#include "core/game.h"
 #include "fixtures.h"
-#include "table/silent_table.h"
+#include "game/game.h"
+#include "game/search_player.h"
+#include "game/silent_table.h"
+#include "game_test_access.h"
 
 namespace ratoba::testing {
 using namespace ratoba::fixtures;
@@ -60,15 +61,15 @@ class GameTest : public ::testing::Test {
   }
   // Drives ticks until the human may act or the hand is over (at most a few hundred).
   void RunComputers() {
-    for (int i = 0; i < 500 && game->Phase == PhasePlay && game->PaceMaker.enabled; ++i) {
-      if (game->CurrentSeat == 0 && game->model.ButtonActive(CmdPass)) return;
+    for (int i = 0; i < 500 && game->phase() == Phase::Play && game->paceMaker().enabled; ++i) {
+      if (game->currentSeat() == 0 && game->model().ButtonActive(CmdPass)) return;
       game->Tick();
     }
   }
-  int HumanSprite(int slot) const { return game->players[0].FirstSprite + slot - 1; }
+  int HumanSprite(int slot) const { return game->players()[0].FirstSprite + slot - 1; }
   int SlotOfCard(Seat seat, CardCode card) const {
     for (int s = 1; s <= HandSlots; ++s)
-      if (game->hands[seat][s] == card) return s;
+      if (game->hands()[seat][s] == card) return s;
     return 0;
   }
   void Raise(CardCode card) { game->MouseDown(HumanSprite(SlotOfCard(0, card))); }

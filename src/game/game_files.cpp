@@ -1,4 +1,4 @@
-#include "store/game_files.h"
+#include "game/game_files.h"
 
 #include "store/deal_record.h"
 #include "store/settings.h"

@@ -1,8 +1,8 @@
 // The buttons, the Game menu and the end of the program.
 #include <string>
 
-#include "core/game.h"
 #include "core/texts.h"
+#include "game/game.h"
 
 namespace ratoba {
 
@@ -12,7 +12,7 @@ void Game::PressButton(Button button) {
 
 // A click reaches only a visible, enabled button.
 void Game::PressButtonNow(Button button) {
-  if (button < 0 || button >= ButtonCount || !model.ButtonActive(button)) return;
+  if (button < 0 || button >= ButtonCount || !model_.ButtonActive(button)) return;
   switch (button) {
     case CmdStart:
       StartGame();
@@ -54,90 +54,86 @@ void Game::CommandRetry() {
 }
 
 void Game::CommandQuit() {
-  if (players[0].Points > 0) {
-    CandidateScore = players[0].Points;
-    CandidateHands = HandNumber;
-    CandidateReserved = 0;
-    table_.OpenScoreWindow(CandidateScore, CandidateHands, CandidateReserved);
+  if (players_[0].Points > 0) {
+    table_.OpenScoreWindow(players_[0].Points, handNumber_, 0);
   }
   StopGame();
 }
 
 void Game::StopGame() {
-  Phase = PhaseIdle;
-  model.ShowPicture(PicTitle, true);
-  model.BringPictureToFront(PicTitle);
-  for (Button b : {CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit}) model.SetButton(b, false, false, RoleNone);
+  phase_ = Phase::Idle;
+  model_.ShowPicture(PicTitle, true);
+  model_.BringPictureToFront(PicTitle);
+  for (Button b : {CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit}) model_.SetButton(b, false, false, RoleNone);
   // Buttons always stand in front of the table's pictures, the revolution mark included.
-  model.SetButton(CmdStart, true, true, RoleDefault);
-  if (settings.DebugOn) model.SetButton(CmdRetry, true, true, RoleCancel);
+  model_.SetButton(CmdStart, true, true, RoleDefault);
+  if (settings_.DebugOn) model_.SetButton(CmdRetry, true, true, RoleCancel);
 }
 
 void Game::MenuStop() {
   Handle([&] {
-    if (menuStopEnabled) StopGame();
+    if (menus_.stopEnabled) StopGame();
   });
 }
 
 void Game::MenuScore() {
   Handle([&] {
-    CandidateScore = CandidateHands = CandidateReserved = 0;
     table_.OpenScoreWindow(0, 0, 0);
   });
 }
 
 void Game::OpenGameMenu() {
-  menuStopEnabled = Phase >= PhaseBetweenHands && Phase <= PhasePlay;
+  menus_.stopEnabled = phase_ >= Phase::BetweenHands && phase_ <= Phase::Play;
   for (int i = 0; i < 3; ++i) {
-    menuSkillChecked[i] = settings.Skill == i;
-    menuSkillEnabled[i] = Phase == PhaseIdle;
+    menus_.skillChecked[i] = settings_.Skill == i;
+    menus_.skillEnabled[i] = phase_ == Phase::Idle;
   }
 }
 
 void Game::ChooseSkill(int skill) {
   Handle([&] {
-    if (skill < 0 || skill > 2 || !menuSkillEnabled[skill]) return;
-    settings.Skill = skill;
+    if (skill < 0 || skill > 2 || !menus_.skillEnabled[skill]) return;
+    settings_.Skill = skill;
     SaveSettings();
   });
 }
 
 void Game::OpenSetupMenu() {
-  if (Phase == PhaseStartup || Phase == PhaseIdle)
-    menuRulesEnabled = true;
-  else if (Phase >= PhaseBetweenHands && Phase <= PhasePlay)
-    menuRulesEnabled = false;
+  if (phase_ == Phase::Startup || phase_ == Phase::Idle)
+    menus_.rulesEnabled = true;
+  else if (phase_ >= Phase::BetweenHands && phase_ <= Phase::Play)
+    menus_.rulesEnabled = false;
 }
 
 void Game::SwitchJoker() {
   Handle([&] {
-    if (!menuRulesEnabled) return;
-    settings.UseJoker = SwitchFlag(settings.UseJoker);
+    if (!menus_.rulesEnabled) return;
+    settings_.UseJoker = SwitchFlag(settings_.UseJoker);
     SaveSettings();
   });
 }
 
 void Game::SwitchDecay() {
   Handle([&] {
-    if (!menuRulesEnabled) return;
-    settings.DecayOn = SwitchFlag(settings.DecayOn);
+    if (!menus_.rulesEnabled) return;
+    settings_.DecayOn = SwitchFlag(settings_.DecayOn);
     SaveSettings();
   });
 }
 
 void Game::SaveSettings() {
-  if (settingsStore_) settingsStore_->WriteSettings(settings);
+  if (settingsStore_) settingsStore_->WriteSettings(settings_);
 }
 
-void Game::SetDebug(bool on) { settings.DebugOn = on ? -1 : 0; }
-void Game::SwitchSort() { settings.SortOn = SwitchFlag(settings.SortOn); }
-void Game::SwitchProof() { settings.ProofOn = SwitchFlag(settings.ProofOn); }
+void Game::SetDebug(bool on) { settings_.DebugOn = on ? -1 : 0; }
+void Game::SwitchSort() { settings_.SortOn = SwitchFlag(settings_.SortOn); }
+void Game::SwitchProof() { settings_.ProofOn = SwitchFlag(settings_.ProofOn); }
 
 void Game::CloseProgram() {
-  if (ended) return;
+  if (ended_) return;
   if (!table_.QuitHelp())
     table_.ShowMessage(std::string(texts::HelpError), std::string(texts::AppTitle), MessageIcon::None);
-  ended = true;
+  ended_ = true;
   table_.EndProgram();
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ai/slot_list.h"
 #include "core/cards.h"
 #include "core/field.h"
+#include "core/slot_list.h"
 
 namespace ratoba {
 

@@ -1,28 +1,28 @@
 // The title and score labels beside each seat.
 #include <string>
 
-#include "core/game.h"
 #include "core/texts.h"
+#include "game/game.h"
 
 namespace ratoba {
 
 void Game::DrawTitleLabel(Seat seat, bool highlight) {
-  model.titleLabels[seat] = {std::string(texts::TitleText(players[seat].Title)), highlight};
+  model_.titleLabels[seat] = {std::string(texts::TitleText(players_[seat].Title)), highlight};
 }
 
 void Game::DrawScoreLabel(Seat seat) {
-  const int points = players[seat].Points;
-  model.scoreLabels[seat] = {(points > 0 ? "+" : "") + std::to_string(points), false};
+  const int points = players_[seat].Points;
+  model_.scoreLabels[seat] = {(points > 0 ? "+" : "") + std::to_string(points), false};
 }
 
 void Game::ShowSeatLabels() {
   for (Seat s = 0; s < SeatCount; ++s) {
     DrawTitleLabel(s, false);
-    model.ShowPicture(PicLayer(s), true);
+    model_.ShowPicture(PicLayer(s), true);
   }
   for (Seat s = 0; s < SeatCount; ++s) {
     DrawScoreLabel(s);
-    model.ShowPicture(PicScore(s), true);
+    model_.ShowPicture(PicScore(s), true);
   }
 }
 

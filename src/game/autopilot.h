@@ -2,8 +2,8 @@
 // moves through the human's own inputs (mouse presses on his cards and the buttons).
 #pragma once
 
-#include "ai/slot_list.h"
-#include "core/game.h"
+#include "core/slot_list.h"
+#include "game/game.h"
 
 namespace ratoba {
 

@@ -6,10 +6,10 @@
 #include <random>
 #include <set>
 
-#include "ai/search_player.h"
-#include "core/autopilot.h"
 #include "core/rules.h"
-#include "table/silent_table.h"
+#include "game/autopilot.h"
+#include "game/search_player.h"
+#include "game/silent_table.h"
 
 namespace ratoba {
 namespace {
@@ -20,7 +20,7 @@ class RandomHuman final : public HumanStrategy {
 
   SlotList ChooseExchange(const Game& game, int amount) override {
     std::vector<int> slots;
-    for (int s = 1; s <= game.players[0].Dealt; ++s) slots.push_back(s);
+    for (int s = 1; s <= game.players()[0].Dealt; ++s) slots.push_back(s);
     std::shuffle(slots.begin(), slots.end(), engine_);
     SlotList chosen;
     for (int i = 0; i < amount; ++i) chosen.Add(slots[i]);
@@ -31,19 +31,19 @@ class RandomHuman final : public HumanStrategy {
   // that the rules accept, as judged by the same check the OK button uses.
   PlayOrder ChoosePlay(const Game& game) override {
     std::vector<int> held;
-    for (int s = 1; s <= game.players[0].Dealt; ++s)
-      if (game.hands[0][s] != NoCard) held.push_back(s);
+    for (int s = 1; s <= game.players()[0].Dealt; ++s)
+      if (game.hands()[0][s] != NoCard) held.push_back(s);
     std::vector<PlayOrder> legal;
     SilentTable quiet;
     const unsigned n = static_cast<unsigned>(held.size());
     for (unsigned mask = 1; mask < (1u << n); ++mask) {
       const int count = std::popcount(mask);
-      if (count > 6 || (game.field.FieldKind != PlayNone && count != game.field.FieldCount)) continue;
+      if (count > 6 || (game.field().FieldKind != PlayNone && count != game.field().FieldCount)) continue;
       RaisedSlots raised{};
       for (unsigned b = 0; b < n; ++b)
         if (mask & (1u << b)) raised[held[b]] = true;
       const SelectionVerdict v =
-          CheckSelection(game.hands[0], game.players[0].Dealt, raised, count, game.field, quiet);
+          CheckSelection(game.hands()[0], game.players()[0].Dealt, raised, count, game.field(), quiet);
       if (v.Legal) legal.push_back(v.Order);
     }
     if (legal.empty() || std::uniform_int_distribution<int>(0, 4)(engine_) == 0) return PlayOrder{};
@@ -81,9 +81,27 @@ void ExpectDeckConserved(const Game& game, const Ledger& ledger) {
   std::multiset<CardCode> everywhere = ledger.played;
   for (Seat s = 0; s < SeatCount; ++s)
     for (int i = 1; i <= HandSlots; ++i)
-      if (game.hands[s][i] != NoCard) everywhere.insert(game.hands[s][i]);
+      if (game.hands()[s][i] != NoCard) everywhere.insert(game.hands()[s][i]);
   ASSERT_EQ(everywhere, ledger.dealt);
   ASSERT_EQ(std::set<CardCode>(everywhere.begin(), everywhere.end()).size(), everywhere.size());
+}
+
+// Every raised card of the human stands RaiseHeight above his row, every other card he holds
+// stands in it, and the count of the selection is the count of raised cards.
+void ExpectSelectionShown(const Game& game) {
+  const PlayerRecord& human = game.players()[0];
+  int raised = 0;
+  for (int slot = 1; slot <= human.Dealt; ++slot) {
+    const int sprite = human.FirstSprite + slot - 1;
+    const Sprite& card = game.model().sprites[sprite];
+    if (!card.visible) {
+      ASSERT_FALSE(game.isRaised(sprite)) << "slot " << slot;
+      continue;
+    }
+    ASSERT_EQ(card.top, CardY(0, slot) - (game.isRaised(sprite) ? RaiseHeight : 0)) << "slot " << slot;
+    raised += game.isRaised(sprite);
+  }
+  ASSERT_EQ(game.selectedCount(), raised);
 }
 
 struct PlayoutCase {
@@ -112,17 +130,10 @@ TEST_P(Playout, InvariantsHoldOverManySeededGames) {
       const Autopilot::Step step = autopilot.Advance(game);
       ASSERT_NE(step, Autopilot::Step::Stuck) << "seed " << seed;
       ExpectDeckConserved(game, ledger);
-      ASSERT_EQ(game.SelectedCount,
-                [&] {
-                  int raised = 0;
-                  for (int s = game.players[0].FirstSprite; s <= game.LastSprite(0); ++s)
-                    raised += game.IsRaised(s);
-                  return raised;
-                }())
-          << "seed " << seed;
+      ASSERT_NO_FATAL_FAILURE(ExpectSelectionShown(game)) << "seed " << seed;
       if (step == Autopilot::Step::HandOver) {
         int sum = 0;
-        for (const PlayerRecord& p : game.players) sum += p.Points;
+        for (const PlayerRecord& p : game.players()) sum += p.Points;
         ASSERT_EQ(sum, 0);
         game.PressButton(CmdNext);
       }

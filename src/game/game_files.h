@@ -1,7 +1,7 @@
 // The game's deal record and settings kept in the program's folder.
 #pragma once
 
-#include "core/seams.h"
+#include "game/seams.h"
 #include "store/paths.h"
 
 namespace ratoba {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ai/search.h"
-#include "core/seams.h"
+#include "game/seams.h"
 
 namespace ratoba {
 
@@ -10,7 +10,8 @@ class SearchPlayer final : public ComputerPlayer {
  public:
   explicit SearchPlayer(ErrorReporter& errors, ProofHook* hook = nullptr) : errors_(errors), hook_(hook) {}
 
-  PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field, bool proofOn) override;
+  PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field,
+                       bool proofOn) override;
   SlotList ChooseGiveaway(Seat seat, const HandRow& hand, int dealt, int want, bool proofOn) override;
 
  private:

@@ -1,4 +1,4 @@
-#include "ai/search_player.h"
+#include "game/search_player.h"
 
 #include "ai/exchange_choice.h"
 

@@ -1,23 +1,23 @@
-#include "core/autopilot.h"
+#include "game/autopilot.h"
 
 namespace ratoba {
 
 Autopilot::Step Autopilot::Advance(Game& game) {
-  if (game.ended) return Step::Stuck;
-  switch (game.Phase) {
-    case PhaseExchange:
+  if (game.ended()) return Step::Stuck;
+  switch (game.phase()) {
+    case Phase::Exchange:
       Exchange(game);
       return Step::Acted;
-    case PhasePlay:
-      if (game.CurrentSeat == 0 && game.model.ButtonActive(CmdPass)) {
+    case Phase::Play:
+      if (game.currentSeat() == 0 && game.model().ButtonActive(CmdPass)) {
         Play(game);
         return Step::Acted;
       }
-      if (!game.PaceMaker.enabled) return Step::Stuck;
+      if (!game.paceMaker().enabled) return Step::Stuck;
       game.Tick();
       return Step::Acted;
-    case PhaseBetweenHands:
-      return game.model.ButtonActive(CmdNext) ? Step::HandOver : Step::Stuck;
+    case Phase::BetweenHands:
+      return game.model().ButtonActive(CmdNext) ? Step::HandOver : Step::Stuck;
     default:
       return Step::Stuck;
   }
@@ -28,20 +28,20 @@ void Autopilot::RaiseExactly(Game& game, const SlotList& slots) {
   std::array<bool, HandSlots + 1> wanted{};
   for (int e = 1; e <= slots.Count; ++e)
     if (slots.Slots[e] >= 1 && slots.Slots[e] <= HandSlots) wanted[slots.Slots[e]] = true;
-  const PlayerRecord& human = game.players[0];
+  const PlayerRecord& human = game.players()[0];
   for (int pass = 0; pass < 2; ++pass) {
     for (int slot = 1; slot <= human.Dealt; ++slot) {
       const int sprite = human.FirstSprite + slot - 1;
-      const bool lower = pass == 0 && game.IsRaised(sprite) && !wanted[slot];
-      const bool raise = pass == 1 && game.IsLowered(sprite) && wanted[slot];
+      const bool lower = pass == 0 && game.isRaised(sprite) && !wanted[slot];
+      const bool raise = pass == 1 && !game.isRaised(sprite) && wanted[slot];
       if (lower || raise) game.MouseDown(sprite);
     }
   }
 }
 
 void Autopilot::Exchange(Game& game) {
-  if (game.HumanExchangeAmount > 0)
-    RaiseExactly(game, strategy_.ChooseExchange(game, game.HumanExchangeAmount));
+  if (game.humanExchangeAmount() > 0)
+    RaiseExactly(game, strategy_.ChooseExchange(game, game.humanExchangeAmount()));
   game.PressButton(CmdSwap);
 }
 
@@ -51,7 +51,7 @@ void Autopilot::Play(Game& game) {
     SlotList raise;
     for (int e = 1; e <= choice.Count; ++e) raise.Add(choice.Slots[e]);
     RaiseExactly(game, raise);
-    if (game.model.ButtonActive(CmdOkay)) {
+    if (game.model().ButtonActive(CmdOkay)) {
       game.PressButton(CmdOkay);
       return;
     }
@@ -61,11 +61,11 @@ void Autopilot::Play(Game& game) {
 }
 
 SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
-  return computer_.ChooseGiveaway(0, game.hands[0], game.players[0].Dealt, amount, false);
+  return computer_.ChooseGiveaway(0, game.hands()[0], game.players()[0].Dealt, amount, false);
 }
 
 PlayOrder SearchStrategy::ChoosePlay(const Game& game) {
-  return computer_.ChoosePlay(0, game.hands[0], game.players[0].Dealt, game.field, false);
+  return computer_.ChoosePlay(0, game.hands()[0], game.players()[0].Dealt, game.field(), false);
 }
 
 }  // namespace ratoba

@@ -1,21 +1,21 @@
 // Start-up, the start of a game and of each hand, the deal and the hand-over to play.
-#include "core/game.h"
+#include "game/game.h"
 
 #include "ai/weights.h"
 
 namespace ratoba {
 
 Game::Game(const GameServices& services, const Settings& initial)
-    : settings(initial),
-      table_(services.table),
+    : table_(services.table),
       random_(services.random),
       computer_(services.computer),
       records_(services.records),
       observer_(services.observer),
-      settingsStore_(services.settingsStore) {}
+      settingsStore_(services.settingsStore),
+      settings_(initial) {}
 
 void Game::Handle(const std::function<void()>& body) {
-  if (ended || busy_) return;  // handlers never run inside one another
+  if (ended_ || busy_) return;  // handlers never run inside one another
   busy_ = true;
   body();
   busy_ = false;
@@ -23,7 +23,7 @@ void Game::Handle(const std::function<void()>& body) {
 }
 
 void Game::Tick() {
-  if (!PaceMaker.enabled) return;  // a stopped timer has no tick due, however late one arrives
+  if (!paceMaker_.enabled) return;  // a stopped timer has no tick due, however late one arrives
   if (busy_) {
     pendingTick_ = true;  // ticks that fall due during a handler collapse into one
     return;
@@ -34,9 +34,9 @@ void Game::Tick() {
 // A tick that fell due while a handler ran runs right after it, unless the handler stopped or
 // restarted the timer (then the next tick is a full interval away).
 void Game::RunPendingTicks() {
-  while (pendingTick_ && !ended) {
+  while (pendingTick_ && !ended_) {
     pendingTick_ = false;
-    if (!PaceMaker.enabled) break;
+    if (!paceMaker_.enabled) break;
     busy_ = true;
     PlayComputerTurn();
     busy_ = false;
@@ -44,8 +44,8 @@ void Game::RunPendingTicks() {
 }
 
 void Game::EnablePaceMaker(bool enabled) {
-  if (enabled && !PaceMaker.enabled) ++PaceMaker.armCount;
-  PaceMaker.enabled = enabled;
+  if (enabled && !paceMaker_.enabled) ++paceMaker_.armCount;
+  paceMaker_.enabled = enabled;
   pendingTick_ = false;
 }
 
@@ -56,50 +56,50 @@ void Game::RearmPaceMaker() {
 
 void Game::Load(int dpi) {
   Handle([&] {
-    Phase = PhaseStartup;
-    layout = LayoutTable(dpi);
+    phase_ = Phase::Startup;
+    layout_ = LayoutTable(dpi);
     BuildOrderTables();
     InitWeights();
     InitExchangeAmounts();
     HideAllButtons();
-    for (Picture p : {PicKakumei, PicNext}) model.ShowPicture(p, false);
+    for (Picture p : {PicKakumei, PicNext}) model_.ShowPicture(p, false);
     for (Seat s = 0; s < SeatCount; ++s) {
-      model.ShowPicture(PicLayer(s), false);
-      model.ShowPicture(PicScore(s), false);
-      model.ShowPicture(PicPass(s), false);
+      model_.ShowPicture(PicLayer(s), false);
+      model_.ShowPicture(PicScore(s), false);
+      model_.ShowPicture(PicPass(s), false);
     }
     EnablePaceMaker(false);
-    debugMenuVisible = settings.DebugOn != 0;
+    menus_.debugVisible = settings_.DebugOn != 0;
     ShowTitleScreen();
-    Phase = PhaseIdle;
+    phase_ = Phase::Idle;
   });
 }
 
 void Game::HideAllButtons() {
-  for (int b = 0; b < ButtonCount; ++b) model.SetButton(static_cast<Button>(b), false, false, RoleNone);
+  for (int b = 0; b < ButtonCount; ++b) model_.SetButton(static_cast<Button>(b), false, false, RoleNone);
 }
 
 void Game::StartGame() {
-  Phase = PhaseBetweenHands;
+  phase_ = Phase::BetweenHands;
   const int firstTitles[SeatCount] = {0, 3, 2, 1};
   for (Seat s = 0; s < SeatCount; ++s) {
-    players[s].NextTitle = firstTitles[s];
-    players[s].Points = 0;
+    players_[s].NextTitle = firstTitles[s];
+    players_[s].Points = 0;
   }
-  HandNumber = 0;
+  handNumber_ = 0;
   StartHand(nullptr);
 }
 
 void Game::StartHand(const RecordedDeal* replay) {
-  ++HandNumber;
+  ++handNumber_;
   EnablePaceMaker(false);
-  PaceMaker.interval = 300;
+  paceMaker_.interval = 300;
   HideAllButtons();
-  for (Picture p : {PicTitle, PicKakumei, PicNext}) model.ShowPicture(p, false);
-  for (Seat s = 0; s < SeatCount; ++s) model.ShowPicture(PicPass(s), false);
+  for (Picture p : {PicTitle, PicKakumei, PicNext}) model_.ShowPicture(p, false);
+  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPass(s), false);
   HideTableSprites();
-  for (int i = 1; i <= 53; ++i) model.sprites[i].visible = false;
-  for (HandRow& row : hands) row.fill(NoCard);
+  for (int i = 1; i <= 53; ++i) HideCard(i);
+  for (HandRow& row : hands_) row.fill(NoCard);
   if (replay)
     RestoreDeal(*replay);
   else
@@ -116,29 +116,28 @@ void Game::StartHand(const RecordedDeal* replay) {
 void Game::LayOutDealtCards() {
   for (int i = 1; i <= HandSlots; ++i) {
     for (Seat s = 0; s < SeatCount; ++s) {
-      const CardCode card = hands[s][i];
+      const CardCode card = hands_[s][i];
       if (card == NoCard) continue;
-      const int sprite = players[s].FirstSprite + i - 1;
+      const int sprite = players_[s].FirstSprite + i - 1;
       SetCardFace(sprite, card, s, false);
-      model.PlaceSprite(sprite, CardX(s, i), CardY(s, i));
-      model.BringToFront(sprite);
-      model.sprites[sprite].visible = true;
+      PlaceCard(sprite, CardX(s, i), CardY(s, i));
+      model_.BringToFront(sprite);
+      ShowCard(sprite);
     }
   }
 }
 
 void Game::ResetHandState() {
-  PlayedCount.fill(0);
-  SelectedCount = 0;
-  field = FieldState{};
-  FinishedCount = 0;
-  CursorSprite = 0;
+  playedCount_.fill(0);
+  field_ = FieldState{};
+  finishedCount_ = 0;
+  cursorSprite_ = 0;
 }
 
 void Game::DealHand() {
-  const int n = BuildDeck(deck, settings.UseJoker ? 0u : 1u, random_);
+  const int n = BuildDeck(deck_, settings_.UseJoker ? 0u : 1u, random_);
   const int base = n / 4;
-  for (PlayerRecord& p : players) {
+  for (PlayerRecord& p : players_) {
     p.Title = p.NextTitle;
     p.NextTitle = 0;
     p.Dealt = base;
@@ -146,23 +145,23 @@ void Game::DealHand() {
   }
   ChooseLeader();
   ShowSeatLabels();
-  Seat seat = CurrentSeat;
-  for (int extra = n - 4 * base; extra > 0; --extra, seat = NextSeat(seat)) ++players[seat].Dealt;
+  Seat seat = currentSeat_;
+  for (int extra = n - 4 * base; extra > 0; --extra, seat = NextSeat(seat)) ++players_[seat].Dealt;
   int d = 1;
   for (Seat s = 0; s < SeatCount; ++s) {
-    PlayerRecord& p = players[s];
+    PlayerRecord& p = players_[s];
     p.CardsLeft = p.Dealt;
     p.FirstSprite = d;
-    for (int slot = 1; slot <= p.Dealt; ++slot) hands[s][slot] = DrawCard(deck);
+    for (int slot = 1; slot <= p.Dealt; ++slot) hands_[s][slot] = DrawCard(deck_);
     d += p.Dealt;
   }
-  records_.RecordDeal(players, hands);
-  if (observer_) observer_->OnDeal(HandNumber, players, hands, CurrentSeat);
+  records_.RecordDeal(players_, hands_);
+  if (observer_) observer_->OnDeal(handNumber_, players_, hands_, currentSeat_);
 }
 
 void Game::RestoreDeal(const RecordedDeal& deal) {
-  players = deal.players;
-  hands = deal.hands;
+  players_ = deal.players;
+  hands_ = deal.hands;
   ChooseLeader();
   ShowSeatLabels();
 }
@@ -170,20 +169,20 @@ void Game::RestoreDeal(const RecordedDeal& deal) {
 void Game::ChooseLeader() {
   Seat leader = 0;
   for (Seat s = SeatCount - 1; s >= 0; --s)
-    if (players[s].Title == 0) leader = s;
-  CurrentSeat = leader;
-  PreviousSeat = (leader + 3) % SeatCount;
-  LastPlayedSeat = leader;
+    if (players_[s].Title == 0) leader = s;
+  currentSeat_ = leader;
+  previousSeat_ = (leader + 3) % SeatCount;
+  lastPlayedSeat_ = leader;
 }
 
 void Game::StartPlay() {
-  Phase = PhasePlay;
-  DrawTitleLabel(CurrentSeat, true);
-  const bool humanLeads = CurrentSeat == 0;
+  phase_ = Phase::Play;
+  DrawTitleLabel(currentSeat_, true);
+  const bool humanLeads = currentSeat_ == 0;
   if (!humanLeads) EnablePaceMaker(true);
-  model.SetButton(CmdSwap, false, false, RoleNone);
-  model.SetButton(CmdOkay, true, false, RoleNone);
-  model.SetButton(CmdPass, true, humanLeads, humanLeads ? RoleCancel : RoleNone);
+  model_.SetButton(CmdSwap, false, false, RoleNone);
+  model_.SetButton(CmdOkay, true, false, RoleNone);
+  model_.SetButton(CmdPass, true, humanLeads, humanLeads ? RoleCancel : RoleNone);
 }
 
 }  // namespace ratoba

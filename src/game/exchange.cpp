@@ -1,19 +1,19 @@
-// The card exchange between titles, from the choice of cards to the settled hands.
+// The card exchange between titles, from the choice of cards to the settled hands_.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "ai/exchange_pick.h"
-#include "core/game.h"
+#include "game/game.h"
 
 namespace ratoba {
 
-void Game::InitExchangeAmounts() { ExchangeAmount = {-2, -1, 1, 2}; }
+void Game::InitExchangeAmounts() { exchangeAmounts_ = {-2, -1, 1, 2}; }
 
 Seat Game::FindPartner(Seat seat, int amount) {
   for (Seat s = 0; s < SeatCount; ++s)
-    if (s != seat && SeatExchangeAmount(s) == -amount) return s;
+    if (s != seat && exchangeAmount(s) == -amount) return s;
   ReportInternalError(111);
   return 0;
 }
@@ -21,7 +21,7 @@ Seat Game::FindPartner(Seat seat, int amount) {
 void Game::NudgeExchangeCards(Seat seat, const SlotList& slots) {
   const Offset toward = TowardTable(seat);
   for (int e = 1; e <= slots.Count; ++e) {
-    Sprite& sprite = model.sprites[players[seat].FirstSprite + slots.Slots[e] - 1];
+    Sprite& sprite = model_.sprites[players_[seat].FirstSprite + slots.Slots[e] - 1];
     sprite.left += toward.dx;
     sprite.top += toward.dy;
   }
@@ -30,75 +30,75 @@ void Game::NudgeExchangeCards(Seat seat, const SlotList& slots) {
 void Game::RecordExchange(Seat giver, int amount, const SlotList& slots, Seat receiver) {
   const int count = std::min(std::abs(amount), slots.Count);
   for (int i = 1; i <= count; ++i) {
-    if (ExchangeMoveCount >= static_cast<int>(ExchangeMoves.size()) - 1) return;
+    if (exchangeMoveCount_ >= static_cast<int>(exchangeMoves_.size()) - 1) return;
     const int slot = slots.Slots[i];
-    const int target = players[receiver].Dealt + i;
-    ExchangeMoves[++ExchangeMoveCount] = {ExchangeSprite(receiver, i),
-                                          players[giver].FirstSprite + slot - 1,
-                                          hands[giver][slot],
+    const int target = players_[receiver].Dealt + i;
+    exchangeMoves_[++exchangeMoveCount_] = {ExchangeSprite(receiver, i),
+                                          players_[giver].FirstSprite + slot - 1,
+                                          hands_[giver][slot],
                                           giver,
                                           receiver,
                                           target};
-    hands[receiver][target] = hands[giver][slot];
-    hands[giver][slot] = NoCard;
+    hands_[receiver][target] = hands_[giver][slot];
+    hands_[giver][slot] = NoCard;
   }
 }
 
 // The strongest cards a seat must give, or the weakest proposed to the human.
 SlotList Game::PickCards(Seat seat, int amount) {
-  const int dealt = players[seat].Dealt;
-  const SlotList slots = PickExchangeCards(hands[seat], dealt, amount, table_);
-  if (observer_) observer_->OnPick(seat, hands[seat], dealt, amount, slots);
+  const int dealt = players_[seat].Dealt;
+  const SlotList slots = PickExchangeCards(hands_[seat], dealt, amount, table_);
+  if (observer_) observer_->OnPick(seat, hands_[seat], dealt, amount, slots);
   return slots;
 }
 
 // The cards a computer seat with a high title chooses to give.
 SlotList Game::ChooseComputerCards(Seat seat, int amount) {
-  const int dealt = players[seat].Dealt;
-  const SlotList slots = computer_.ChooseGiveaway(seat, hands[seat], dealt, amount, settings.ProofOn != 0);
-  if (observer_) observer_->OnGiveaway(seat, hands[seat], dealt, amount, slots);
+  const int dealt = players_[seat].Dealt;
+  const SlotList slots = computer_.ChooseGiveaway(seat, hands_[seat], dealt, amount, settings_.ProofOn != 0);
+  if (observer_) observer_->OnGiveaway(seat, hands_[seat], dealt, amount, slots);
   return slots;
 }
 
 void Game::StartExchange() {
-  ExchangeMoveCount = 0;
+  exchangeMoveCount_ = 0;
   for (Seat seat = 0; seat < SeatCount; ++seat) {
-    const int amount = SeatExchangeAmount(seat);
+    const int amount = exchangeAmount(seat);
     const Seat partner = FindPartner(seat, amount);
     if (amount != 0) {
-      model.SetButton(CmdSwap, true, false, RoleNone);
+      model_.SetButton(CmdSwap, true, false, RoleNone);
       Repaint();
     }
-    if (seat == 0) HumanExchangeAmount = amount;
+    if (seat == 0) humanExchangeAmount_ = amount;
     if (amount == 0) continue;
     if (seat == 0) {
-      NudgeExchangeCards(0, PickCards(0, amount));  // the proposal stands raised
-      SelectedCount = std::abs(amount);
+      const SlotList proposal = PickCards(0, amount);  // the proposal stands raised
+      for (int e = 1; e <= proposal.Count; ++e) RaiseCard(players_[0].FirstSprite + proposal.Slots[e] - 1);
     } else {
       const SlotList slots = amount > 0 ? ChooseComputerCards(seat, amount) : PickCards(seat, amount);
       NudgeExchangeCards(seat, slots);
       RecordExchange(seat, amount, slots, partner);
     }
   }
-  if (ExchangeMoveCount != 0 || HumanExchangeAmount != 0) {
-    model.SetButton(CmdSwap, true, true, RoleDefault);
-    Phase = PhaseExchange;
+  if (exchangeMoveCount_ != 0 || humanExchangeAmount_ != 0) {
+    model_.SetButton(CmdSwap, true, true, RoleDefault);
+    phase_ = Phase::Exchange;
   } else {
     StartPlay();
   }
 }
 
 void Game::CommandSwap() {
-  if (SelectedCount != std::abs(HumanExchangeAmount)) return;
+  if (selectedCount_ != std::abs(humanExchangeAmount_)) return;
   ToggleCursorMark();
-  CursorSprite = 0;
-  model.SetButton(CmdSwap, true, false, RoleNone);
+  cursorSprite_ = 0;
+  model_.SetButton(CmdSwap, true, false, RoleNone);
   SlotList chosen;
-  const PlayerRecord& human = players[0];
-  for (int s = human.FirstSprite; s <= LastSprite(0); ++s)
-    if (IsRaised(s)) chosen.Add(s - human.FirstSprite + 1);
+  const PlayerRecord& human = players_[0];
+  for (int s = human.FirstSprite; s <= lastSprite(0); ++s)
+    if (isRaised(s)) chosen.Add(s - human.FirstSprite + 1);
   if (observer_) observer_->OnSwap(chosen);
-  RecordExchange(0, HumanExchangeAmount, chosen, FindPartner(0, HumanExchangeAmount));
+  RecordExchange(0, humanExchangeAmount_, chosen, FindPartner(0, humanExchangeAmount_));
   AnimateExchange();
   Repaint();
   Pause(500);
@@ -106,7 +106,6 @@ void Game::CommandSwap() {
   Repaint();
   Pause(500);
   ResortHands();
-  SelectedCount = 0;
   StartPlay();
 }
 
@@ -137,46 +136,46 @@ int FlightCorners(int giver, int receiver, Point p0, Point t, std::array<Point, 
 }  // namespace
 
 void Game::AnimateExchange() {
-  for (int m = 1; m <= ExchangeMoveCount; ++m) {
-    const ExchangeMove& move = ExchangeMoves[m];
+  for (int m = 1; m <= exchangeMoveCount_; ++m) {
+    const ExchangeMove& move = exchangeMoves_[m];
     TakeOff(move);
-    const Sprite& flying = model.sprites[move.MoveSprite];
+    const Sprite& flying = model_.sprites[move.flyingSprite];
     Point from{flying.left, flying.top};
     std::array<Point, 3> corners{};
     const int legs = FlightCorners(
-        move.Giver, move.Receiver, from,
-        {CardX(move.Receiver, move.TargetSlot), CardY(move.Receiver, move.TargetSlot)}, corners);
+        move.giver, move.receiver, from,
+        {CardX(move.receiver, move.targetSlot), CardY(move.receiver, move.targetSlot)}, corners);
     for (int leg = 0; leg < legs; ++leg) {
-      SlideSprite(move.MoveSprite, from.x, from.y, corners[leg].x, corners[leg].y);
+      SlideSprite(move.flyingSprite, from.x, from.y, corners[leg].x, corners[leg].y);
       from = corners[leg];
     }
-    SetCardFace(move.MoveSprite, move.Card, move.Receiver, false);
+    SetCardFace(move.flyingSprite, move.card, move.receiver, false);
   }
 }
 
 // The flying sprite takes the giver's card where it stands (nudged or raised) and hides it.
 void Game::TakeOff(const ExchangeMove& move) {
-  Sprite& flying = model.sprites[move.MoveSprite];
-  const Sprite& from = model.sprites[move.FromSprite];
-  if (move.Receiver == 0) {
-    SetCardFace(move.MoveSprite, move.Card, 0, false);
+  Sprite& flying = model_.sprites[move.flyingSprite];
+  const Sprite& from = model_.sprites[move.fromSprite];
+  if (move.receiver == 0) {
+    SetCardFace(move.flyingSprite, move.card, 0, false);
   } else {
     flying.picture = from.picture;
     flying.cursorMarked = false;
   }
-  model.PlaceSprite(move.MoveSprite, from.left, from.top);
-  flying.visible = true;
-  model.BringToFront(move.MoveSprite);
-  model.sprites[move.FromSprite].visible = false;
+  PlaceCard(move.flyingSprite, from.left, from.top);
+  ShowCard(move.flyingSprite);
+  model_.BringToFront(move.flyingSprite);
+  HideCard(move.fromSprite);
 }
 
 // Fills the seat's gaps with the cards it received. Should a gap find no received card (error
 // 121, which a consistent exchange never meets), the remaining gaps stay empty and the cards
 // already in place stay as they are: the hand goes on with fewer cards rather than inventing any.
 void Game::SettleHand(Seat k) {
-  const PlayerRecord& player = players[k];
-  HandRow& hand = hands[k];
-  const int limit = std::min(player.Dealt + std::abs(SeatExchangeAmount(k)), HandSlots);
+  const PlayerRecord& player = players_[k];
+  HandRow& hand = hands_[k];
+  const int limit = std::min(player.Dealt + std::abs(exchangeAmount(k)), HandSlots);
   bool exhausted = false;
   int i = k == 0 ? 1 : player.Dealt + 1;
   for (int j = 1; j <= player.Dealt; ++j) {
@@ -191,13 +190,13 @@ void Game::SettleHand(Seat k) {
       }
     }
     const int sprite = player.FirstSprite + j - 1;
-    model.PlaceSprite(sprite, CardX(k, j), CardY(k, j));
+    PlaceCard(sprite, CardX(k, j), CardY(k, j));
     if (i != j && !exhausted) {
       const int carrier =
           i <= player.Dealt ? player.FirstSprite + i - 1 : ExchangeSprite(k, i - player.Dealt);
-      model.sprites[carrier].visible = false;
+      HideCard(carrier);
       SetCardFace(sprite, hand[j], k, false);
-      model.sprites[sprite].visible = true;
+      ShowCard(sprite);
     }
     if (k == 0) ++i;
   }

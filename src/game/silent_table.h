@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "table/table.h"
+#include "game/table.h"
 
 namespace ratoba {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "table/table.h"
+#include "game/table.h"
 
 namespace ratoba {
 

@@ -1,0 +1,24 @@
+// The six settings of section Setup, as plain data.
+#pragma once
+
+#include <cstdint>
+
+namespace ratoba {
+
+// Flags are 0 for off and any other value for on; the program itself stores only 0 and -1.
+struct Settings {
+  std::int32_t Skill = 0;  // 0, 1 or 2; stored and offered, read by nothing in play
+  std::int32_t UseJoker = 0;
+  std::int32_t DecayOn = 0;
+  std::int32_t DebugOn = 0;
+  std::int32_t SortOn = 0;
+  std::int32_t ProofOn = 0;
+};
+
+inline constexpr int FlagOn = -1;
+inline constexpr int FlagOff = 0;
+
+// The menu's switch: 0 when the flag was on (any non-zero value), -1 when it was off.
+constexpr std::int32_t SwitchFlag(std::int32_t flag) { return flag != 0 ? FlagOff : FlagOn; }
+
+}  // namespace ratoba

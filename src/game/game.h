@@ -1,0 +1,269 @@
+// The game: one deterministic state machine driven by the window's events. It owns every piece
+// of state the rules talk about and acts on the table model; everything else goes through Table.
+//
+// Reading the state: everything is private and read through const accessors named for what they
+// return: phase(), players(), hands(), field(), currentSeat(), model() (the picture of the table),
+// settings(), paceMaker(), menus(), isRaised(sprite) and so on. Seats and slots follow the table's
+// plan: players()[seat], hands()[seat][slot] with slots 1..16 (slot 0 unused), sprites 0..103 as
+// in table/layout.h. Nothing outside changes the state except through the handlers below; tests
+// set up positions through the friend GameTestAccess (tests/game/game_test_access.h).
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "core/cards.h"
+#include "core/field.h"
+#include "core/settings.h"
+#include "game/seams.h"
+#include "game/table.h"
+#include "table/layout.h"
+#include "table/table_model.h"
+
+namespace ratoba {
+
+// Where the game stands. Startup until the title screen is up; Idle on the title screen;
+// BetweenHands from the end of a hand (the result panel) to the next deal; then each hand's
+// Exchange and Play. Phases are ordered so that BetweenHands..Play is "a game is on".
+enum class Phase { Startup, Idle, BetweenHands, Exchange, Play };
+
+// Virtual-key codes the table reacts to.
+enum KeyCode : int {
+  VkReturn = 13,
+  VkShift = 16,
+  VkControl = 17,
+  VkEscape = 27,
+  VkSpace = 32,
+  VkLeft = 37,
+  VkUp = 38,
+  VkRight = 39,
+  VkDown = 40
+};
+
+// The pacing timer: the window runs a real periodic timer from this. Every (re)start of the
+// period raises armCount, so the window knows to restart its timer.
+struct PaceMakerState {
+  bool enabled = false;
+  int interval = 1000;
+  int armCount = 0;
+};
+
+// One card of the play being laid on the table.
+struct TablePlayEntry {
+  int sprite = 0;
+  CardCode card = NoCard;
+  Seat seat = 0;
+};
+
+// One card's flight in the exchange: flyingSprite carries the card from the giver's sprite to
+// slot targetSlot of the receiver's row.
+struct ExchangeMove {
+  int flyingSprite = 0;
+  int fromSprite = 0;
+  CardCode card = NoCard;
+  Seat giver = 0;
+  Seat receiver = 0;
+  int targetSlot = 0;
+};
+
+// The menu entries' states as of the menu's last opening (OpenGameMenu, OpenSetupMenu).
+struct MenuStates {
+  bool stopEnabled = true;
+  std::array<bool, 3> skillEnabled{true, true, true};
+  std::array<bool, 3> skillChecked{};
+  bool rulesEnabled = true;   // the joker and decay entries of the settings menu
+  bool debugVisible = false;  // the debug menu is shown
+};
+
+struct GameServices {
+  Table& table;
+  UniformSource& random;
+  ComputerPlayer& computer;
+  DealRecordStore& records;
+  GameObserver* observer = nullptr;
+  SettingsStore* settingsStore = nullptr;  // none: the settings are not written back
+};
+
+class Game {
+ public:
+  Game(const GameServices& services, const Settings& settings);
+
+  // Handlers: each runs to its end; a tick that falls due meanwhile runs right after it.
+  void Load(int dpi = 96);
+  void PressButton(Button button);
+  void MouseDown(int sprite);
+  bool KeyDown(int key);  // true when the key was consumed
+  void Tick();
+  void MenuStart() {
+    Handle([&] { StartGame(); });
+  }
+  void MenuStop();
+  void MenuRetry() {
+    Handle([&] { CommandRetry(); });
+  }
+  void MenuScore();
+  void CloseProgram();
+  void OpenGameMenu();
+  void ChooseSkill(int skill);
+  // The settings menu (written back at once) and the debug menu (kept for this run only).
+  void OpenSetupMenu();
+  void SwitchJoker();
+  void SwitchDecay();
+  void SetDebug(bool on);
+  void SwitchSort();
+  void SwitchProof();
+
+  // The state, read-only.
+  Phase phase() const { return phase_; }
+  int handNumber() const { return handNumber_; }  // 1 for a game's first hand
+  Seat currentSeat() const { return currentSeat_; }
+  Seat lastPlayedSeat() const { return lastPlayedSeat_; }  // whose play is on the table
+  const Players& players() const { return players_; }
+  const Hands& hands() const { return hands_; }
+  const FieldState& field() const { return field_; }
+  // playedCount()[rank]: cards of that rank played this hand, the joker not counted.
+  const std::array<int, RankCount + 1>& playedCount() const { return playedCount_; }
+  int finishedCount() const { return finishedCount_; }  // seats that have gone out this hand
+  // The seat's part in the exchange: |amount| cards each way, its strongest when negative, its
+  // own choice when positive; 0 for a title outside 0..3.
+  int exchangeAmount(Seat seat) const {
+    const int title = players_[seat].Title;
+    return title >= TitleRatoba && title <= TitleTycoon ? exchangeAmounts_[title] : 0;
+  }
+  int humanExchangeAmount() const { return humanExchangeAmount_; }
+  int exchangeMoveCount() const { return exchangeMoveCount_; }
+  const ExchangeMove& exchangeMove(int m) const { return exchangeMoves_[m]; }  // m 1..count
+  int lastSprite(Seat seat) const { return players_[seat].FirstSprite + players_[seat].Dealt - 1; }
+  // The human's selection: which of his cards stand raised, and how many.
+  bool isRaised(int sprite) const { return raised_[sprite]; }
+  int selectedCount() const { return selectedCount_; }
+  int cursorSprite() const { return cursorSprite_; }  // 0: no cursor
+  const TableModel& model() const { return model_; }
+  const TableLayout& layout() const { return layout_; }
+  const Settings& settings() const { return settings_; }
+  const PaceMakerState& paceMaker() const { return paceMaker_; }
+  const MenuStates& menus() const { return menus_; }
+  bool ended() const { return ended_; }  // the program has been told to end
+
+ private:
+  void Handle(const std::function<void()>& body);
+  void RunPendingTicks();
+  void ReportInternalError(int number) { table_.ReportInternalError(number); }
+  void Pause(int ms) { table_.Pause(ms); }
+  void Repaint() { table_.Repaint(); }
+  void EnablePaceMaker(bool enabled);
+  void RearmPaceMaker();
+
+  // Start-up and the life of a hand.
+  void StartGame();
+  void StartHand(const RecordedDeal* replay);
+  void DealHand();
+  void RestoreDeal(const RecordedDeal& deal);
+  void CommandRetry();
+  void ChooseLeader();
+  void LayOutDealtCards();
+  void ResetHandState();
+  void StartPlay();
+  void HideAllButtons();
+
+  // Turns.
+  void PlayComputerTurn();
+  void CommandOkay();
+  void CommandPass();
+  void TakeIntoTablePlay(Seat seat, const PlayOrder& order);
+  void CountPlayedRanks();
+  void SetField(int kind, int count, CardCode representative);
+  void NextTurn();
+  bool CheckGoingOut(Seat seat);
+  bool JudgeSelection(PlayOrder& order);
+  void EndHand();
+
+  // The exchange.
+  void InitExchangeAmounts();
+  Seat FindPartner(Seat seat, int amount);
+  void NudgeExchangeCards(Seat seat, const SlotList& slots);
+  void RecordExchange(Seat giver, int amount, const SlotList& slots, Seat receiver);
+  SlotList PickCards(Seat seat, int amount);
+  SlotList ChooseComputerCards(Seat seat, int amount);
+  void StartExchange();
+  void CommandSwap();
+  void AnimateExchange();
+  void TakeOff(const ExchangeMove& move);
+  void SlideSprite(int sprite, int ax, int ay, int bx, int by);
+  void SettleHand(Seat seat);
+
+  // Commands.
+  void CommandQuit();
+  void StopGame();
+  void SaveSettings();
+
+  // Sprites and motion.
+  void SetCardFace(int sprite, CardCode card, Seat seat, bool faceUp);
+  // A card placed anywhere or hidden no longer stands raised.
+  void PlaceCard(int sprite, int left, int top);
+  void ShowCard(int sprite) { model_.sprites[sprite].visible = true; }
+  void HideCard(int sprite);
+  void DrawHand(Seat seat);
+  void ResortHands();
+  void ToggleCursorMark();
+  void MovePlayToTable(Seat reveal);
+  void HideTableSprites();
+
+  // Selection and keys.
+  void PressCard(int sprite);
+  void MoveCursor(int direction);
+  bool HandleKey(int key);
+  void ClickDefaultOrCancel(int key);
+  void PressButtonNow(Button button);
+  void LowerRaisedCards();
+  // Raising moves the card RaiseHeight up its row; isRaised and selectedCount follow.
+  void RaiseCard(int sprite);
+  void LowerCard(int sprite);
+  void SetRaised(int sprite, bool raised);
+
+  // Title screen and labels.
+  void ShowTitleScreen();
+  void DrawTitleLabel(Seat seat, bool highlight);
+  void DrawScoreLabel(Seat seat);
+  void ShowSeatLabels();
+
+  friend class GameTestAccess;
+
+  Table& table_;
+  UniformSource& random_;
+  ComputerPlayer& computer_;
+  DealRecordStore& records_;
+  GameObserver* observer_;
+  SettingsStore* settingsStore_;
+  bool busy_ = false;
+  bool pendingTick_ = false;
+
+  Settings settings_;
+  TableLayout layout_;
+  TableModel model_;
+  PaceMakerState paceMaker_;
+  MenuStates menus_;
+  Phase phase_ = Phase::Startup;
+  int handNumber_ = 0;
+  Seat currentSeat_ = 0, previousSeat_ = 0, lastPlayedSeat_ = 0;
+  std::array<bool, SpriteCount> raised_{};  // raised_[sprite]: the human's card stands raised
+  int selectedCount_ = 0;                   // how many raised_ hold
+  int cursorSprite_ = 0;
+  Players players_{};
+  Hands hands_{};
+  FieldState field_;
+  Deck deck_;
+  // tablePlay_[1..tablePlayCount_]: the play being laid on the table.
+  std::array<TablePlayEntry, MaxPlayCards + 1> tablePlay_{};
+  int tablePlayCount_ = 0;
+  std::array<int, RankCount + 1> playedCount_{};
+  int finishedCount_ = 0;
+  std::array<int, TitleCount> exchangeAmounts_{};  // exchangeAmounts_[title]
+  int humanExchangeAmount_ = 0;
+  // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
+  std::array<ExchangeMove, 7> exchangeMoves_{};
+  int exchangeMoveCount_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace ratoba

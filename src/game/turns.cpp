@@ -1,0 +1,170 @@
+// Turns: the computer players_' ticks, the human's OK and Pass, passing the turn, going out,
+// and laying a play on the field_.
+#include "core/rules.h"
+#include "game/game.h"
+
+namespace ratoba {
+
+void Game::PlayComputerTurn() {
+  if (phase_ != Phase::Play) {
+    EnablePaceMaker(false);
+    return;
+  }
+  model_.ShowPicture(PicPass(previousSeat_), false);
+  if (currentSeat_ == 0) {
+    EnablePaceMaker(false);
+    return;
+  }
+  const Seat seat = currentSeat_;
+  const PlayerRecord& player = players_[seat];
+  const PlayOrder order = computer_.ChoosePlay(seat, hands_[seat], player.Dealt, field_, settings_.ProofOn != 0);
+  if (order.Kind != PlayNone) {
+    const CardCode representative = hands_[seat][order.Slots[1]];
+    if (observer_) observer_->OnPlay(seat, hands_[seat], player.Dealt, field_, order);
+    TakeIntoTablePlay(seat, order);
+    MovePlayToTable(seat);
+    CountPlayedRanks();
+    SetField(order.Kind, order.Count, representative);
+    lastPlayedSeat_ = seat;
+  } else {
+    if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
+    model_.ShowPicture(PicPass(seat), true);
+    Pause(500);
+  }
+  if (!CheckGoingOut(seat)) NextTurn();
+}
+
+void Game::TakeIntoTablePlay(Seat seat, const PlayOrder& order) {
+  PlayerRecord& player = players_[seat];
+  tablePlayCount_ = order.Count;
+  for (int e = 1; e <= order.Count; ++e) {
+    const int slot = order.Slots[e];
+    tablePlay_[e] = {player.FirstSprite + slot - 1, hands_[seat][slot], seat};
+    hands_[seat][slot] = NoCard;
+    --player.CardsLeft;
+  }
+}
+
+void Game::CountPlayedRanks() {
+  for (int e = 1; e <= tablePlayCount_; ++e) {
+    const CardCode card = tablePlay_[e].card;
+    if (IsJoker(card)) continue;
+    if (++playedCount_[RankOf(card)] > 4) ReportInternalError(301);
+  }
+}
+
+bool Game::JudgeSelection(PlayOrder& order) {
+  RaisedSlots raised{};
+  const PlayerRecord& human = players_[0];
+  for (int slot = 1; slot <= human.Dealt; ++slot) raised[slot] = isRaised(human.FirstSprite + slot - 1);
+  const SelectionVerdict verdict =
+      CheckSelection(hands_[0], human.Dealt, raised, selectedCount_, field_, table_);
+  order = verdict.Order;
+  return verdict.Legal;
+}
+
+void Game::CommandOkay() {
+  PlayOrder order;
+  if (!JudgeSelection(order)) {
+    ReportInternalError(201);
+    return;
+  }
+  ToggleCursorMark();
+  cursorSprite_ = 0;
+  model_.SetButton(CmdOkay, true, false, RoleNone);
+  model_.SetButton(CmdPass, true, false, RoleNone);
+  model_.ShowPicture(PicPass(previousSeat_), false);
+  const CardCode representative = hands_[0][order.Slots[1]];
+  if (observer_) observer_->OnPlay(0, hands_[0], players_[0].Dealt, field_, order);
+  TakeIntoTablePlay(0, order);
+  MovePlayToTable(0);
+  CountPlayedRanks();
+  SetField(order.Kind, order.Count, representative);
+  lastPlayedSeat_ = 0;
+  if (!CheckGoingOut(0)) NextTurn();
+}
+
+void Game::CommandPass() {
+  model_.SetButton(CmdOkay, true, false, RoleNone);
+  model_.SetButton(CmdPass, true, false, RoleNone);
+  model_.ShowPicture(PicPass(previousSeat_), false);
+  ToggleCursorMark();
+  cursorSprite_ = 0;
+  if (phase_ != Phase::Play) return;
+  LowerRaisedCards();
+  if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
+  model_.ShowPicture(PicPass(0), true);
+  Pause(500);
+  NextTurn();
+}
+
+void Game::SetField(int kind, int count, CardCode representative) {
+  field_.FieldKind = kind;
+  field_.FieldCount = count;
+  field_.FieldStrength = representative;
+  if (kind != PlayGroup || count != 4) return;
+  field_.Revolution = !field_.Revolution;
+  for (int flash = 0; flash < 5; ++flash) {
+    model_.ShowPicture(PicKakumei, !model_.pictures[PicKakumei].visible);
+    Repaint();
+    Pause(400);
+  }
+  model_.ShowPicture(PicKakumei, field_.Revolution);
+  ResortHands();
+}
+
+void Game::NextTurn() {
+  DrawTitleLabel(currentSeat_, false);
+  previousSeat_ = currentSeat_;
+  do {
+    currentSeat_ = NextSeat(currentSeat_);
+    if (currentSeat_ == lastPlayedSeat_) {
+      field_.Clear();
+      if (observer_) observer_->OnClear();
+      Pause(500);
+      model_.ShowPicture(PicPass(previousSeat_), false);
+      HideTableSprites();
+    }
+    if (currentSeat_ == previousSeat_) {
+      ReportInternalError(191);
+      ended_ = true;
+      table_.EndProgram();
+      return;
+    }
+  } while (players_[currentSeat_].CardsLeft == 0);
+  DrawTitleLabel(currentSeat_, true);
+  if (previousSeat_ == 0) RearmPaceMaker();
+  if (currentSeat_ != 0) return;
+  PlayOrder order;
+  const bool legal = JudgeSelection(order);
+  model_.SetButton(CmdOkay, true, legal, RoleDefault);
+  model_.SetButton(CmdPass, true, true, RoleCancel);
+}
+
+bool Game::CheckGoingOut(Seat seat) {
+  if (players_[seat].CardsLeft != 0) return false;
+  ++finishedCount_;
+  if (seat == 0) {
+    paceMaker_.interval = 1;
+    RearmPaceMaker();
+  }
+  if (observer_) observer_->OnOut(seat, finishedCount_);
+  switch (finishedCount_) {
+    case 1:
+      players_[seat].NextTitle = 3;
+      return false;
+    case 2:
+      players_[seat].NextTitle = 2;
+      return false;
+    case 3:
+      players_[seat].NextTitle = 1;
+      break;
+    default:
+      ReportInternalError(192);
+      break;
+  }
+  EndHand();
+  return true;
+}
+
+}  // namespace ratoba
