@@ -21,7 +21,7 @@ target_compile_definitions(ratoba PRIVATE RATOBA_VERSION="${PROJECT_VERSION}"
                                           RATOBA_DATA_FROM_BINDIR="${data_from_bindir}")
 
 # The icon in every size of the hicolor theme, drawn by the program's own code.
-add_executable(ratoba-icons tools/ratoba_icons.cpp)
+add_executable(ratoba-icons src/app/offscreen/ratoba_icons.cpp)
 target_link_libraries(ratoba-icons PRIVATE ratoba_ui)
 set(icon_root ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(icon_files)
@@ -35,7 +35,7 @@ add_custom_command(OUTPUT ${icon_files}
 add_custom_target(icons ALL DEPENDS ${icon_files})
 
 # The catalogue screenshot: `make screenshot` (build/screenshots/table.png).
-add_executable(ratoba-screenshot tools/ratoba_screenshot.cpp)
+add_executable(ratoba-screenshot src/app/offscreen/ratoba_screenshot.cpp)
 target_link_libraries(ratoba-screenshot PRIVATE ratoba_ui)
 add_custom_target(screenshot
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/screenshots

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "ai/search_player.h"
-#include "core/game.h"
 #include "core/random.h"
+#include "game/game.h"
+#include "game/search_player.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/qt_table.h"
@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
   window.show();
   game.Load();
   game.PressButton(ratoba::CmdStart);
-  if (game.Phase == ratoba::PhaseExchange) game.PressButton(ratoba::CmdSwap);
+  if (game.phase() == ratoba::Phase::Exchange) game.PressButton(ratoba::CmdSwap);
   // The human leads its first card (the weakest), and the computer players answer.
   game.KeyDown(ratoba::VkRight);
   game.KeyDown(ratoba::VkSpace);
   game.KeyDown(ratoba::VkReturn);
-  for (int tick = 0; tick < 100 && game.Phase == ratoba::PhasePlay && game.CurrentSeat != 0; ++tick) game.Tick();
+  for (int tick = 0; tick < 100 && game.phase() == ratoba::Phase::Play && game.currentSeat() != 0; ++tick) game.Tick();
   window.Sync();
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
