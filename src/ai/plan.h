@@ -11,12 +11,12 @@ namespace ratoba {
 struct PlanStep {
   int Kind = PlayNone;  // PlayGroup or PlaySequence
   int Count = 0;
-  CardCode Representative = NoCard;           // the card in Slots(1)
+  CardCode Representative = NoCard;           // the card in Slots[1]
   bool WithJoker = false;                     // built with the joker option
   std::array<int, MaxPlayCards + 1> Slots{};  // 1..Count in play order; later entries are stale
 };
 
-// Plan(1..14); every step removes at least one card, and a hand has at most 14.
+// Plan[1..14]; every step removes at least one card, and a hand has at most 14.
 inline constexpr int MaxPlanSteps = 14;
 using Plan = std::array<PlanStep, MaxPlanSteps + 1>;
 

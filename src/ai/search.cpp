@@ -159,7 +159,7 @@ bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, b
   return true;
 }
 
-// Writes the run of the given shape as Steps(level): the lowest slot of each position, the joker
+// Writes the run of the given shape as Steps[level]: the lowest slot of each position, the joker
 // in the gap; a position empties with its last card.
 void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const RunShape& run, int joker) {
   PlanStep& step = state.Steps[level];
@@ -212,7 +212,7 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
 
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
-  // The cut: ScoreSoFar(level - 1) is ScorePlan(level - 1), summed as the steps were chosen.
+  // The cut: ScoreSoFar[level - 1] is ScorePlan(level - 1), summed as the steps were chosen.
   if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
   // MakeGroupStep and MakeRunStep with and without the joker, in that order.
   const int joker = JokerSlot(state, hand);

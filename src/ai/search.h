@@ -77,7 +77,7 @@ struct SearchState {
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
   std::array<std::uint32_t, RankCount + 1> PositionSlots{};  // slots of the cards at each position
   std::uint32_t JokerSlots = 0;                              // slots of the joker
-  std::array<StepTake, MaxPlanSteps + 1> Takes{};            // what Steps(k) takes from its hand
+  std::array<StepTake, MaxPlanSteps + 1> Takes{};            // what Steps[k] takes from its hand
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
   int CompletePlans = 0;
@@ -92,20 +92,20 @@ struct SearchState {
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand);
 // Tries the four step builders at this level and follows each step built.
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand);
-// The builders write Steps(level) and Takes(level) from the level's hand; false when they build
+// The builders write Steps[level] and Takes[level] from the level's hand; false when they build
 // nothing.
 bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
 bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
-// Scores the plan when Steps(level) plays the last cards of the hand, else explores the next level.
+// Scores the plan when Steps[level] plays the last cards of the hand, else explores the next level.
 void FollowStep(SearchState& state, int level, const WorkHand& hand);
 
 // CardWeight of a card in the order of this search, from the table made at its start.
 inline int SearchWeight(const SearchState& state, CardCode card) {
   return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
 }
-// Score of Steps(1..n).
+// Score of Steps[1..n].
 int ScorePlan(const SearchState& state, int n);
-// Shows the complete plan Steps(1..level) through the hook while ProofShow is set.
+// Shows the complete plan Steps[1..level] through the hook while ProofShow is set.
 void ShowCompletePlan(SearchState& state, int level);
 // A complete plan in play mode: keeps it when it scores at least the best so far. The search
 // passes the score it has summed step by step; without it the plan is scored here.
@@ -113,7 +113,7 @@ void ScorePlayPlan(SearchState& state, int level);
 void ScorePlayPlan(SearchState& state, int level, int score);
 bool BeatsTable(const FieldState& field, CardCode card);
 
-// Kind 0 is a pass. The representative is the card in Slots(1).
+// Kind 0 is a pass. The representative is the card in Slots[1].
 PlayOrder ChoosePlay(const SearchRequest& request, SearchStats* stats = nullptr);
 
 }  // namespace ratoba

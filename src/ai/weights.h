@@ -7,7 +7,7 @@
 
 namespace ratoba {
 
-// CardWeights(1..13) by strength position, weakest first; entry 0 unused.
+// CardWeights[1..13] by strength position, weakest first; entry 0 unused.
 extern std::array<int, RankCount + 1> CardWeights;
 extern int JokerWeight;
 

@@ -34,7 +34,7 @@ void BuildOrderTables();
 // Position 1..13 of the rank in the order in force; 14 for a value in neither table.
 int StrengthOf(int rank, bool revolution);
 
-// Deck(1..DeckCount) are the cards not yet drawn; Deck(DeckCount) is the top card.
+// Cards[1..DeckCount] are the cards not yet drawn; Cards[DeckCount] is the top card.
 struct Deck {
   std::array<CardCode, 54> Cards{};
   int DeckCount = 0;

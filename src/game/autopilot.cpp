@@ -9,7 +9,7 @@ Autopilot::Step Autopilot::Advance(Game& game) {
       Exchange(game);
       return Step::Acted;
     case Phase::Play:
-      if (game.currentSeat() == 0 && game.model().ButtonActive(CmdPass)) {
+      if (game.currentSeat() == 0 && game.model().isButtonActive(CmdPass)) {
         Play(game);
         return Step::Acted;
       }
@@ -17,7 +17,7 @@ Autopilot::Step Autopilot::Advance(Game& game) {
       game.Tick();
       return Step::Acted;
     case Phase::BetweenHands:
-      return game.model().ButtonActive(CmdNext) ? Step::HandOver : Step::Stuck;
+      return game.model().isButtonActive(CmdNext) ? Step::HandOver : Step::Stuck;
     default:
       return Step::Stuck;
   }
@@ -51,7 +51,7 @@ void Autopilot::Play(Game& game) {
     SlotList raise;
     for (int e = 1; e <= choice.Count; ++e) raise.Add(choice.Slots[e]);
     RaiseExactly(game, raise);
-    if (game.model().ButtonActive(CmdOkay)) {
+    if (game.model().isButtonActive(CmdOkay)) {
       game.PressButton(CmdOkay);
       return;
     }

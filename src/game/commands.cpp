@@ -12,7 +12,7 @@ void Game::PressButton(Button button) {
 
 // A click reaches only a visible, enabled button.
 void Game::PressButtonNow(Button button) {
-  if (button < 0 || button >= ButtonCount || !model_.ButtonActive(button)) return;
+  if (button < 0 || button >= ButtonCount || !model_.isButtonActive(button)) return;
   switch (button) {
     case CmdStart:
       StartGame();
@@ -62,8 +62,8 @@ void Game::CommandQuit() {
 
 void Game::StopGame() {
   phase_ = Phase::Idle;
-  model_.ShowPicture(PicTitle, true);
-  model_.BringPictureToFront(PicTitle);
+  model_.ShowPicture(PicGameTitle, true);
+  model_.BringPictureToFront(PicGameTitle);
   for (Button b : {CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit}) model_.SetButton(b, false, false, RoleNone);
   // Buttons always stand in front of the table's pictures, the revolution mark included.
   model_.SetButton(CmdStart, true, true, RoleDefault);

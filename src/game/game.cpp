@@ -62,11 +62,11 @@ void Game::Load(int dpi) {
     InitWeights();
     InitExchangeAmounts();
     HideAllButtons();
-    for (Picture p : {PicKakumei, PicNext}) model_.ShowPicture(p, false);
+    for (Picture p : {PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
     for (Seat s = 0; s < SeatCount; ++s) {
-      model_.ShowPicture(PicLayer(s), false);
-      model_.ShowPicture(PicScore(s), false);
-      model_.ShowPicture(PicPass(s), false);
+      model_.ShowPicture(PicTitleLabel(s), false);
+      model_.ShowPicture(PicScoreLabel(s), false);
+      model_.ShowPicture(PicPassMark(s), false);
     }
     EnablePaceMaker(false);
     menus_.debugVisible = settings_.DebugOn != 0;
@@ -95,8 +95,8 @@ void Game::StartHand(const RecordedDeal* replay) {
   EnablePaceMaker(false);
   paceMaker_.interval = 300;
   HideAllButtons();
-  for (Picture p : {PicTitle, PicKakumei, PicNext}) model_.ShowPicture(p, false);
-  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPass(s), false);
+  for (Picture p : {PicGameTitle, PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
+  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
   HideTableSprites();
   for (int i = 1; i <= 53; ++i) HideCard(i);
   for (HandRow& row : hands_) row.fill(NoCard);

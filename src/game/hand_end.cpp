@@ -22,8 +22,8 @@ void Game::EndHand() {
                          std::string(texts::ResultLeadOut);
   model_.resultLines[1] =
       std::string(texts::ScoreLeadIn) + std::to_string(players_[0].Points) + std::string(texts::ScoreLeadOut);
-  model_.BringPictureToFront(PicNext);
-  model_.ShowPicture(PicNext, true);
+  model_.BringPictureToFront(PicResultPanel);
+  model_.ShowPicture(PicResultPanel, true);
 }
 
 }  // namespace ratoba

@@ -18,11 +18,11 @@ void Game::DrawScoreLabel(Seat seat) {
 void Game::ShowSeatLabels() {
   for (Seat s = 0; s < SeatCount; ++s) {
     DrawTitleLabel(s, false);
-    model_.ShowPicture(PicLayer(s), true);
+    model_.ShowPicture(PicTitleLabel(s), true);
   }
   for (Seat s = 0; s < SeatCount; ++s) {
     DrawScoreLabel(s);
-    model_.ShowPicture(PicScore(s), true);
+    model_.ShowPicture(PicScoreLabel(s), true);
   }
 }
 

@@ -80,7 +80,7 @@ bool Game::HandleKey(int key) {
   switch (key) {
     case VkShift:
     case VkControl:
-      if (!model_.ButtonActive(CmdPass)) return false;
+      if (!model_.isButtonActive(CmdPass)) return false;
       CommandPass();
       return true;
     case VkLeft:

@@ -4,7 +4,7 @@
 namespace ratoba {
 
 void Game::ShowTitleScreen() {
-  model_.ShowPicture(PicTitle, true);
+  model_.ShowPicture(PicGameTitle, true);
   model_.SetButton(CmdStart, true, false, RoleNone);
   if (settings_.DebugOn) model_.SetButton(CmdRetry, true, false, RoleNone);
   Repaint();

@@ -10,7 +10,7 @@ void Game::PlayComputerTurn() {
     EnablePaceMaker(false);
     return;
   }
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   if (currentSeat_ == 0) {
     EnablePaceMaker(false);
     return;
@@ -28,7 +28,7 @@ void Game::PlayComputerTurn() {
     lastPlayedSeat_ = seat;
   } else {
     if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
-    model_.ShowPicture(PicPass(seat), true);
+    model_.ShowPicture(PicPassMark(seat), true);
     Pause(500);
   }
   if (!CheckGoingOut(seat)) NextTurn();
@@ -73,7 +73,7 @@ void Game::CommandOkay() {
   cursorSprite_ = 0;
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   const CardCode representative = hands_[0][order.Slots[1]];
   if (observer_) observer_->OnPlay(0, hands_[0], players_[0].Dealt, field_, order);
   TakeIntoTablePlay(0, order);
@@ -87,13 +87,13 @@ void Game::CommandOkay() {
 void Game::CommandPass() {
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
-  model_.ShowPicture(PicPass(previousSeat_), false);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
   ToggleCursorMark();
   cursorSprite_ = 0;
   if (phase_ != Phase::Play) return;
   LowerRaisedCards();
   if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
-  model_.ShowPicture(PicPass(0), true);
+  model_.ShowPicture(PicPassMark(0), true);
   Pause(500);
   NextTurn();
 }
@@ -105,11 +105,11 @@ void Game::SetField(int kind, int count, CardCode representative) {
   if (kind != PlayGroup || count != 4) return;
   field_.Revolution = !field_.Revolution;
   for (int flash = 0; flash < 5; ++flash) {
-    model_.ShowPicture(PicKakumei, !model_.pictures[PicKakumei].visible);
+    model_.ShowPicture(PicRevolutionMark, !model_.pictures[PicRevolutionMark].visible);
     Repaint();
     Pause(400);
   }
-  model_.ShowPicture(PicKakumei, field_.Revolution);
+  model_.ShowPicture(PicRevolutionMark, field_.Revolution);
   ResortHands();
 }
 
@@ -122,7 +122,7 @@ void Game::NextTurn() {
       field_.Clear();
       if (observer_) observer_->OnClear();
       Pause(500);
-      model_.ShowPicture(PicPass(previousSeat_), false);
+      model_.ShowPicture(PicPassMark(previousSeat_), false);
       HideTableSprites();
     }
     if (currentSeat_ == previousSeat_) {

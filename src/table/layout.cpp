@@ -54,22 +54,22 @@ TableLayout LayoutTable(int dpi) {
 
   // Half pixels (289.5, 185.5) are brought to the nearest even pixel, like every other rounding here.
   auto& pics = layout.pictures;
-  pics[PicKakumei] = {RoundHalfEven((ClientWidth - 55) / 2.0), CardY(0, 1) - 2 * 25, 55, 25};
-  pics[PicNext] = {(ClientWidth - 240) / 2, RoundHalfEven((ClientHeight - 65) / 2.0), 240, 65};
+  pics[PicRevolutionMark] = {RoundHalfEven((ClientWidth - 55) / 2.0), CardY(0, 1) - 2 * 25, 55, 25};
+  pics[PicResultPanel] = {(ClientWidth - 240) / 2, RoundHalfEven((ClientHeight - 65) / 2.0), 240, 65};
   const int bottomOfTopRow = RoundHalfEven(CardY(2, 1) + CardHeight);
   const int titleTop = RoundHalfEven(bottomOfTopRow + (buttonTop - bottomOfTopRow - 120) / 2.0 + 10);
-  pics[PicTitle] = {(ClientWidth - 240) / 2, titleTop, 240, 120};
+  pics[PicGameTitle] = {(ClientWidth - 240) / 2, titleTop, 240, 120};
 
   const Rect layer[4] = {{CardX(0, 1) - 10 - 55, CardY(0, 1) + CardHeight - 25, 55, 25},
                          {CardX(1, 1), CardY(1, 1) - 7 - 25, 55, 25},
                          {CardX(2, 1) + CardWidth + 10, CardY(2, 1), 55, 25},
                          {CardX(3, 1) + CardWidth - 55, CardY(3, 1) + CardHeight + 7, 55, 25}};
   for (int seat = 0; seat < 4; ++seat) {
-    pics[PicLayer(seat)] = layer[seat];
+    pics[PicTitleLabel(seat)] = layer[seat];
     const int scoreTop = seat < 2 ? layer[seat].top - 25 : layer[seat].top + 25;
-    pics[PicScore(seat)] = {layer[seat].left, scoreTop, 55, 25};
-    const Rect& cover = seat < 2 ? pics[PicScore(seat)] : layer[seat];
-    pics[PicPass(seat)] = {cover.left, cover.top, 55, 50};
+    pics[PicScoreLabel(seat)] = {layer[seat].left, scoreTop, 55, 25};
+    const Rect& cover = seat < 2 ? pics[PicScoreLabel(seat)] : layer[seat];
+    pics[PicPassMark(seat)] = {cover.left, cover.top, 55, 50};
   }
   return layout;
 }

@@ -13,6 +13,7 @@ inline constexpr int CardHeight = 95;       // used by every layout formula
 inline constexpr int CardImageHeight = 96;  // the pictures themselves
 inline constexpr int RaiseHeight = 15;
 
+// A seat's row: slot 1 stands at (x0, y0), each next slot dx, dy further.
 struct SeatGeometry {
   int x0, y0, dx, dy;
 };
@@ -54,19 +55,21 @@ enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQ
 inline constexpr int ButtonWidth = 89;
 inline constexpr int ButtonHeight = 25;
 
-// The named pictures of the table window.
+// The named pictures of the table window: the game's name in large letters (title screen and
+// stop), the mark shown while a revolution is on, the panel with a hand's result, and per seat
+// the label with its title, the label with its points and the mark of its pass.
 enum Picture : int {
-  PicTitle,
-  PicKakumei,
-  PicNext,
-  PicLayer0,
-  PicScore0 = PicLayer0 + 4,
-  PicPass0 = PicScore0 + 4,
-  PictureCount = PicPass0 + 4
+  PicGameTitle,
+  PicRevolutionMark,
+  PicResultPanel,
+  PicTitleLabel0,
+  PicScoreLabel0 = PicTitleLabel0 + 4,
+  PicPassMark0 = PicScoreLabel0 + 4,
+  PictureCount = PicPassMark0 + 4
 };
-constexpr Picture PicLayer(int seat) { return static_cast<Picture>(PicLayer0 + seat); }
-constexpr Picture PicScore(int seat) { return static_cast<Picture>(PicScore0 + seat); }
-constexpr Picture PicPass(int seat) { return static_cast<Picture>(PicPass0 + seat); }
+constexpr Picture PicTitleLabel(int seat) { return static_cast<Picture>(PicTitleLabel0 + seat); }
+constexpr Picture PicScoreLabel(int seat) { return static_cast<Picture>(PicScoreLabel0 + seat); }
+constexpr Picture PicPassMark(int seat) { return static_cast<Picture>(PicPassMark0 + seat); }
 
 struct Rect {
   int left, top, width, height;

@@ -56,9 +56,9 @@ class TableModel {
   void ShowPicture(Picture p, bool visible) { pictures[p].visible = visible; }
 
   void SetButton(Button button, bool visible, bool enabled, int role);
-  bool ButtonActive(Button button) const { return buttons[button].visible && buttons[button].enabled; }
-  bool IsDefault(Button button) const { return defaultButton == button; }
-  bool IsCancel(Button button) const { return cancelButton == button; }
+  bool isButtonActive(Button button) const { return buttons[button].visible && buttons[button].enabled; }
+  bool isDefault(Button button) const { return defaultButton == button; }
+  bool isCancel(Button button) const { return cancelButton == button; }
 
  private:
   void DropRoles(int button);

@@ -82,18 +82,18 @@ void TableCanvas::PaintSprite(QPainter& painter, const Sprite& sprite) const {
 void TableCanvas::PaintPicture(QPainter& painter, int picture) const {
   const Rect& r = game_.layout().pictures[picture];
   const QRect place(r.left, r.top, r.width, r.height);
-  if (picture == PicTitle) {
+  if (picture == PicGameTitle) {
     painter.drawPixmap(place.topLeft(), pictures_.Title());
-  } else if (picture == PicKakumei) {
+  } else if (picture == PicRevolutionMark) {
     painter.drawPixmap(place.topLeft(), pictures_.RevolutionMark());
-  } else if (picture == PicNext) {
+  } else if (picture == PicResultPanel) {
     PaintResult(painter, place);
-  } else if (picture >= PicPass0) {
+  } else if (picture >= PicPassMark0) {
     painter.drawPixmap(place.topLeft(), pictures_.PassMark());
-  } else if (picture >= PicScore0) {
-    PaintLabel(painter, place, game_.model().scoreLabels[picture - PicScore0], true);
+  } else if (picture >= PicScoreLabel0) {
+    PaintLabel(painter, place, game_.model().scoreLabels[picture - PicScoreLabel0], true);
   } else {
-    PaintLabel(painter, place, game_.model().titleLabels[picture - PicLayer0], false);
+    PaintLabel(painter, place, game_.model().titleLabels[picture - PicTitleLabel0], false);
   }
 }
 

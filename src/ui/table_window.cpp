@@ -191,7 +191,7 @@ void TableWindow::SyncButtons() {
     button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth, ButtonHeight);
     button->setVisible(state.visible);
     button->setEnabled(state.enabled);
-    button->setDefault(game_.model().IsDefault(static_cast<Button>(b)));
+    button->setDefault(game_.model().isDefault(static_cast<Button>(b)));
   }
   buttons_[CmdStart]->raise();  // the start button stands in front of the revolution mark
 }

@@ -62,7 +62,7 @@ class GameTest : public ::testing::Test {
   // Drives ticks until the human may act or the hand is over (at most a few hundred).
   void RunComputers() {
     for (int i = 0; i < 500 && game->phase() == Phase::Play && game->paceMaker().enabled; ++i) {
-      if (game->currentSeat() == 0 && game->model().ButtonActive(CmdPass)) return;
+      if (game->currentSeat() == 0 && game->model().isButtonActive(CmdPass)) return;
       game->Tick();
     }
   }

@@ -18,9 +18,9 @@ PlayOrder LeadFirstCardElsePass(Seat, const HandRow& hand, int dealt, const Fiel
 TEST_F(GameTest, StartUpEndsOnTheTitleScreenWithStartAsDefault) {
   Load();
   EXPECT_EQ(game->phase(), Phase::Idle);
-  EXPECT_TRUE(game->model().pictures[PicTitle].visible);
-  EXPECT_TRUE(game->model().ButtonActive(CmdStart));
-  EXPECT_TRUE(game->model().IsDefault(CmdStart));
+  EXPECT_TRUE(game->model().pictures[PicGameTitle].visible);
+  EXPECT_TRUE(game->model().isButtonActive(CmdStart));
+  EXPECT_TRUE(game->model().isDefault(CmdStart));
   EXPECT_FALSE(game->model().buttons[CmdRetry].visible);
   for (int b = CmdSwap; b < ButtonCount; ++b) EXPECT_FALSE(game->model().buttons[b].visible) << b;
   // Sprites 1..13 are the human's fanned cards, 14..52 the computer seats' backs.
@@ -43,8 +43,8 @@ TEST_F(GameTest, DebugTitleScreenOffersRetryAsCancel) {
   Settings debug;
   debug.DebugOn = -1;
   Load(debug);
-  EXPECT_TRUE(game->model().ButtonActive(CmdRetry));
-  EXPECT_TRUE(game->model().IsCancel(CmdRetry));
+  EXPECT_TRUE(game->model().isButtonActive(CmdRetry));
+  EXPECT_TRUE(game->model().isCancel(CmdRetry));
   EXPECT_TRUE(game->menus().debugVisible);
   for (int i = 14; i <= 52; ++i) EXPECT_EQ(game->model().sprites[i].picture, CardBack) << i;
 }
@@ -65,8 +65,8 @@ TEST_F(GameTest, FirstHandTitlesAndForcedExchange) {
   EXPECT_TRUE(g.isRaised(12));
   EXPECT_TRUE(g.isRaised(13));
   EXPECT_EQ(g.selectedCount(), 2);
-  EXPECT_TRUE(g.model().ButtonActive(CmdSwap));
-  EXPECT_TRUE(g.model().IsDefault(CmdSwap));
+  EXPECT_TRUE(g.model().isButtonActive(CmdSwap));
+  EXPECT_TRUE(g.model().isDefault(CmdSwap));
   EXPECT_FALSE(g.paceMaker().enabled);
   // The computer seats' cards have moved already: seat 3 gave its two of clubs to seat 2.
   EXPECT_EQ(g.hands()[2][14], C(2));
@@ -102,8 +102,8 @@ TEST_F(GameTest, FirstHandTitlesAndForcedExchange) {
   EXPECT_EQ(g.selectedCount(), 0);
   EXPECT_EQ(g.currentSeat(), 0);
   EXPECT_TRUE(g.model().titleLabels[0].highlighted);
-  EXPECT_TRUE(g.model().ButtonActive(CmdPass));
-  EXPECT_TRUE(g.model().IsCancel(CmdPass));
+  EXPECT_TRUE(g.model().isButtonActive(CmdPass));
+  EXPECT_TRUE(g.model().isCancel(CmdPass));
   EXPECT_TRUE(g.model().buttons[CmdOkay].visible);
   EXPECT_FALSE(g.model().buttons[CmdOkay].enabled);
   EXPECT_FALSE(g.model().buttons[CmdSwap].visible);
@@ -159,8 +159,8 @@ TEST_P(EndgameTest, ClearsPastTheSeatThatWentOutAndEndsAtTheThirdOut) {
   GameTestAccess::SetHands(*game, {{S(5)}, {H(3), H(4)}, {D(3), D(4)}, {C(3)}});
 
   Raise(S(5));
-  EXPECT_TRUE(game->model().ButtonActive(CmdOkay));
-  EXPECT_TRUE(game->model().IsDefault(CmdOkay));
+  EXPECT_TRUE(game->model().isButtonActive(CmdOkay));
+  EXPECT_TRUE(game->model().isDefault(CmdOkay));
   game->PressButton(CmdOkay);
   EXPECT_EQ(game->players()[0].NextTitle, 3);
   EXPECT_EQ(game->paceMaker().interval, 1);
@@ -171,14 +171,14 @@ TEST_P(EndgameTest, ClearsPastTheSeatThatWentOutAndEndsAtTheThirdOut) {
   // Seat 1 passes: its mark shows through the 500 ms pause and until seat 2's tick.
   table.pauses.clear();
   game->Tick();
-  EXPECT_TRUE(game->model().pictures[PicPass(1)].visible);
+  EXPECT_TRUE(game->model().pictures[PicPassMark(1)].visible);
   EXPECT_EQ(table.pauses, std::vector<int>{500});
   game->Tick();  // seat 2 passes
-  EXPECT_FALSE(game->model().pictures[PicPass(1)].visible);
+  EXPECT_FALSE(game->model().pictures[PicPassMark(1)].visible);
   game->Tick();  // seat 3 passes: the turn passes seat 0, which made the play, and the table clears
   EXPECT_EQ(game->field().FieldKind, PlayNone);
   EXPECT_FALSE(game->model().sprites[TableSprite(1)].visible);
-  EXPECT_FALSE(game->model().pictures[PicPass(3)].visible);
+  EXPECT_FALSE(game->model().pictures[PicPassMark(3)].visible);
   EXPECT_EQ(game->currentSeat(), 1);
 
   RunComputers();
@@ -194,9 +194,9 @@ TEST_P(EndgameTest, ClearsPastTheSeatThatWentOutAndEndsAtTheThirdOut) {
   EXPECT_EQ(game->players()[1].Points, decay ? -20 : 10);
   EXPECT_EQ(game->model().resultLines[0], "次は　大富豪　です");
   EXPECT_EQ(game->model().resultLines[1], "スコア 20 点");
-  EXPECT_TRUE(game->model().pictures[PicNext].visible);
-  EXPECT_TRUE(game->model().IsDefault(CmdNext));
-  EXPECT_TRUE(game->model().IsCancel(CmdQuit));
+  EXPECT_TRUE(game->model().pictures[PicResultPanel].visible);
+  EXPECT_TRUE(game->model().isDefault(CmdNext));
+  EXPECT_TRUE(game->model().isCancel(CmdQuit));
   EXPECT_FALSE(game->model().buttons[CmdOkay].visible);
   EXPECT_FALSE(game->model().buttons[CmdPass].visible);
   // The labels still show this hand's titles and the points before it.
@@ -228,7 +228,7 @@ TEST_F(GameTest, RevolutionFlashesAndResortsAndASecondFourEndsIt) {
   game->PressButton(CmdOkay);
   EXPECT_TRUE(game->field().Revolution);
   EXPECT_EQ(CountPauses(400), 5);
-  EXPECT_TRUE(game->model().pictures[PicKakumei].visible);
+  EXPECT_TRUE(game->model().pictures[PicRevolutionMark].visible);
   // The row is redrawn in the reversed order: the two before the nine.
   EXPECT_EQ(game->hands()[0][1], S(2));
   EXPECT_EQ(game->hands()[0][2], S(9));
@@ -240,7 +240,7 @@ TEST_F(GameTest, RevolutionFlashesAndResortsAndASecondFourEndsIt) {
   EXPECT_EQ(game->field().FieldStrength, S(4));
   EXPECT_FALSE(game->field().Revolution);
   EXPECT_EQ(CountPauses(400), 5);
-  EXPECT_FALSE(game->model().pictures[PicKakumei].visible);
+  EXPECT_FALSE(game->model().pictures[PicRevolutionMark].visible);
   EXPECT_EQ(game->hands()[0][1], S(9));
   EXPECT_EQ(game->hands()[0][2], S(2));
 }
@@ -251,7 +251,7 @@ TEST_F(GameTest, SelectionDuringComputerTurnsAndTheButtonsOnTheHumansTurn) {
   computer.decide = LeadFirstCardElsePass;
   GameTestAccess::SetHands(*game, {{S(5), S(9)}, {H(3), H(4)}, {D(3), D(4)}, {C(3), C(4)}});
   game->KeyDown(VkShift);  // the human passes on the empty table
-  EXPECT_TRUE(game->model().pictures[PicPass(0)].visible);
+  EXPECT_TRUE(game->model().pictures[PicPassMark(0)].visible);
   EXPECT_EQ(game->currentSeat(), 1);
   game->Tick();  // seat 1 leads the three of hearts
   // Raising a card outside his turn keeps OK visible and disabled.
@@ -262,9 +262,9 @@ TEST_F(GameTest, SelectionDuringComputerTurnsAndTheButtonsOnTheHumansTurn) {
   game->Tick();
   game->Tick();  // seats 2 and 3 pass; the turn reaches the human with a legal selection
   ASSERT_EQ(game->currentSeat(), 0);
-  EXPECT_TRUE(game->model().ButtonActive(CmdOkay));
-  EXPECT_TRUE(game->model().IsDefault(CmdOkay));
-  EXPECT_TRUE(game->model().IsCancel(CmdPass));
+  EXPECT_TRUE(game->model().isButtonActive(CmdOkay));
+  EXPECT_TRUE(game->model().isDefault(CmdOkay));
+  EXPECT_TRUE(game->model().isCancel(CmdPass));
   // Ctrl passes even with a card raised, and lowers it.
   EXPECT_TRUE(game->KeyDown(VkControl));
   EXPECT_EQ(game->selectedCount(), 0);
@@ -326,8 +326,8 @@ TEST_F(GameTest, StopDuringPlayShowsTheTitleAndTheComputersStop) {
   EXPECT_TRUE(game->menus().stopEnabled);
   game->MenuStop();
   EXPECT_EQ(game->phase(), Phase::Idle);
-  EXPECT_TRUE(game->model().pictures[PicTitle].visible);
-  EXPECT_TRUE(game->model().IsDefault(CmdStart));
+  EXPECT_TRUE(game->model().pictures[PicGameTitle].visible);
+  EXPECT_TRUE(game->model().isDefault(CmdStart));
   for (int b = CmdSwap; b < ButtonCount; ++b) EXPECT_FALSE(game->model().buttons[b].visible) << b;
   const int plays = computer.plays;
   game->Tick();
@@ -410,7 +410,7 @@ TEST_F(GameTest, ExchangeFlightsBetweenOppositeSeatsCrossTheMiddle) {
   game->PressButton(CmdSwap);
   EXPECT_EQ(game->phase(), Phase::Exchange);
   game->MouseDown(5);
-  EXPECT_TRUE(game->model().IsDefault(CmdSwap));
+  EXPECT_TRUE(game->model().isDefault(CmdSwap));
   game->MouseDown(6);
   EXPECT_FALSE(game->model().buttons[CmdSwap].enabled);
   game->MouseDown(6);

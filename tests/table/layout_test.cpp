@@ -44,21 +44,21 @@ TEST(Layout, ButtonsPicturesAndFonts) {
   for (const ButtonPlace& place : b) EXPECT_EQ(place.top, 280);
 
   const auto& p = at96.pictures;
-  EXPECT_EQ(p[PicTitle].left, 197);
-  EXPECT_EQ(p[PicTitle].top, 142);
-  EXPECT_EQ(p[PicKakumei].top, 280);
-  EXPECT_EQ(p[PicNext].left, 197);
+  EXPECT_EQ(p[PicGameTitle].left, 197);
+  EXPECT_EQ(p[PicGameTitle].top, 142);
+  EXPECT_EQ(p[PicRevolutionMark].top, 280);
+  EXPECT_EQ(p[PicResultPanel].left, 197);
   const int layer[4][2] = {{96, 400}, {20, 48}, {482, 10}, {559, 362}};
   const int score[4][2] = {{96, 375}, {20, 23}, {482, 35}, {559, 387}};
   const int pass[4][2] = {{96, 375}, {20, 23}, {482, 10}, {559, 362}};
   for (int s = 0; s < 4; ++s) {
-    EXPECT_EQ(p[PicLayer(s)].left, layer[s][0]);
-    EXPECT_EQ(p[PicLayer(s)].top, layer[s][1]);
-    EXPECT_EQ(p[PicScore(s)].left, score[s][0]);
-    EXPECT_EQ(p[PicScore(s)].top, score[s][1]);
-    EXPECT_EQ(p[PicPass(s)].left, pass[s][0]);
-    EXPECT_EQ(p[PicPass(s)].top, pass[s][1]);
-    EXPECT_EQ(p[PicPass(s)].height, 50);
+    EXPECT_EQ(p[PicTitleLabel(s)].left, layer[s][0]);
+    EXPECT_EQ(p[PicTitleLabel(s)].top, layer[s][1]);
+    EXPECT_EQ(p[PicScoreLabel(s)].left, score[s][0]);
+    EXPECT_EQ(p[PicScoreLabel(s)].top, score[s][1]);
+    EXPECT_EQ(p[PicPassMark(s)].left, pass[s][0]);
+    EXPECT_EQ(p[PicPassMark(s)].top, pass[s][1]);
+    EXPECT_EQ(p[PicPassMark(s)].height, 50);
   }
 }
 
@@ -78,20 +78,20 @@ TEST(SetButton, RolesMoveBetweenButtonsAndDropWhenDisabledOrHidden) {
   TableModel model;
   model.SetButton(CmdNext, true, true, RoleDefault);
   model.SetButton(CmdQuit, true, true, RoleCancel);
-  EXPECT_TRUE(model.IsDefault(CmdNext));
-  EXPECT_TRUE(model.IsCancel(CmdQuit));
+  EXPECT_TRUE(model.isDefault(CmdNext));
+  EXPECT_TRUE(model.isCancel(CmdQuit));
   // Giving the default role to another button takes it from the first.
   model.SetButton(CmdStart, true, true, RoleDefault);
-  EXPECT_TRUE(model.IsDefault(CmdStart));
-  EXPECT_FALSE(model.IsDefault(CmdNext));
+  EXPECT_TRUE(model.isDefault(CmdStart));
+  EXPECT_FALSE(model.isDefault(CmdNext));
   // A button that takes the cancel role loses the default role, and the reverse.
   model.SetButton(CmdStart, true, true, RoleCancel);
   EXPECT_EQ(model.defaultButton, -1);
-  EXPECT_TRUE(model.IsCancel(CmdStart));
-  EXPECT_FALSE(model.IsCancel(CmdQuit));
+  EXPECT_TRUE(model.isCancel(CmdStart));
+  EXPECT_FALSE(model.isCancel(CmdQuit));
   // An unknown role leaves the roles as they were; role 0 clears both of the button's.
   model.SetButton(CmdStart, true, true, 7);
-  EXPECT_TRUE(model.IsCancel(CmdStart));
+  EXPECT_TRUE(model.isCancel(CmdStart));
   model.SetButton(CmdStart, true, true, RoleNone);
   EXPECT_EQ(model.cancelButton, -1);
   // Disabled or hidden: no role, and hidden also disables.
