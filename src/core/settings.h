@@ -1,4 +1,4 @@
-// The six settings of section Setup, as plain data.
+// The settings of section Setup, as plain data.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,15 @@ namespace ratoba {
 // Flags are 0 for off and any other value for on; the program itself stores only 0 and -1.
 struct Settings {
   std::int32_t Skill = 0;  // 0, 1 or 2; stored and offered, read by nothing in play
+  std::int32_t Strength = 0;  // the computer seats' level 0..2 (0 the planner), taken at each Start
   std::int32_t UseJoker = 0;
   std::int32_t DecayOn = 0;
   std::int32_t DebugOn = 0;
   std::int32_t SortOn = 0;
   std::int32_t ProofOn = 0;
 };
+
+inline constexpr int StrengthLevels = 3;
 
 inline constexpr int FlagOn = -1;
 inline constexpr int FlagOff = 0;

@@ -1,5 +1,7 @@
 #include "game/autopilot.h"
 
+#include "ai/strong_player.h"
+
 namespace ratoba {
 
 Autopilot::Step Autopilot::Advance(Game& game) {
@@ -60,12 +62,17 @@ void Autopilot::Play(Game& game) {
   game.PressButton(CmdPass);
 }
 
-SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
-  return computer_.ChooseGiveaway(0, game.hands()[0], game.players()[0].Dealt, amount, false);
+ComputerDecision SearchStrategy::Decision() {
+  ComputerDecision decision;
+  decision.level = level_;
+  if (level_ > 0 && random_ != nullptr) decision.seed = DecisionSeed(random_->NextUniform());
+  return decision;
 }
 
-PlayOrder SearchStrategy::ChoosePlay(const Game& game) {
-  return computer_.ChoosePlay(0, game.hands()[0], game.players()[0].Dealt, game.field(), false);
+SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
+  return computer_.ChooseGiveaway(game.KnowledgeOf(0), amount, Decision());
 }
+
+PlayOrder SearchStrategy::ChoosePlay(const Game& game) { return computer_.ChoosePlay(game.KnowledgeOf(0), Decision()); }
 
 }  // namespace ratoba

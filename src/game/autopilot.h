@@ -34,15 +34,20 @@ class Autopilot {
   HumanStrategy& strategy_;
 };
 
-// The human plays like a computer player: the move search and the exchange choice.
+// The human plays like a computer player of the given level (0 the planner): the same decisions
+// on what his seat may know. Above level 0 each decision draws its seed from the random source.
 class SearchStrategy final : public HumanStrategy {
  public:
-  explicit SearchStrategy(ComputerPlayer& computer) : computer_(computer) {}
+  explicit SearchStrategy(ComputerPlayer& computer, int level = 0, UniformSource* random = nullptr)
+      : computer_(computer), level_(level), random_(random) {}
   SlotList ChooseExchange(const Game& game, int amount) override;
   PlayOrder ChoosePlay(const Game& game) override;
 
  private:
+  ComputerDecision Decision();
   ComputerPlayer& computer_;
+  int level_;
+  UniformSource* random_;
 };
 
 }  // namespace ratoba

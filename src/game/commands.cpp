@@ -121,6 +121,15 @@ void Game::SwitchDecay() {
   });
 }
 
+// The strength chosen here is the one the computer seats play at from the next Start on.
+void Game::ChooseStrength(int strength) {
+  Handle([&] {
+    if (!menus_.rulesEnabled || strength < 0 || strength >= StrengthLevels) return;
+    settings_.Strength = strength;
+    if (settingsStore_) settingsStore_->WriteStrength(strength);
+  });
+}
+
 void Game::SaveSettings() {
   if (settingsStore_) settingsStore_->WriteSettings(settings_);
 }

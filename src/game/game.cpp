@@ -12,7 +12,8 @@ Game::Game(const GameServices& services, const Settings& initial)
       records_(services.records),
       observer_(services.observer),
       settingsStore_(services.settingsStore),
-      settings_(initial) {}
+      settings_(initial),
+      fixedStrengths_(services.strengths) {}
 
 void Game::Handle(const std::function<void()>& body) {
   if (ended_ || busy_) return;  // handlers never run inside one another
@@ -87,6 +88,7 @@ void Game::StartGame() {
     players_[s].Points = 0;
   }
   handNumber_ = 0;
+  TakeStrengths();
   StartHand(nullptr);
 }
 
@@ -131,6 +133,8 @@ void Game::ResetHandState() {
   playedCount_.fill(0);
   field_ = FieldState{};
   finishedCount_ = 0;
+  places_.fill(0);
+  handLog_ = {};
   cursorSprite_ = 0;
 }
 

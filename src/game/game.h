@@ -82,6 +82,8 @@ struct GameServices {
   DealRecordStore& records;
   GameObserver* observer = nullptr;
   SettingsStore* settingsStore = nullptr;  // none: the settings are not written back
+  // Fixed levels of seats 1..3 (entry 0 is not read); none: they play at the setting Strength.
+  const std::array<int, SeatCount>* strengths = nullptr;
 };
 
 class Game {
@@ -109,6 +111,7 @@ class Game {
   void OpenSetupMenu();
   void SwitchJoker();
   void SwitchDecay();
+  void ChooseStrength(int strength);  // 0..StrengthLevels-1; written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
@@ -144,6 +147,11 @@ class Game {
   const PaceMakerState& paceMaker() const { return paceMaker_; }
   const MenuStates& menus() const { return menus_; }
   bool ended() const { return ended_; }  // the program has been told to end
+  // The level a computer seat plays at in this game (0 the planner), fixed at each Start.
+  int seatStrength(Seat seat) const { return strengths_[seat]; }
+  // What the seat may know of the hand now: its own cards, the table, every seat's count, the
+  // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
+  SeatKnowledge KnowledgeOf(Seat seat) const;
 
  private:
   void Handle(const std::function<void()>& body);
@@ -177,6 +185,10 @@ class Game {
   bool CheckGoingOut(Seat seat);
   bool JudgeSelection(PlayOrder& order);
   void EndHand();
+
+  // What a computer seat is told with its knowledge; one draw from the random source above level 0.
+  ComputerDecision DecisionFor(Seat seat);
+  void TakeStrengths();
 
   // The exchange.
   void InitExchangeAmounts();
@@ -264,6 +276,10 @@ class Game {
   std::array<ExchangeMove, 7> exchangeMoves_{};
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
+  HandLog handLog_;                  // the plays and passes of this hand
+  std::array<int, SeatCount> places_{};  // the order of going out this hand, 0 while in
+  const std::array<int, SeatCount>* fixedStrengths_;
+  std::array<int, SeatCount> strengths_{};
 };
 
 }  // namespace ratoba

@@ -22,4 +22,6 @@ bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
 
 void FileSettingsStore::WriteSettings(const Settings& settings) { ratoba::WriteSettings(iniPath_, settings); }
 
+void FileSettingsStore::WriteStrength(int strength) { ratoba::WriteStrength(iniPath_, strength); }
+
 }  // namespace ratoba

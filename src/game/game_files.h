@@ -23,6 +23,7 @@ class FileSettingsStore final : public SettingsStore {
   explicit FileSettingsStore(std::string iniPath) : iniPath_(std::move(iniPath)) {}
   // A failing write is not reported to the player; the setting stays changed for this run.
   void WriteSettings(const Settings& settings) override;
+  void WriteStrength(int strength) override;
 
  private:
   std::string iniPath_;

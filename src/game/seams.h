@@ -2,22 +2,31 @@
 // test can script either one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "ai/seat_knowledge.h"
 #include "core/cards.h"
 #include "core/field.h"
 #include "core/slot_list.h"
 
 namespace ratoba {
 
+// How a computer seat decides: its level (0 the planner, 1, 2), the seed of the decision's samples
+// (drawn from the game's random source only for levels above 0) and the analysis window switch.
+struct ComputerDecision {
+  int level = 0;
+  std::uint64_t seed = 0;
+  bool proofOn = false;
+};
+
 class ComputerPlayer {
  public:
   virtual ~ComputerPlayer() = default;
-  // Kind 0 is a pass; otherwise Count hand slots in play order, the representative first.
-  virtual PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field,
-                               bool proofOn) = 0;
+  // Kind 0 is a pass; otherwise Count slots of the seat's row in play order, the representative first.
+  virtual PlayOrder ChoosePlay(const SeatKnowledge& knowledge, const ComputerDecision& decision) = 0;
   // The want (1 or 2) slots of the cards the seat gives away.
-  virtual SlotList ChooseGiveaway(Seat seat, const HandRow& hand, int dealt, int want, bool proofOn) = 0;
+  virtual SlotList ChooseGiveaway(const SeatKnowledge& knowledge, int want, const ComputerDecision& decision) = 0;
 };
 
 struct RecordedDeal {
@@ -71,6 +80,8 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual void WriteSettings(const Settings& settings) = 0;
+  // The computer seats' strength, kept under its own key.
+  virtual void WriteStrength(int strength) = 0;
 };
 
 // Sees the game's events in the order they happen (the simulator's trace).

@@ -1,7 +1,9 @@
-// The computer player the game uses: the move search and the exchange choice.
+// The computer player the game uses: the planner of the move search and its exchange choice at
+// level 0, the stronger players above it. Every decision's playouts are counted in stats.
 #pragma once
 
 #include "ai/search.h"
+#include "ai/strong_player.h"
 #include "game/seams.h"
 
 namespace ratoba {
@@ -10,12 +12,12 @@ class SearchPlayer final : public ComputerPlayer {
  public:
   explicit SearchPlayer(ErrorReporter& errors, ProofHook* hook = nullptr) : errors_(errors), hook_(hook) {}
 
-  PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field,
-                       bool proofOn) override;
-  SlotList ChooseGiveaway(Seat seat, const HandRow& hand, int dealt, int want, bool proofOn) override;
+  PlayOrder ChoosePlay(const SeatKnowledge& knowledge, const ComputerDecision& decision) override;
+  SlotList ChooseGiveaway(const SeatKnowledge& knowledge, int want, const ComputerDecision& decision) override;
+  StrongStats stats;
 
  private:
-  SearchRequest Request(Seat seat, const HandRow& hand, int dealt, bool proofOn) const;
+  LevelRequest Request(const ComputerDecision& decision);
   ErrorReporter& errors_;
   ProofHook* hook_;
 };

@@ -17,7 +17,7 @@ void Game::PlayComputerTurn() {
   }
   const Seat seat = currentSeat_;
   const PlayerRecord& player = players_[seat];
-  const PlayOrder order = computer_.ChoosePlay(seat, hands_[seat], player.Dealt, field_, settings_.ProofOn != 0);
+  const PlayOrder order = computer_.ChoosePlay(KnowledgeOf(seat), DecisionFor(seat));
   if (order.Kind != PlayNone) {
     const CardCode representative = hands_[seat][order.Slots[1]];
     if (observer_) observer_->OnPlay(seat, hands_[seat], player.Dealt, field_, order);
@@ -28,6 +28,7 @@ void Game::PlayComputerTurn() {
     lastPlayedSeat_ = seat;
   } else {
     if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
+    handLog_.Record(seat, field_, nullptr, 0);
     model_.ShowPicture(PicPassMark(seat), true);
     Pause(500);
   }
@@ -37,12 +38,15 @@ void Game::PlayComputerTurn() {
 void Game::TakeIntoTablePlay(Seat seat, const PlayOrder& order) {
   PlayerRecord& player = players_[seat];
   tablePlayCount_ = order.Count;
+  std::array<CardCode, MaxPlayCards> cards{};
   for (int e = 1; e <= order.Count; ++e) {
     const int slot = order.Slots[e];
     tablePlay_[e] = {player.FirstSprite + slot - 1, hands_[seat][slot], seat};
+    cards[e - 1] = hands_[seat][slot];
     hands_[seat][slot] = NoCard;
     --player.CardsLeft;
   }
+  handLog_.Record(seat, field_, cards.data(), order.Count);
 }
 
 void Game::CountPlayedRanks() {
@@ -93,6 +97,7 @@ void Game::CommandPass() {
   if (phase_ != Phase::Play) return;
   LowerRaisedCards();
   if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
+  handLog_.Record(0, field_, nullptr, 0);
   model_.ShowPicture(PicPassMark(0), true);
   Pause(500);
   NextTurn();
@@ -144,6 +149,7 @@ void Game::NextTurn() {
 bool Game::CheckGoingOut(Seat seat) {
   if (players_[seat].CardsLeft != 0) return false;
   ++finishedCount_;
+  places_[seat] = finishedCount_;
   if (seat == 0) {
     paceMaker_.interval = 1;
     RearmPaceMaker();

@@ -22,6 +22,8 @@ Settings ReadSettings(const std::string& iniPath) {
   s.DebugOn = setup("Debug");
   s.SortOn = setup("Sort");
   s.ProofOn = setup("Proof");
+  s.Strength = setup("Strength");
+  if (s.Strength < 0 || s.Strength >= StrengthLevels) s.Strength = 0;
   return s;
 }
 
@@ -31,6 +33,11 @@ bool WriteSettings(const std::string& iniPath, const Settings& settings) {
       {"Joker", std::to_string(settings.UseJoker)},
       {"Decay", std::to_string(settings.DecayOn)},
   }};
+  return WriteProfileStrings(iniPath, SetupSection, entries);
+}
+
+bool WriteStrength(const std::string& iniPath, int strength) {
+  const std::array<ProfileEntry, 1> entries{{{"Strength", std::to_string(strength)}}};
   return WriteProfileStrings(iniPath, SetupSection, entries);
 }
 

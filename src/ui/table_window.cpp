@@ -1,5 +1,6 @@
 #include "ui/table_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
@@ -132,6 +133,15 @@ void TableWindow::BuildSetupMenu() {
   decay_ = AddAction(menu, texts::MenuDecay, [this] { game_.SwitchDecay(); });
   joker_->setCheckable(true);
   decay_->setCheckable(true);
+  menu->addSeparator();
+  strengthMenu_ = menu->addMenu(FromUtf8(texts::MenuStrength));
+  auto* levels = new QActionGroup(strengthMenu_);
+  for (int i = 0; i < StrengthLevels; ++i) {
+    strengths_[i] =
+        AddAction(strengthMenu_, texts::MenuStrengthLevel[i], [this, i] { game_.ChooseStrength(i); });
+    strengths_[i]->setCheckable(true);
+    levels->addAction(strengths_[i]);
+  }
   connect(menu, &QMenu::aboutToShow, this, [this] { SyncSetupMenu(); });
 }
 
@@ -175,6 +185,8 @@ void TableWindow::SyncSetupMenu() {
   decay_->setChecked(game_.settings().DecayOn != 0);
   joker_->setEnabled(game_.menus().rulesEnabled);
   decay_->setEnabled(game_.menus().rulesEnabled);
+  strengthMenu_->setEnabled(game_.menus().rulesEnabled);
+  for (int i = 0; i < StrengthLevels; ++i) strengths_[i]->setChecked(game_.settings().Strength == i);
 }
 
 void TableWindow::SyncDebugMenu() {
@@ -188,7 +200,8 @@ void TableWindow::SyncButtons() {
   for (int b = 0; b < ButtonCount; ++b) {
     const ButtonState& state = game_.model().buttons[b];
     QPushButton* button = buttons_[b];
-    button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth, ButtonHeight);
+    button->setGeometry(game_.layout().buttons[b].left, game_.layout().buttons[b].top, ButtonWidth,
+                        ButtonHeight);
     button->setVisible(state.visible);
     button->setEnabled(state.enabled);
     button->setDefault(game_.model().isDefault(static_cast<Button>(b)));

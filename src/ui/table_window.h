@@ -75,6 +75,8 @@ class TableWindow : public QMainWindow {
   QAction* skillBar_ = nullptr;
   QAction* joker_ = nullptr;
   QAction* decay_ = nullptr;
+  QMenu* strengthMenu_ = nullptr;
+  std::array<QAction*, StrengthLevels> strengths_{};
   QMenu* debugMenu_ = nullptr;
   QAction* debugOn_ = nullptr;
   QAction* debugOff_ = nullptr;

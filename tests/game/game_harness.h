@@ -20,14 +20,13 @@ using namespace ratoba::fixtures;
 class ScriptedComputer final : public ComputerPlayer {
  public:
   explicit ScriptedComputer(Table& table) : search_(table, &table) {}
-  PlayOrder ChoosePlay(Seat seat, const HandRow& hand, int dealt, const FieldState& field,
-                       bool proofOn) override {
+  PlayOrder ChoosePlay(const SeatKnowledge& k, const ComputerDecision& decision) override {
     ++plays;
-    if (decide) return decide(seat, hand, dealt, field);
-    return search_.ChoosePlay(seat, hand, dealt, field, proofOn);
+    if (decide) return decide(k.seat, k.hand, k.dealt, k.field);
+    return search_.ChoosePlay(k, decision);
   }
-  SlotList ChooseGiveaway(Seat seat, const HandRow& hand, int dealt, int want, bool proofOn) override {
-    return search_.ChooseGiveaway(seat, hand, dealt, want, proofOn);
+  SlotList ChooseGiveaway(const SeatKnowledge& k, int want, const ComputerDecision& decision) override {
+    return search_.ChooseGiveaway(k, want, decision);
   }
   std::function<PlayOrder(Seat, const HandRow&, int, const FieldState&)> decide;
   int plays = 0;

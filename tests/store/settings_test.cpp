@@ -44,6 +44,31 @@ TEST(Settings, SkillOutsideItsRangeReadsZero) {
   }
 }
 
+TEST(Settings, StrengthReadsZeroWhenMissingOrOutsideItsRange) {
+  TempFolder folder;
+  const std::string path = folder.File("r.INI");
+  const std::pair<const char*, int> cases[] = {{"", 0}, {"Strength=1\n", 1}, {"Strength=2\n", 2},
+                                               {"Strength=3\n", 0}, {"Strength=-1\n", 0}, {"strength= 2x\n", 2}};
+  for (const auto& [line, strength] : cases) {
+    WriteBytes(path, std::string("[Setup]\nSkill=1\n") + line);
+    EXPECT_EQ(ReadSettings(path).Strength, strength) << line;
+  }
+}
+
+TEST(Settings, StrengthIsWrittenAloneAndTheOtherKeysKeepTheirOrder) {
+  TempFolder folder;
+  const std::string path = folder.File("ratoba.INI");
+  ASSERT_TRUE(WriteStrength(path, 2));
+  EXPECT_EQ(ReadBytes(path), "[Setup]\nStrength=2\n");
+  Settings s = ReadSettings(path);
+  EXPECT_EQ(s.Strength, 2);
+  s.UseJoker = SwitchFlag(s.UseJoker);
+  ASSERT_TRUE(WriteSettings(path, s));
+  EXPECT_EQ(ReadBytes(path), "[Setup]\nStrength=2\nSkill=0\nJoker=-1\nDecay=0\n");
+  ASSERT_TRUE(WriteStrength(path, 0));
+  EXPECT_EQ(ReadBytes(path), "[Setup]\nStrength=0\nSkill=0\nJoker=-1\nDecay=0\n");
+}
+
 TEST(Settings, SwitchFlag) {
   EXPECT_EQ(SwitchFlag(0), -1);
   EXPECT_EQ(SwitchFlag(-1), 0);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -44,6 +45,21 @@ class TableWindowTest : public QtAppTest {
     clock.start();
     while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     return done();
+  }
+
+  // The menu bar's menu of that title, brought up to date as if the player opened it.
+  QMenu* OpenMenu(const char* title) {
+    for (QAction* action : window.menuBar()->actions())
+      if (action->menu() && action->text() == QString::fromUtf8(title)) {
+        emit action->menu()->aboutToShow();
+        return action->menu();
+      }
+    return nullptr;
+  }
+  static QAction* ActionTitled(QMenu* menu, const char* title) {
+    for (QAction* action : menu->actions())
+      if (action->text() == QString::fromUtf8(title)) return action;
+    return nullptr;
   }
 
   QtTable table;
@@ -103,6 +119,36 @@ TEST_F(TableWindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
   EXPECT_TRUE(table.Ended());
   EXPECT_TRUE(game.ended());
   EXPECT_FALSE(window.PaceTimer().isActive());
+}
+
+TEST_F(TableWindowTest, StrengthSubmenuOffersThreeLevelsOutsideAGame) {
+  QMenu* setup = OpenMenu("設定(&O)");
+  ASSERT_NE(setup, nullptr);
+  QAction* entry = ActionTitled(setup, "コンピュータの強さ(&C)");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->menu(), nullptr);
+  EXPECT_TRUE(setup->actions().indexOf(entry) >
+              setup->actions().indexOf(ActionTitled(setup, "大富豪が負けたら没落(&D)")));
+  EXPECT_TRUE(setup->actions()[setup->actions().indexOf(entry) - 1]->isSeparator());
+  const QList<QAction*> levels = entry->menu()->actions();
+  ASSERT_EQ(levels.size(), 3);
+  const char* titles[] = {"ふつう(&1)", "つよい(&2)", "さいきょう(&3)"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(levels[i]->text(), QString::fromUtf8(titles[i]));
+    EXPECT_TRUE(levels[i]->isCheckable());
+    EXPECT_EQ(levels[i]->isChecked(), i == 0);
+  }
+  EXPECT_TRUE(entry->isEnabled());
+  levels[2]->trigger();
+  EXPECT_EQ(game.settings().Strength, 2);
+  OpenMenu("設定(&O)");
+  EXPECT_TRUE(levels[2]->isChecked());
+  EXPECT_FALSE(levels[0]->isChecked());
+
+  window.ButtonOf(CmdStart)->click();
+  OpenMenu("設定(&O)");
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_EQ(game.seatStrength(1), 2);
 }
 
 TEST(VirtualKeys, TheKeysOfTheTable) {

@@ -1,0 +1,33 @@
+// Every legal play of a hand on the table in force, one per distinct set of ranks: suits never
+// matter to the rules, so the plays that differ only in suits are the same move.
+#pragma once
+
+#include <array>
+
+#include "core/cards.h"
+#include "core/errors.h"
+#include "core/field.h"
+
+namespace ratoba {
+
+inline constexpr int MaxCandidates = 128;
+
+struct CandidateList {
+  int count = 0;
+  std::array<PlayOrder, MaxCandidates> plays{};
+};
+
+struct CandidateShape {
+  bool splitGroups = true;  // also the groups that leave cards of their rank in the hand
+  bool jokerCombos = true;  // also the groups and sequences the joker completes
+};
+
+// The plays of slots 1..dealt that CheckSelection takes on this table, each in its play order.
+// Groups come first, weakest rank first; then the sequences.
+CandidateList LegalPlays(const HandRow& hand, int dealt, const FieldState& field, const CandidateShape& shape,
+                         ErrorReporter& errors);
+
+// The slots of a play as a set (bit s for slot s), to tell plays apart.
+unsigned SlotMaskOf(const PlayOrder& play);
+
+}  // namespace ratoba

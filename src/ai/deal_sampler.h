@@ -1,0 +1,36 @@
+// Random deals of the cards a seat cannot see, as far as its knowledge allows: the cards it gave
+// its partner stay with the partner, and a partner that had to give its strongest cards holds
+// nothing stronger than the weakest of them.
+#pragma once
+
+#include <array>
+
+#include "ai/hand_playout.h"
+#include "ai/local_random.h"
+#include "ai/seat_knowledge.h"
+
+namespace ratoba {
+
+class DealSampler {
+ public:
+  explicit DealSampler(const SeatKnowledge& knowledge);
+  // False when the counts do not add up to the unseen cards (the position cannot be sampled).
+  bool Valid() const { return valid_; }
+  // The position with the seat's own cards and the others dealt at random; the seat is to move.
+  void Deal(LocalRandom& random, PlayoutPosition& position) const;
+  // The seat's own row as the playout holds it: slot k of the playout row is slot ownSlot[k] of the
+  // knowledge's row.
+  const std::array<int, HandSlots + 1>& OwnSlots() const { return ownSlots_; }
+
+ private:
+  void ReadKnownCards(const SeatKnowledge& k, CardMask unseen);
+  PlayoutPosition base_;
+  std::array<int, HandSlots + 1> ownSlots_{};
+  std::array<CardCode, 54> free_{};     // unseen cards that any other seat may hold
+  std::array<CardCode, 54> barred_{};   // unseen cards the partner cannot hold
+  std::array<Seat, 54> positionSeat_{};  // the seat of each open position, the partner's last
+  int freeCount_ = 0, barredCount_ = 0, positions_ = 0, othersPositions_ = 0;
+  bool valid_ = false;
+};
+
+}  // namespace ratoba

@@ -1,0 +1,78 @@
+// What one seat may know of the hand in progress, and nothing more: the game fills it for the seat
+// whose decision it is, and the stronger computer players read only this.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/cards.h"
+#include "core/field.h"
+
+namespace ratoba {
+
+// A set of card codes 1..53, bit c for code c.
+using CardMask = std::uint64_t;
+constexpr CardMask CardBit(CardCode card) { return CardMask{1} << card; }
+
+// One turn of the hand so far: a play (its cards in HandLog::played from firstCard on) or a pass.
+struct TurnRecord {
+  Seat seat = 0;
+  bool passed = false;
+  FieldState before;  // the table the seat faced
+  int firstCard = 0;
+  int count = 0;
+};
+
+inline constexpr int MaxTurnRecords = 256;  // a hand has at most 54 plays and three passes after each
+
+// Every card played this hand in the order played, and the turns that played them.
+struct HandLog {
+  std::array<CardCode, 54> played{};
+  int playedCount = 0;
+  std::array<TurnRecord, MaxTurnRecords> turns{};
+  int turnCount = 0;
+
+  // Adds one turn: count cards played, or a pass when count is 0.
+  void Record(Seat seat, const FieldState& before, const CardCode* cards, int count) {
+    const int first = playedCount;
+    for (int i = 0; i < count && playedCount < static_cast<int>(played.size()); ++i) played[playedCount++] = cards[i];
+    if (turnCount < MaxTurnRecords) turns[turnCount++] = {seat, count == 0, before, first, playedCount - first};
+  }
+  CardMask PlayedMask() const {
+    CardMask mask = 0;
+    for (int i = 0; i < playedCount; ++i) mask |= CardBit(played[i]);
+    return mask;
+  }
+};
+
+struct SeatKnowledge {
+  Seat seat = 0;
+  HandRow hand{};  // the seat's own row; slots 1..dealt are read
+  int dealt = 0;
+  FieldState field;
+  bool jokerInDeck = false;
+  bool decayOn = false;
+  std::array<int, SeatCount> titles{};     // the titles of this hand (the exchange followed them)
+  std::array<int, SeatCount> cardsLeft{};  // every seat's card count
+  std::array<int, SeatCount> places{};     // 1..3 for a seat that has gone out, else 0
+  Seat lastPlayedSeat = 0;                 // who made the last play (the leader before any)
+  std::array<bool, SeatCount> passedSinceLastPlay{};
+
+  // The exchange as this seat saw it: the partner it swapped with, what it gave and received.
+  Seat partner = 0;
+  std::array<CardCode, 2> given{};
+  int givenCount = 0;
+  std::array<CardCode, 2> received{};
+  int receivedCount = 0;
+
+  HandLog log;
+
+  CardMask OwnMask() const {
+    CardMask mask = 0;
+    for (int s = 1; s <= dealt && s <= HandSlots; ++s)
+      if (hand[s] >= 1 && hand[s] <= JokerCode) mask |= CardBit(hand[s]);
+    return mask;
+  }
+};
+
+}  // namespace ratoba

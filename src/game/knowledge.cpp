@@ -1,0 +1,57 @@
+// What a seat may know, handed to its computer player (and to the hint), and the level it plays at.
+#include <algorithm>
+
+#include "ai/strong_player.h"
+#include "game/game.h"
+
+namespace ratoba {
+
+void Game::TakeStrengths() {
+  const int setting = std::clamp(static_cast<int>(settings_.Strength), 0, StrongestLevel);
+  strengths_ = {0, setting, setting, setting};
+  if (fixedStrengths_ != nullptr)
+    for (Seat s = 1; s < SeatCount; ++s) strengths_[s] = std::clamp((*fixedStrengths_)[s], 0, StrongestLevel);
+}
+
+ComputerDecision Game::DecisionFor(Seat seat) {
+  ComputerDecision decision;
+  decision.level = strengths_[seat];
+  decision.proofOn = settings_.ProofOn != 0;
+  if (decision.level > 0) decision.seed = DecisionSeed(random_.NextUniform());
+  return decision;
+}
+
+SeatKnowledge Game::KnowledgeOf(Seat seat) const {
+  SeatKnowledge k;
+  k.seat = seat;
+  k.hand = hands_[seat];
+  k.dealt = players_[seat].Dealt;
+  k.field = field_;
+  k.decayOn = settings_.DecayOn != 0;
+  int deck = 0;
+  for (Seat s = 0; s < SeatCount; ++s) {
+    k.titles[s] = players_[s].Title;
+    k.cardsLeft[s] = players_[s].CardsLeft;
+    deck += players_[s].Dealt;
+  }
+  k.jokerInDeck = deck > 52;
+  k.places = places_;
+  k.lastPlayedSeat = lastPlayedSeat_;
+  k.log = handLog_;
+  for (int t = k.log.turnCount - 1; t >= 0 && k.log.turns[t].passed; --t) k.passedSinceLastPlay[k.log.turns[t].seat] = true;
+  // Its own part of the exchange; the cards the others swapped among themselves stay unseen.
+  k.partner = seat;
+  for (int m = 1; m <= exchangeMoveCount_; ++m) {
+    const ExchangeMove& move = exchangeMoves_[m];
+    if (move.giver == seat && k.givenCount < 2) {
+      k.given[k.givenCount++] = move.card;
+      k.partner = move.receiver;
+    } else if (move.receiver == seat && k.receivedCount < 2) {
+      k.received[k.receivedCount++] = move.card;
+      k.partner = move.giver;
+    }
+  }
+  return k;
+}
+
+}  // namespace ratoba

@@ -1,0 +1,149 @@
+#include "ai/strong_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "ai/candidate_plays.h"
+#include "ai/deal_sampler.h"
+#include "core/rules.h"
+#include "fixtures.h"
+
+namespace ratoba {
+namespace {
+
+using namespace fixtures;
+
+// The ranks of a play, sorted, the joker as 14: what tells two plays apart.
+std::vector<int> RanksOf(const HandRow& hand, const PlayOrder& play) {
+  std::vector<int> ranks;
+  for (int e = 1; e <= play.Count; ++e) {
+    const CardCode c = hand[play.Slots[e]];
+    ranks.push_back(IsJoker(c) ? 14 : RankOf(c));
+  }
+  std::sort(ranks.begin(), ranks.end());
+  return ranks;
+}
+
+std::set<std::vector<int>> RankSets(const HandRow& hand, const CandidateList& list) {
+  std::set<std::vector<int>> sets;
+  for (int i = 0; i < list.count; ++i) sets.insert(RanksOf(hand, list.plays[i]));
+  return sets;
+}
+
+struct CandidateCase {
+  const char* name;
+  std::vector<CardCode> hand;
+  FieldState field;
+  std::set<std::vector<int>> plays;
+};
+
+TEST(LegalPlays, EveryDistinctPlayOnceAndNothingElse) {
+  const std::vector<CandidateCase> cases = {
+      {"lead without the joker", {S(3), H(3), S(4), S(5)}, {}, {{3}, {3, 3}, {4}, {5}, {3, 4, 5}}},
+      {"lead with the joker",
+       {S(3), H(3), S(4), S(5), Joker},
+       {},
+       {{3}, {3, 3}, {4}, {5}, {14}, {3, 14}, {3, 3, 14}, {4, 14}, {5, 14},
+        {3, 4, 14}, {3, 4, 5}, {3, 4, 5, 14}, {3, 5, 14}, {4, 5, 14}}},
+      {"a pair on the table", {S(3), H(3), S(9), H(9), D(9), Joker}, OnTable(PlayGroup, 2, S(5)),
+       {{9, 9}, {9, 14}}},
+      {"a sequence on the table", {S(6), S(7), S(8), S(9), S(3)}, OnTable(PlaySequence, 3, H(4)),
+       {{6, 7, 8}, {7, 8, 9}}},
+      {"a single under a revolution", {S(3), S(2), S(13)}, OnTable(PlayGroup, 1, H(12), true), {{3}}},
+      {"nothing beats the joker", {S(2), H(2)}, OnTable(PlayGroup, 1, Joker), {}},
+  };
+  for (const CandidateCase& c : cases) {
+    HandRow hand{};
+    for (size_t i = 0; i < c.hand.size(); ++i) hand[i + 1] = c.hand[i];
+    RecordedErrors errors;
+    const CandidateList list = LegalPlays(hand, static_cast<int>(c.hand.size()), c.field, {}, errors);
+    EXPECT_EQ(RankSets(hand, list), c.plays) << c.name;
+    EXPECT_EQ(list.count, static_cast<int>(c.plays.size())) << c.name << ": a play listed twice";
+    EXPECT_TRUE(errors.numbers.empty()) << c.name;
+  }
+}
+
+// Seat 1 holds a two and a three; every other seat has one card left, the rest is played.
+SeatKnowledge LastTwoCards() {
+  SeatKnowledge k;
+  k.seat = 1;
+  k.hand = HandOf({S(3), S(2)});
+  k.dealt = 2;
+  k.cardsLeft = {1, 2, 1, 1};
+  k.titles = {0, 3, 2, 1};
+  k.lastPlayedSeat = 1;
+  const std::set<CardCode> unseen = {H(4), H(5), H(6), S(3), S(2)};
+  for (CardCode c = 1; c <= 52; ++c)
+    if (!unseen.count(c)) k.log.played[k.log.playedCount++] = c;
+  return k;
+}
+
+TEST(StrongPlayer, LeadsTheTopCardFirstWhereThePlannerLeadsTheLow) {
+  const SeatKnowledge k = LastTwoCards();
+  LevelRequest request;
+  EXPECT_EQ(RanksOf(k.hand, ChooseLevelPlay(k, request)), std::vector<int>{3});
+  for (int level : {1, 2}) {
+    request.level = level;
+    request.seed = 7;
+    EXPECT_EQ(RanksOf(k.hand, ChooseLevelPlay(k, request)), std::vector<int>{2}) << "level " << level;
+  }
+}
+
+TEST(StrongPlayer, SameKnowledgeAndSeedSameDecision) {
+  const SeatKnowledge k = LastTwoCards();
+  StrongStats first, second;
+  LevelRequest request{2, 12345, false, nullptr, nullptr, &first};
+  const PlayOrder a = ChooseLevelPlay(k, request);
+  request.stats = &second;
+  const PlayOrder b = ChooseLevelPlay(k, request);
+  EXPECT_EQ(SlotMaskOf(a), SlotMaskOf(b));
+  EXPECT_EQ(first.playouts, second.playouts);
+  EXPECT_GT(first.playouts, 0);
+  EXPECT_EQ(first.discardedPlayouts, 0);
+}
+
+TEST(DealSampler, KeepsWhatTheExchangeToldTheSeat) {
+  // Seat 1 (title 3) gave the three and four of spades to seat 0 and received the king and queen of hearts: seat 0
+  // kept no card above a queen and no joker, and still holds the two cards it was given.
+  SeatKnowledge k;
+  k.seat = 1;
+  k.jokerInDeck = true;
+  k.titles = {0, 3, 2, 1};
+  k.partner = 0;
+  k.given = {S(3), S(4)};
+  k.givenCount = 2;
+  k.received = {H(13), H(12)};
+  k.receivedCount = 2;
+  for (int r : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}) k.hand[++k.dealt] = S(r);
+  k.hand[++k.dealt] = H(13);
+  k.hand[++k.dealt] = H(12);
+  k.cardsLeft = {13, k.dealt, 13, 14};
+  const DealSampler sampler(k);
+  ASSERT_TRUE(sampler.Valid());
+  LocalRandom random(99);
+  std::set<CardCode> seenAtZero;
+  for (int n = 0; n < 200; ++n) {
+    PlayoutPosition p;
+    sampler.Deal(random, p);
+    std::set<CardCode> all;
+    for (Seat s = 0; s < SeatCount; ++s) {
+      ASSERT_EQ(p.cardsLeft[s], k.cardsLeft[s]);
+      for (int slot = 1; slot <= p.cardsLeft[s]; ++slot) all.insert(p.hands[s][slot]);
+    }
+    ASSERT_EQ(all.size(), 53u);
+    std::set<CardCode> zero(p.hands[0].begin() + 1, p.hands[0].begin() + 1 + p.cardsLeft[0]);
+    EXPECT_TRUE(zero.count(S(3)) && zero.count(S(4)));
+    for (CardCode c : zero) {
+      EXPECT_FALSE(IsJoker(c));
+      EXPECT_LE(StrengthOf(RankOf(c), false), StrengthOf(12, false)) << c;
+      seenAtZero.insert(c);
+    }
+  }
+  EXPECT_TRUE(seenAtZero.count(H(12)) == 0 && seenAtZero.count(D(12)) == 1);  // queens may stay
+}
+
+}  // namespace
+}  // namespace ratoba
