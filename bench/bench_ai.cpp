@@ -42,7 +42,7 @@ std::vector<Decision> MakeDecisions() {
   for (int i = 0; i < kHands; ++i) {
     Decision& d = set[i];
     Deck deck;
-    BuildDeck(deck, (i / 2) % 2 == 0 ? 0u : 1u, cards);
+    BuildDeck(deck, (i / 2) % 2 == 0 ? 0u : LeaveOutJoker, cards);
     d.dealt = 13 + i % 2;
     for (int s = 1; s <= d.dealt; ++s) d.hand[s] = DrawCard(deck);
     d.field = RandomField((i / 4) % 3, random);

@@ -50,7 +50,7 @@ void ScoreExchangePlan(SearchState& state, int level, int score) {
   // part of its cards mixed into the choice of an earlier plan.
   SlotList list;
   if (!CollectGiveaway(state, level, list)) {
-    Report(state, 392);
+    Report(state, PlanLacksGiveaway);
     return;
   }
   std::copy_n(list.Slots.begin() + 1, list.Count, state.ResultSlots.begin() + 1);
@@ -65,7 +65,7 @@ SlotList ChooseGiveaway(const SearchRequest& request, int want, SearchStats* sta
   BeginSearch(state, exchange, SearchExchange, std::clamp(want, 1, MaxPlayCards), hand);
   ExploreLevel(state, 1, hand);
   if (stats != nullptr) stats->CompletePlans = state.CompletePlans;
-  if (state.ResultKind == PlayNone) Report(state, 391);
+  if (state.ResultKind == PlayNone) Report(state, NoGiveawayFound);
   SlotList chosen;
   for (int i = 1; i <= state.WantCount; ++i)
     if (state.ResultSlots[i] != 0) chosen.Add(state.ResultSlots[i]);

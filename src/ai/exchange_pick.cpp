@@ -21,7 +21,7 @@ SlotList PickExchangeCards(const HandRow& hand, int dealt, int amount, ErrorRepo
     const RankList ranks = RankSlots(hand, dealt, order[p]);
     for (int k = 1; k <= ranks.Count && !list.Full(want); ++k) list.Add(ranks.Slots[k]);
   }
-  if (!list.Full(want)) errors.ReportInternalError(101);
+  if (!list.Full(want)) errors.ReportInternalError(ExchangeCardsMissing);
   return list;
 }
 

@@ -181,8 +181,8 @@ void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const Run
 
 bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
   if (withJoker && joker == NoSlot) return false;
-  const RunShape run =
-      withJoker ? FindRunShape(hand.Positions, 3, true, true) : FirstRunShape(hand.Positions, 3);
+  const RunShape run = withJoker ? FindRunShape(hand.Positions, ShortestRun, true, true)
+                                 : FirstRunShape(hand.Positions, ShortestRun);
   // With the joker option the step exists only when the joker stands in the run.
   if (run.Length == 0 || (withJoker && run.Gap == 0)) return false;
   WriteRunStep(state, level, hand, run, joker);
@@ -213,7 +213,8 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
   // The cut: ScoreSoFar[level - 1] is ScorePlan(level - 1), summed as the steps were chosen.
-  if (state.BestScore != NoPlanYet && level > 5 && state.ScoreSoFar[level - 1] < state.BestScore) return;
+  if (state.BestScore != NoPlanYet && level > CutDepth && state.ScoreSoFar[level - 1] < state.BestScore)
+    return;
   // MakeGroupStep and MakeRunStep with and without the joker, in that order.
   const int joker = JokerSlot(state, hand);
   if (joker != NoSlot) {  // the joker builders build nothing without it

@@ -40,6 +40,10 @@ struct SearchStats {
 inline constexpr int SearchPlay = 1;
 inline constexpr int SearchExchange = 0;
 inline constexpr int NoPlanYet = -99;
+// The search's one bound on its work: past this many steps a partial plan that already scores
+// below the best complete plan is dropped. A plan's first steps are always explored, so no
+// opening play is lost to the cut.
+inline constexpr int CutDepth = 5;
 
 // A level's own copy of the hand: which of slots 1..SlotCount it still holds (bit s for slot s)
 // and the search-order positions of its ordinary cards (bit p for position p). The cards themselves

@@ -41,6 +41,7 @@ struct Deck {
 };
 
 // Mask bits: 1 leaves out the joker, 2^r the four cards of rank r, 2^(14+s) suit s.
+inline constexpr std::uint32_t LeaveOutJoker = 1;
 int BuildDeck(Deck& deck, std::uint32_t mask, UniformSource& random);
 CardCode DrawCard(Deck& deck);
 
@@ -66,6 +67,12 @@ inline constexpr int TitlePoor = 1;
 inline constexpr int TitleRich = 2;
 inline constexpr int TitleTycoon = 3;
 inline constexpr int TitleCount = 4;
+constexpr bool IsTitle(int value) { return value >= TitleRatoba && value <= TitleTycoon; }
+
+// The cards each title swaps before a hand's first play, by title: the lowest and the highest
+// title swap two each way, the middle ones one. Negative: the seat gives its strongest cards;
+// positive: it chooses the cards it gives.
+inline constexpr std::array<int, TitleCount> ExchangeAmounts = {-2, -1, 1, 2};
 
 // Slots 1..16 of one seat; slot 0 is unused.
 using HandRow = std::array<CardCode, HandSlots + 1>;

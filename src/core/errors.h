@@ -3,6 +3,25 @@
 
 namespace ratoba {
 
+// The numbers of the internal consistency reports. Each marks a state correct play never reaches;
+// after the report the caller goes on as its comment says, and only NoSeatLeftToPlay ends the program.
+enum InternalError : int {
+  ExchangeCardsMissing = 101,  // too few cards to hand over; those found stand
+  NoExchangePartner = 111,     // no seat with the opposite amount; seat 0 is taken
+  ExchangeGapUnfilled = 121,   // a gap finds no received card; the remaining gaps stay empty
+  NoSeatLeftToPlay = 191,      // the turn came round without a seat holding cards; the program ends
+  FourthSeatOut = 192,         // a fourth seat went out; the hand ends as after the third
+  DecayMeetsTycoon = 193,      // the decay would lift a seat with the top title; it stays
+  DecayMeetsRich = 194,        // the decay would lift a seat with title 2; it stays
+  IllegalOkay = 201,           // OK with a selection that is no legal play; nothing is played
+  SingleOnSequence = 211,      // one card against a sequence of one; not legal
+  JokerPairOnSequence = 212,   // the joker and one card against a sequence of two; not legal
+  SequenceOnGroup = 213,       // a sequence against a group of as many cards; not legal
+  RankPlayedFiveTimes = 301,   // more than four cards of one rank played in a hand; play goes on
+  NoGiveawayFound = 391,       // no complete plan supplied the cards to give; the list stands
+  PlanLacksGiveaway = 392,     // a complete plan holds too few cards to give; the next plan follows
+};
+
 class ErrorReporter {
  public:
   virtual ~ErrorReporter() = default;

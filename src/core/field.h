@@ -23,6 +23,8 @@ struct FieldState {
 };
 
 inline constexpr int MaxPlayCards = 14;
+inline constexpr int ShortestRun = 3;      // a sequence holds at least three consecutive ranks
+inline constexpr int RevolutionGroup = 4;  // a group of exactly four cards reverses the order
 
 // A play handed over: kind, number of cards and hand slots with the representative first.
 struct PlayOrder {

@@ -58,7 +58,7 @@ SelectionVerdict CheckSingle(Selection sel, const FieldState& field, ErrorReport
       if (ordinary && (IsJoker(field.FieldStrength) || field.TablePosition() >= sel.Positions[1])) return {};
       return Legal(PlayGroup, sel);
     default:
-      errors.ReportInternalError(211);
+      errors.ReportInternalError(SingleOnSequence);
       return {};
   }
 }
@@ -83,7 +83,7 @@ SelectionVerdict GroupOnTable(const Selection& sel, int position, const FieldSta
 SelectionVerdict CheckJokerPair(Selection sel, const FieldState& field, ErrorReporter& errors) {
   const int position = sel.Positions[1];
   Append(sel, sel.JokerSlot, position);
-  return GroupOnTable(sel, position, field, 212, errors);
+  return GroupOnTable(sel, position, field, JokerPairOnSequence, errors);
 }
 
 SelectionVerdict CheckGroup(Selection sel, const FieldState& field, ErrorReporter& errors) {
@@ -130,7 +130,7 @@ SelectionVerdict CheckSequence(Selection sel, int selectedCount, const FieldStat
                                ErrorReporter& errors) {
   if (field.FieldKind == PlayGroup) return {};
   SortByPosition(sel);
-  if (selectedCount < 3) return {};
+  if (selectedCount < ShortestRun) return {};
   if (!CloseGaps(sel)) return {};
   if (sel.JokerSlot != 0 && !sel.JokerUsed) Append(sel, sel.JokerSlot, sel.Positions[sel.Count] + 1);
   switch (field.FieldKind) {
@@ -141,7 +141,7 @@ SelectionVerdict CheckSequence(Selection sel, int selectedCount, const FieldStat
       return {};
     default:
       // Unreachable while the group table is turned away above; kept as the consistency report.
-      errors.ReportInternalError(213);
+      errors.ReportInternalError(SequenceOnGroup);
       return {};
   }
 }

@@ -77,9 +77,7 @@ void Game::MenuStop() {
 }
 
 void Game::MenuScore() {
-  Handle([&] {
-    table_.OpenScoreWindow(0, 0, 0);
-  });
+  Handle([&] { table_.OpenScoreWindow(0, 0, 0); });
 }
 
 void Game::OpenGameMenu() {

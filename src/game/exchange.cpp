@@ -1,4 +1,4 @@
-// The card exchange between titles, from the choice of cards to the settled hands_.
+// The card exchange between titles, from the choice of cards to the settled hands.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -6,15 +6,14 @@
 
 #include "ai/exchange_pick.h"
 #include "game/game.h"
+#include "game/pacing.h"
 
 namespace ratoba {
-
-void Game::InitExchangeAmounts() { exchangeAmounts_ = {-2, -1, 1, 2}; }
 
 Seat Game::FindPartner(Seat seat, int amount) {
   for (Seat s = 0; s < SeatCount; ++s)
     if (s != seat && exchangeAmount(s) == -amount) return s;
-  ReportInternalError(111);
+  ReportInternalError(NoExchangePartner);
   return 0;
 }
 
@@ -34,11 +33,11 @@ void Game::RecordExchange(Seat giver, int amount, const SlotList& slots, Seat re
     const int slot = slots.Slots[i];
     const int target = players_[receiver].Dealt + i;
     exchangeMoves_[++exchangeMoveCount_] = {ExchangeSprite(receiver, i),
-                                          players_[giver].FirstSprite + slot - 1,
-                                          hands_[giver][slot],
-                                          giver,
-                                          receiver,
-                                          target};
+                                            players_[giver].FirstSprite + slot - 1,
+                                            hands_[giver][slot],
+                                            giver,
+                                            receiver,
+                                            target};
     hands_[receiver][target] = hands_[giver][slot];
     hands_[giver][slot] = NoCard;
   }
@@ -101,10 +100,10 @@ void Game::CommandSwap() {
   RecordExchange(0, humanExchangeAmount_, chosen, FindPartner(0, humanExchangeAmount_));
   AnimateExchange();
   Repaint();
-  Pause(500);
+  Pause(LookPauseMs);
   for (Seat s = 0; s < SeatCount; ++s) SettleHand(s);
   Repaint();
-  Pause(500);
+  Pause(LookPauseMs);
   ResortHands();
   StartPlay();
 }
@@ -182,7 +181,7 @@ void Game::SettleHand(Seat k) {
     if (hand[j] == NoCard && !exhausted) {
       while (i <= limit && hand[i] == NoCard) ++i;
       if (i > limit) {
-        ReportInternalError(121);
+        ReportInternalError(ExchangeGapUnfilled);
         exhausted = true;
       } else {
         hand[j] = hand[i];

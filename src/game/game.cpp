@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "ai/weights.h"
+#include "game/pacing.h"
 
 namespace ratoba {
 
@@ -61,7 +62,6 @@ void Game::Load(int dpi) {
     layout_ = LayoutTable(dpi);
     BuildOrderTables();
     InitWeights();
-    InitExchangeAmounts();
     HideAllButtons();
     for (Picture p : {PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
     for (Seat s = 0; s < SeatCount; ++s) {
@@ -82,7 +82,8 @@ void Game::HideAllButtons() {
 
 void Game::StartGame() {
   phase_ = Phase::BetweenHands;
-  const int firstTitles[SeatCount] = {0, 3, 2, 1};
+  // The human begins every game with the lowest title.
+  const int firstTitles[SeatCount] = {TitleRatoba, TitleTycoon, TitleRich, TitlePoor};
   for (Seat s = 0; s < SeatCount; ++s) {
     players_[s].NextTitle = firstTitles[s];
     players_[s].Points = 0;
@@ -95,12 +96,12 @@ void Game::StartGame() {
 void Game::StartHand(const RecordedDeal* replay) {
   ++handNumber_;
   EnablePaceMaker(false);
-  paceMaker_.interval = 300;
+  paceMaker_.interval = ComputerTurnMs;
   HideAllButtons();
   for (Picture p : {PicGameTitle, PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
   for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
   HideTableSprites();
-  for (int i = 1; i <= 53; ++i) HideCard(i);
+  for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
   for (HandRow& row : hands_) row.fill(NoCard);
   if (replay)
     RestoreDeal(*replay);
@@ -108,10 +109,10 @@ void Game::StartHand(const RecordedDeal* replay) {
     DealHand();
   LayOutDealtCards();
   ResetHandState();
-  Pause(500);
+  Pause(LookPauseMs);
   ResortHands();
   Repaint();
-  Pause(500);
+  Pause(LookPauseMs);
   StartExchange();
 }
 
@@ -139,11 +140,11 @@ void Game::ResetHandState() {
 }
 
 void Game::DealHand() {
-  const int n = BuildDeck(deck_, settings_.UseJoker ? 0u : 1u, random_);
+  const int n = BuildDeck(deck_, settings_.UseJoker ? 0u : LeaveOutJoker, random_);
   const int base = n / 4;
   for (PlayerRecord& p : players_) {
     p.Title = p.NextTitle;
-    p.NextTitle = 0;
+    p.NextTitle = TitleRatoba;
     p.Dealt = base;
     p.CardsLeft = 0;
   }
@@ -173,7 +174,7 @@ void Game::RestoreDeal(const RecordedDeal& deal) {
 void Game::ChooseLeader() {
   Seat leader = 0;
   for (Seat s = SeatCount - 1; s >= 0; --s)
-    if (players_[s].Title == 0) leader = s;
+    if (players_[s].Title == TitleRatoba) leader = s;
   currentSeat_ = leader;
   previousSeat_ = (leader + 3) % SeatCount;
   lastPlayedSeat_ = leader;

@@ -131,7 +131,7 @@ class Game {
   // own choice when positive; 0 for a title outside 0..3.
   int exchangeAmount(Seat seat) const {
     const int title = players_[seat].Title;
-    return title >= TitleRatoba && title <= TitleTycoon ? exchangeAmounts_[title] : 0;
+    return IsTitle(title) ? ExchangeAmounts[title] : 0;
   }
   int humanExchangeAmount() const { return humanExchangeAmount_; }
   int exchangeMoveCount() const { return exchangeMoveCount_; }
@@ -178,6 +178,7 @@ class Game {
   void PlayComputerTurn();
   void CommandOkay();
   void CommandPass();
+  void LayPlay(Seat seat, const PlayOrder& order);
   void TakeIntoTablePlay(Seat seat, const PlayOrder& order);
   void CountPlayedRanks();
   void SetField(int kind, int count, CardCode representative);
@@ -191,7 +192,6 @@ class Game {
   void TakeStrengths();
 
   // The exchange.
-  void InitExchangeAmounts();
   Seat FindPartner(Seat seat, int amount);
   void NudgeExchangeCards(Seat seat, const SlotList& slots);
   void RecordExchange(Seat giver, int amount, const SlotList& slots, Seat receiver);
@@ -270,7 +270,6 @@ class Game {
   int tablePlayCount_ = 0;
   std::array<int, RankCount + 1> playedCount_{};
   int finishedCount_ = 0;
-  std::array<int, TitleCount> exchangeAmounts_{};  // exchangeAmounts_[title]
   int humanExchangeAmount_ = 0;
   // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
   std::array<ExchangeMove, 7> exchangeMoves_{};

@@ -5,6 +5,7 @@
 
 #include "ai/hand_analysis.h"
 #include "game/game.h"
+#include "game/pacing.h"
 
 namespace ratoba {
 
@@ -61,15 +62,16 @@ void Game::HideTableSprites() {
   for (int i = FirstTableSprite; i <= LastTableSprite; ++i) HideCard(i);
 }
 
-// Moves a sprite from A to B in steps of about 16 px along the longer axis, 10 ms apart.
+// Moves a sprite from A to B in steps of about SlideStepPixels along the longer axis.
 void Game::SlideSprite(int sprite, int ax, int ay, int bx, int by) {
-  const int steps = RoundHalfEven(std::max(std::abs(bx - ax), std::abs(by - ay)) / 16.0);
+  const int steps =
+      RoundHalfEven(std::max(std::abs(bx - ax), std::abs(by - ay)) / static_cast<double>(SlideStepPixels));
   for (int k = 1; k <= steps; ++k) {
     const double t = static_cast<double>(k) / steps;
     PlaceCard(sprite, static_cast<int>(std::floor(ax + (bx - ax) * t)),
               static_cast<int>(std::floor(ay + (by - ay) * t)));
     Repaint();
-    Pause(10);
+    Pause(SlideStepPauseMs);
   }
 }
 
@@ -83,7 +85,7 @@ void Game::MovePlayToTable(Seat reveal) {
       model_.sprites[entry.sprite].left += toward.dx;
       model_.sprites[entry.sprite].top += toward.dy;
     }
-    Pause(500);
+    Pause(LookPauseMs);
   }
   for (int i = 1; i <= n; ++i) {
     const int handSprite = tablePlay_[i].sprite;

@@ -1,7 +1,8 @@
-// Turns: the computer players_' ticks, the human's OK and Pass, passing the turn, going out,
-// and laying a play on the field_.
+// Turns: the computer players' ticks, the human's OK and Pass, passing the turn, going out,
+// and laying a play on the field.
 #include "core/rules.h"
 #include "game/game.h"
+#include "game/pacing.h"
 
 namespace ratoba {
 
@@ -19,18 +20,12 @@ void Game::PlayComputerTurn() {
   const PlayerRecord& player = players_[seat];
   const PlayOrder order = computer_.ChoosePlay(KnowledgeOf(seat), DecisionFor(seat));
   if (order.Kind != PlayNone) {
-    const CardCode representative = hands_[seat][order.Slots[1]];
-    if (observer_) observer_->OnPlay(seat, hands_[seat], player.Dealt, field_, order);
-    TakeIntoTablePlay(seat, order);
-    MovePlayToTable(seat);
-    CountPlayedRanks();
-    SetField(order.Kind, order.Count, representative);
-    lastPlayedSeat_ = seat;
+    LayPlay(seat, order);
   } else {
     if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
     handLog_.Record(seat, field_, nullptr, 0);
     model_.ShowPicture(PicPassMark(seat), true);
-    Pause(500);
+    Pause(LookPauseMs);
   }
   if (!CheckGoingOut(seat)) NextTurn();
 }
@@ -53,7 +48,7 @@ void Game::CountPlayedRanks() {
   for (int e = 1; e <= tablePlayCount_; ++e) {
     const CardCode card = tablePlay_[e].card;
     if (IsJoker(card)) continue;
-    if (++playedCount_[RankOf(card)] > 4) ReportInternalError(301);
+    if (++playedCount_[RankOf(card)] > 4) ReportInternalError(RankPlayedFiveTimes);
   }
 }
 
@@ -70,7 +65,7 @@ bool Game::JudgeSelection(PlayOrder& order) {
 void Game::CommandOkay() {
   PlayOrder order;
   if (!JudgeSelection(order)) {
-    ReportInternalError(201);
+    ReportInternalError(IllegalOkay);
     return;
   }
   ToggleCursorMark();
@@ -78,14 +73,19 @@ void Game::CommandOkay() {
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
   model_.ShowPicture(PicPassMark(previousSeat_), false);
-  const CardCode representative = hands_[0][order.Slots[1]];
-  if (observer_) observer_->OnPlay(0, hands_[0], players_[0].Dealt, field_, order);
-  TakeIntoTablePlay(0, order);
-  MovePlayToTable(0);
+  LayPlay(0, order);
+  if (!CheckGoingOut(0)) NextTurn();
+}
+
+// The seat's cards leave its row for the table, and the play becomes the one to beat.
+void Game::LayPlay(Seat seat, const PlayOrder& order) {
+  const CardCode representative = hands_[seat][order.Slots[1]];
+  if (observer_) observer_->OnPlay(seat, hands_[seat], players_[seat].Dealt, field_, order);
+  TakeIntoTablePlay(seat, order);
+  MovePlayToTable(seat);
   CountPlayedRanks();
   SetField(order.Kind, order.Count, representative);
-  lastPlayedSeat_ = 0;
-  if (!CheckGoingOut(0)) NextTurn();
+  lastPlayedSeat_ = seat;
 }
 
 void Game::CommandPass() {
@@ -99,7 +99,7 @@ void Game::CommandPass() {
   if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
   handLog_.Record(0, field_, nullptr, 0);
   model_.ShowPicture(PicPassMark(0), true);
-  Pause(500);
+  Pause(LookPauseMs);
   NextTurn();
 }
 
@@ -107,12 +107,12 @@ void Game::SetField(int kind, int count, CardCode representative) {
   field_.FieldKind = kind;
   field_.FieldCount = count;
   field_.FieldStrength = representative;
-  if (kind != PlayGroup || count != 4) return;
+  if (kind != PlayGroup || count != RevolutionGroup) return;
   field_.Revolution = !field_.Revolution;
-  for (int flash = 0; flash < 5; ++flash) {
+  for (int flash = 0; flash < RevolutionFlashes; ++flash) {
     model_.ShowPicture(PicRevolutionMark, !model_.pictures[PicRevolutionMark].visible);
     Repaint();
-    Pause(400);
+    Pause(RevolutionFlashPauseMs);
   }
   model_.ShowPicture(PicRevolutionMark, field_.Revolution);
   ResortHands();
@@ -126,12 +126,12 @@ void Game::NextTurn() {
     if (currentSeat_ == lastPlayedSeat_) {
       field_.Clear();
       if (observer_) observer_->OnClear();
-      Pause(500);
+      Pause(LookPauseMs);
       model_.ShowPicture(PicPassMark(previousSeat_), false);
       HideTableSprites();
     }
     if (currentSeat_ == previousSeat_) {
-      ReportInternalError(191);
+      ReportInternalError(NoSeatLeftToPlay);
       ended_ = true;
       table_.EndProgram();
       return;
@@ -151,22 +151,22 @@ bool Game::CheckGoingOut(Seat seat) {
   ++finishedCount_;
   places_[seat] = finishedCount_;
   if (seat == 0) {
-    paceMaker_.interval = 1;
+    paceMaker_.interval = PlayOutTurnMs;
     RearmPaceMaker();
   }
   if (observer_) observer_->OnOut(seat, finishedCount_);
   switch (finishedCount_) {
     case 1:
-      players_[seat].NextTitle = 3;
+      players_[seat].NextTitle = TitleTycoon;
       return false;
     case 2:
-      players_[seat].NextTitle = 2;
+      players_[seat].NextTitle = TitleRich;
       return false;
     case 3:
-      players_[seat].NextTitle = 1;
+      players_[seat].NextTitle = TitlePoor;
       break;
     default:
-      ReportInternalError(192);
+      ReportInternalError(FourthSeatOut);
       break;
   }
   EndHand();

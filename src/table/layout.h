@@ -41,14 +41,22 @@ constexpr Offset TowardTable(int seat) {
 // Nearest integer, a tie going to the even one.
 int RoundHalfEven(double value);
 
-// Sprite index plan.
+// Sprite index plan: the cards of the seats' rows (each seat's from its FirstSprite on), two
+// carriers per seat for the exchange flights, and the cards of the play on the table.
 inline constexpr int SpriteCount = 104;  // indices 0..103
+inline constexpr int FirstHandSprite = 1;
+inline constexpr int LastHandSprite = 53;
+inline constexpr int FirstExchangeSprite = 80;
+inline constexpr int LastExchangeSprite = 87;
 inline constexpr int FirstTableSprite = 90;
 inline constexpr int LastTableSprite = 103;
-constexpr int ExchangeSprite(int seat, int i) { return 79 + 2 * seat + i; }
-constexpr int TableSprite(int i) { return 89 + i; }
+// The carrier of the i-th card (1 or 2) the seat receives, and the i-th card of the table's play.
+constexpr int ExchangeSprite(int seat, int i) { return FirstExchangeSprite - 1 + 2 * seat + i; }
+constexpr int TableSprite(int i) { return FirstTableSprite - 1 + i; }
 constexpr bool SpriteExists(int index) {
-  return (index >= 1 && index <= 53) || (index >= 80 && index <= 87) || (index >= 90 && index <= 103);
+  return (index >= FirstHandSprite && index <= LastHandSprite) ||
+         (index >= FirstExchangeSprite && index <= LastExchangeSprite) ||
+         (index >= FirstTableSprite && index <= LastTableSprite);
 }
 
 enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit, ButtonCount };

@@ -222,7 +222,8 @@ TEST_F(GameTest, RevolutionFlashesAndResortsAndASecondFourEndsIt) {
     if (seat == 1 && field.FieldCount == 4) return Play(PlayGroup, {1, 2, 3, 4});
     return Pass();
   };
-  GameTestAccess::SetHands(*game, {{S(5), H(5), D(5), C(5), S(9), S(2)}, {S(4), H(4), D(4), C(4), H(7)}, {D(8)}, {C(8)}});
+  GameTestAccess::SetHands(
+      *game, {{S(5), H(5), D(5), C(5), S(9), S(2)}, {S(4), H(4), D(4), C(4), H(7)}, {D(8)}, {C(8)}});
   for (CardCode c : {S(5), H(5), D(5), C(5)}) Raise(c);
   table.pauses.clear();
   game->PressButton(CmdOkay);
