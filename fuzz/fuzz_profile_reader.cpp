@@ -16,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* sections[] = {"Setup", "Score", "Player", "S"};
   const char* keys[] = {"Skill", "Joker", "Gamer0", "Score0", "Player0", "A"};
   const int buffer = size > 0 ? data[0] : 200;
+  const ProfileReader file(path);
   for (const char* section : sections) {
     for (const char* key : keys) {
-      (void)ReadProfileInt(path, section, key, 17);
-      const std::string text = ReadProfileString(path, section, key, "ラトバ", buffer);
+      (void)file.Int(section, key, 17);
+      const std::string text = file.String(section, key, "ラトバ", buffer);
       fuzz::Check(buffer < 1 ? text.empty() : text.size() < static_cast<std::size_t>(buffer), "buffer size");
       fuzz::Check(IsValidUtf8(text), "valid UTF-8");
     }

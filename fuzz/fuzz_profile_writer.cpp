@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string path = fuzz::ScratchFile("writer.INI");
   fuzz::WriteFile(path, r.Text);
-  fuzz::Check(WriteProfileString(path, r.Section, r.Key, r.Value), "file write succeeds");
+  const ProfileEntry entry{r.Key, r.Value};
+  fuzz::Check(WriteProfileStrings(path, r.Section, std::span(&entry, 1)), "file write succeeds");
   const FileBytes written = ReadWholeFile(path);
   fuzz::Check(written.Status == ReadStatus::Ok && written.Bytes == edited, "file holds the edited text");
   return 0;

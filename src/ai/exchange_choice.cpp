@@ -36,16 +36,8 @@ bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
   return false;
 }
 
-}  // namespace
-
-void ScoreExchangePlan(SearchState& state, int level) {
-  ScoreExchangePlan(state, level, ScorePlan(state, level));
-}
-
-void ScoreExchangePlan(SearchState& state, int level, int score) {
-  ShowCompletePlan(state, level);
-  if (score < state.BestScore) return;
-  state.BestScore = score;
+// The giveaway of the best plan so far replaces the choice.
+void ReadExchangePlan(SearchState& state, int level) {
   // Collected apart and kept only when complete, so a plan that falls short never leaves
   // part of its cards mixed into the choice of an earlier plan.
   SlotList list;
@@ -57,14 +49,13 @@ void ScoreExchangePlan(SearchState& state, int level, int score) {
   state.ResultKind = 1;
 }
 
+}  // namespace
+
 SlotList ChooseGiveaway(const SearchRequest& request, int want, SearchStats* stats) {
   SearchRequest exchange = request;
   exchange.field = FieldState{};
   SearchState state;
-  WorkHand hand;
-  BeginSearch(state, exchange, SearchExchange, std::clamp(want, 1, MaxPlayCards), hand);
-  ExploreLevel(state, 1, hand);
-  if (stats != nullptr) stats->CompletePlans = state.CompletePlans;
+  RunSearch(state, exchange, SearchExchange, std::clamp(want, 1, MaxPlayCards), ReadExchangePlan, stats);
   if (state.ResultKind == PlayNone) Report(state, NoGiveawayFound);
   SlotList chosen;
   for (int i = 1; i <= state.WantCount; ++i)

@@ -12,8 +12,4 @@ namespace ratoba {
 // want cards and 391 when no plan could; the list then holds only the slots found (none after 391).
 SlotList ChooseGiveaway(const SearchRequest& request, int want, SearchStats* stats = nullptr);
 
-// A complete plan Steps[1..level] in exchange mode; score is ScorePlan(level) when given.
-void ScoreExchangePlan(SearchState& state, int level);
-void ScoreExchangePlan(SearchState& state, int level, int score);
-
 }  // namespace ratoba

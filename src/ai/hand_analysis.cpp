@@ -17,18 +17,6 @@ bool IsOrdinary(CardCode code) { return code >= 1 && code < JokerCode; }
 // Bits 1..13: the positions an order table has.
 constexpr std::uint32_t HeldPositionBits = ((std::uint32_t{1} << (RankCount + 1)) - 1) & ~std::uint32_t{1};
 
-// The run of length positions from start, the joker standing at position gap (0: none); every
-// other position takes the lowest slot of its rank.
-RunList FillRun(const HandIndex& index, int start, int length, int gap, int jokerSlot) {
-  RunList run;
-  run.Length = length;
-  for (int i = 1; i <= length; ++i) {
-    const int p = start + i - 1;
-    run.Slots[i] = p == gap ? jokerSlot : std::countr_zero(index.ByPosition[p]);
-  }
-  return run;
-}
-
 int SortKey(CardCode code, const PositionTable& normal, int direction) {
   if (IsJoker(code)) return direction == 1 ? 100 : -1;
   return 4 * normal[RankOf(code)] + SuitOf(code);
@@ -86,39 +74,6 @@ void SortHand(MutableSlots slots, int n, int direction) {
       if ((direction == 1 && ki > kj) || (direction == 2 && ki < kj)) std::swap(slots[i], slots[j]);
     }
   }
-}
-
-RunList FindRun(ConstSlots slots, int n, const OrderTable& order, int minLength, bool jokerAllowed) {
-  return FindRun(IndexHand(slots, n, InvertOrder(order)), minLength, jokerAllowed);
-}
-
-int HandIndex::JokerSlot() const { return JokerMask != 0 ? std::countr_zero(JokerMask) : NoSlot; }
-
-HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions) {
-  HandIndex index;
-  n = ClampCount(slots, n);
-  for (int s = 1; s <= n; ++s) {
-    const CardCode card = slots[s];
-    const std::uint32_t bit = std::uint32_t{1} << s;
-    if (card == JokerCode) {
-      index.JokerMask |= bit;
-    } else if (IsOrdinary(card) && positions[RankOf(card)] >= 1 && positions[RankOf(card)] <= RankCount) {
-      const int p = positions[RankOf(card)];
-      index.ByPosition[p] |= bit;
-      index.Positions |= std::uint32_t{1} << p;
-    } else {
-      continue;
-    }
-    ++index.Held;
-  }
-  return index;
-}
-
-RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed) {
-  const int jokerSlot = index.JokerSlot();
-  const RunShape shape = FindRunShape(index.Positions, minLength, jokerAllowed, jokerSlot != NoSlot);
-  if (shape.Length == 0) return {};
-  return FillRun(index, shape.Start, shape.Length, shape.Gap, jokerSlot);
 }
 
 // Each start j is extended over the positions that hold a card; with the joker option the joker

@@ -30,27 +30,8 @@ struct RankList {
   std::array<int, 5> Slots{NoSlot, NoSlot, NoSlot, NoSlot, NoSlot};
 };
 
-// Slots 1..Length of a run's cards in position order; the rest NoSlot.
-struct RunList {
-  int Length = 0;
-  std::array<int, RankCount + 1> Slots{NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot,
-                                       NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot, NoSlot};
-};
-
 // Entry r (1..13) is the position of rank r in an order table, NoSlot when it is absent.
 using PositionTable = std::array<int, RankCount + 1>;
-
-// The cards of slots 1..n sorted by their strength position in one order, in one pass, for
-// lookups repeated on the same hand. Bit s of a slot mask stands for slot s, bit p of Positions
-// for position p.
-struct HandIndex {
-  int Held = 0;                                           // cards held
-  std::array<std::uint32_t, RankCount + 1> ByPosition{};  // slots of the rank at each position 1..13
-  std::uint32_t Positions = 0;                            // positions that hold a card
-  std::uint32_t JokerMask = 0;
-
-  int JokerSlot() const;  // the lowest slot of the joker, or NoSlot
-};
 
 // Where a run stands: positions Start..Start+Length-1 of the order, the joker taking position Gap
 // (0 when the run does not use it). Length 0: no run.
@@ -58,6 +39,7 @@ struct RunShape {
   int Start = 0;
   int Length = 0;
   int Gap = 0;
+  bool operator==(const RunShape&) const = default;
 };
 
 CardLookup FindCard(ConstSlots slots, int n, CardCode code);
@@ -66,16 +48,9 @@ int CompactHand(MutableSlots slots, int n);
 PositionTable InvertOrder(const OrderTable& order);
 // Direction 1: weakest of the normal order first; direction 2: weakest under a revolution first.
 void SortHand(MutableSlots slots, int n, int direction);
-RunList FindRun(ConstSlots slots, int n, const OrderTable& order, int minLength, bool jokerAllowed);
 
-// Index of slots 1..n by the positions of an order table (InvertOrder of it); an ordinary card whose
-// rank has no position is left out.
-HandIndex IndexHand(ConstSlots slots, int n, const PositionTable& positions);
-// FindRun over a hand indexed by the positions of the order: the same run as FindRun on the slots
-// with that order (an order table holds each rank once).
-RunList FindRun(const HandIndex& index, int minLength, bool jokerAllowed);
-// The shape of that run from the held positions alone (bit p for position p); jokerHeld says
-// whether the joker is there to fill a gap when it is allowed.
+// The run of at least minLength consecutive positions among the held ones (bit p for position p);
+// jokerHeld says whether the joker is there to fill a gap when it is allowed.
 RunShape FindRunShape(std::uint32_t positions, int minLength, bool jokerAllowed, bool jokerHeld);
 // The run without the joker option: the first stretch of at least minLength held positions, at
 // its full length. Bit p of held is position p; only bits 1..13 may be set.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "ai/exchange_choice.h"
 #include "ai/hand_analysis.h"
 
 namespace ratoba {
@@ -37,7 +36,7 @@ int StepTerm(const SearchState& state, const PlanStep& step, int weight) {
   return step.Kind == PlayGroup ? GroupTerm(state, step, weight) : SequenceTerm(step);
 }
 
-// BeatsTable from the strengths read at the start of the search.
+// Whether the card beats the table's play, from the strengths read at the start of the search.
 bool BeatsTableOfSearch(const SearchState& state, CardCode card) {
   if (state.TableStrength == NoSlot) return false;
   if (IsJoker(card)) return true;
@@ -189,8 +188,6 @@ bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, boo
   return true;
 }
 
-}  // namespace
-
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand) {
   state.BestScore = NoPlanYet;
   ClearResult(state);
@@ -210,12 +207,31 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   ReadSeatHand(state, request.hand, hand);
 }
 
+// Shows the complete plan Steps[1..level] through the hook while ProofShow is set.
+void ShowCompletePlan(SearchState& state, int level) {
+  state.LeafLevel = level;
+  if (!state.ProofShow || state.Hook == nullptr || state.Hand == nullptr) return;
+  if (!state.Hook->ShowPlan(state.SearchSeat, level, state.Steps, *state.Hand)) state.ProofShow = false;
+}
+
+// Counts and shows the complete plan Steps[1..level] and reads it when it is the best so far. Out of
+// line: FollowStep runs for every step built and should save no registers for the rarer leaf.
+[[gnu::noinline]] void TakeCompletePlan(SearchState& state, int level, int score) {
+  ++state.CompletePlans;
+  ShowCompletePlan(state, level);
+  if (score < state.BestScore) return;
+  state.BestScore = score;
+  state.ReadBestPlan(state, level);
+}
+
+void FollowStep(SearchState& state, int level, const WorkHand& hand);
+
+// Tries the group and run builders, with and without the joker, and follows each step built.
 void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (level > MaxPlanSteps) return;
-  // The cut: ScoreSoFar[level - 1] is ScorePlan(level - 1), summed as the steps were chosen.
+  // The cut: ScoreSoFar[level - 1] is the score of the steps chosen so far.
   if (state.BestScore != NoPlanYet && level > CutDepth && state.ScoreSoFar[level - 1] < state.BestScore)
     return;
-  // MakeGroupStep and MakeRunStep with and without the joker, in that order.
   const int joker = JokerSlot(state, hand);
   if (joker != NoSlot) {  // the joker builders build nothing without it
     if (GroupStep(state, level, hand, joker, true)) FollowStep(state, level, hand);
@@ -225,52 +241,21 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
   if (RunStep(state, level, hand, joker, false)) FollowStep(state, level, hand);
 }
 
-bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  return GroupStep(state, level, hand, JokerSlot(state, hand), withJoker);
-}
-
-bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker) {
-  return RunStep(state, level, hand, JokerSlot(state, hand), withJoker);
-}
-
+// Scores the plan when Steps[level] plays the last cards of the hand, else explores the next level.
 void FollowStep(SearchState& state, int level, const WorkHand& hand) {
   const PlanStep& step = state.Steps[level];
   const int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);
   const int score = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + term;
   state.ScoreSoFar[level] = score;
   if (hand.Held == step.Count) {
-    ++state.CompletePlans;
-    if (state.SearchMode == SearchPlay) {
-      ScorePlayPlan(state, level, score);
-    } else {
-      ScoreExchangePlan(state, level, score);
-    }
+    TakeCompletePlan(state, level, score);
     return;
   }
   ExploreLevel(state, level + 1, WithoutStep(hand, step, state.Takes[level]));
 }
 
-int ScorePlan(const SearchState& state, int n) {
-  int score = 0;
-  for (int k = 1; k <= n; ++k) {
-    const PlanStep& step = state.Steps[k];
-    score += StepTerm(state, step, SearchWeight(state, step.Representative));
-  }
-  return score;
-}
-
-void ShowCompletePlan(SearchState& state, int level) {
-  state.LeafLevel = level;
-  if (!state.ProofShow || state.Hook == nullptr || state.Hand == nullptr) return;
-  if (!state.Hook->ShowPlan(state.SearchSeat, level, state.Steps, *state.Hand)) state.ProofShow = false;
-}
-
-void ScorePlayPlan(SearchState& state, int level) { ScorePlayPlan(state, level, ScorePlan(state, level)); }
-
-void ScorePlayPlan(SearchState& state, int level, int score) {
-  ShowCompletePlan(state, level);
-  if (score < state.BestScore) return;
-  state.BestScore = score;
+// The move the best plan so far leads to.
+void ReadPlayPlan(SearchState& state, int level) {
   if (state.Field.FieldKind == PlayNone) {
     ReadLead(state, level);
   } else {
@@ -278,18 +263,20 @@ void ScorePlayPlan(SearchState& state, int level, int score) {
   }
 }
 
-bool BeatsTable(const FieldState& field, CardCode card) {
-  if (IsJoker(field.FieldStrength)) return false;
-  if (IsJoker(card)) return true;
-  return field.TablePosition() < field.StrengthOfRank(RankOf(card));
+}  // namespace
+
+void RunSearch(SearchState& state, const SearchRequest& request, int mode, int want, BestPlanReader read,
+               SearchStats* stats) {
+  WorkHand hand;
+  BeginSearch(state, request, mode, want, hand);
+  state.ReadBestPlan = read;
+  ExploreLevel(state, 1, hand);
+  if (stats != nullptr) *stats = {state.CompletePlans, state.BestScore};
 }
 
 PlayOrder ChoosePlay(const SearchRequest& request, SearchStats* stats) {
   SearchState state;
-  WorkHand hand;
-  BeginSearch(state, request, SearchPlay, 0, hand);
-  ExploreLevel(state, 1, hand);
-  if (stats != nullptr) stats->CompletePlans = state.CompletePlans;
+  RunSearch(state, request, SearchPlay, 0, ReadPlayPlan, stats);
   PlayOrder play;
   play.Kind = state.ResultKind;
   play.Count = std::clamp(state.ResultCount, 0, MaxPlayCards);

@@ -32,9 +32,10 @@ struct SearchRequest {
   ProofHook* hook = nullptr;        // may be null: no plan is shown
 };
 
-// Figures of one search, for measuring.
+// Figures of one search, for measuring and for tests of its scoring.
 struct SearchStats {
   int CompletePlans = 0;
+  int BestScore = 0;  // the score of the best complete plan; NoPlanYet when there was none
 };
 
 inline constexpr int SearchPlay = 1;
@@ -60,6 +61,13 @@ struct StepTake {
   std::uint32_t Positions = 0;
 };
 
+struct SearchState;
+
+// What a search does with a complete plan Steps[1..level] that scores at least the best so far
+// (a later plan wins a tie): the play choice reads its move off it, the exchange choice the cards
+// to give.
+using BestPlanReader = void (*)(SearchState& state, int level);
+
 // Everything one search works on; one per search, so searches never share state.
 struct SearchState {
   int SearchSeat = 0;
@@ -84,38 +92,25 @@ struct SearchState {
   std::array<StepTake, MaxPlanSteps + 1> Takes{};            // what Steps[k] takes from its hand
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
+  BestPlanReader ReadBestPlan = nullptr;
   int CompletePlans = 0;
   std::array<int, MaxPlanSteps + 1> SlotWeights{};  // CardWeight of the card in each slot
   std::array<int, RankCount + 1> RankStrengths{};   // StrengthOf each rank in the order in force
   std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the order in force
   int TableStrength = NoSlot;                       // of the table's play; NoSlot: the joker leads it
-  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // ScorePlan(k) of the steps being explored
+  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // the score of Steps[1..k] being explored
 };
 
-// Sets up the state for a search of the request's seat and fills the first work hand.
-void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand);
-// Tries the four step builders at this level and follows each step built.
-void ExploreLevel(SearchState& state, int level, const WorkHand& hand);
-// The builders write Steps[level] and Takes[level] from the level's hand; false when they build
-// nothing.
-bool MakeGroupStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
-bool MakeRunStep(SearchState& state, int level, const WorkHand& hand, bool withJoker);
-// Scores the plan when Steps[level] plays the last cards of the hand, else explores the next level.
-void FollowStep(SearchState& state, int level, const WorkHand& hand);
+// Sets up the state for a search of the request's seat and explores every way of playing out its
+// hand; each complete plan is shown through the hook, and read when it is the best so far. stats
+// (when not null) gets the search's figures.
+void RunSearch(SearchState& state, const SearchRequest& request, int mode, int want, BestPlanReader read,
+               SearchStats* stats);
 
 // CardWeight of a card in the order of this search, from the table made at its start.
 inline int SearchWeight(const SearchState& state, CardCode card) {
   return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
 }
-// Score of Steps[1..n].
-int ScorePlan(const SearchState& state, int n);
-// Shows the complete plan Steps[1..level] through the hook while ProofShow is set.
-void ShowCompletePlan(SearchState& state, int level);
-// A complete plan in play mode: keeps it when it scores at least the best so far. The search
-// passes the score it has summed step by step; without it the plan is scored here.
-void ScorePlayPlan(SearchState& state, int level);
-void ScorePlayPlan(SearchState& state, int level, int score);
-bool BeatsTable(const FieldState& field, CardCode card);
 
 // Kind 0 is a pass. The representative is the card in Slots[1].
 PlayOrder ChoosePlay(const SearchRequest& request, SearchStats* stats = nullptr);

@@ -10,6 +10,7 @@
 
 #include "store/file_access.h"
 #include "store/numbers.h"
+#include "store/path_names.h"
 #include "store/profile_file.h"
 #include "store/text_encoding.h"
 
@@ -38,17 +39,6 @@ SeatRecord SeatRecordOf(const SeatLine& line) {
   record.Player = PlayerRecord{n[0], n[1], n[2], n[3], n[4], n[5]};
   for (std::size_t slot = 1; slot <= HandSlots; ++slot) record.Hand[slot] = n[5 + slot];
   return record;
-}
-
-struct PathParts {
-  std::string Folder;
-  std::string Stem;
-};
-
-PathParts SplitPrefix(const std::string& prefix) {
-  const auto slash = prefix.find_last_of('/');
-  if (slash == std::string::npos) return {".", prefix};
-  return {slash == 0 ? "/" : prefix.substr(0, slash), prefix.substr(slash + 1)};
 }
 
 // The copy number of a file name, or nullopt when the name is not the stem and exactly three digits.
@@ -86,9 +76,9 @@ int DeleteOldCopies(const std::string& prefix, int newest) {
 
 // Temporaries of copies whose writing was interrupted: a copy's name is seldom written again.
 void RemoveStaleCopyTemporaries(const std::string& prefix) {
-  const PathParts parts = SplitPrefix(prefix);
-  RemoveStaleTemporaries(parts.Folder,
-                         [&](std::string_view name) { return CopyNumberOf(name, parts.Stem).has_value(); });
+  const std::string stem = FileNameOf(prefix);
+  RemoveStaleTemporaries(FolderOf(prefix),
+                         [&](std::string_view name) { return CopyNumberOf(name, stem).has_value(); });
 }
 
 void CopyPreviousRecord(const ProgramPaths& paths, DealRecordReport& report) {
@@ -174,12 +164,6 @@ SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand) {
   return line;
 }
 
-bool WriteSeatRecord(const std::string& cardFilePath, Seat seat, const PlayerRecord& player,
-                     const HandRow& hand) {
-  return WriteProfileString(cardFilePath, PlayerSection, SeatKey(seat),
-                            JoinNumbers(SeatLineOf(player, hand), SeatLineLength));
-}
-
 SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat) {
   return SeatRecordOf(
       SplitSeatLine(ReadProfileString(cardFilePath, PlayerSection, SeatKey(seat), "0", SeatLineBuffer)));
@@ -187,13 +171,14 @@ SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat) {
 
 std::array<bool, 1000> FindRecordCopies(const std::string& cardFilePrefix) {
   std::array<bool, 1000> present{};
-  const PathParts parts = SplitPrefix(cardFilePrefix);
-  DIR* folder = ::opendir(parts.Folder.c_str());
+  const std::string folderPath = FolderOf(cardFilePrefix);
+  const std::string stem = FileNameOf(cardFilePrefix);
+  DIR* folder = ::opendir(folderPath.c_str());
   if (folder == nullptr) return present;
   while (const dirent* entry = ::readdir(folder)) {
-    const auto n = CopyNumberOf(entry->d_name, parts.Stem);
+    const auto n = CopyNumberOf(entry->d_name, stem);
     // Only files are copies: a folder of that name is neither counted nor deleted.
-    if (n && IsRegularFile(parts.Folder + "/" + entry->d_name)) present[static_cast<std::size_t>(*n)] = true;
+    if (n && IsRegularFile(folderPath + "/" + entry->d_name)) present[static_cast<std::size_t>(*n)] = true;
   }
   ::closedir(folder);
   return present;

@@ -20,10 +20,6 @@ struct SeatRecord {
 
 SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand);
 
-// Writes key "Player" + seat of section Player; false when the file could not be written.
-bool WriteSeatRecord(const std::string& cardFilePath, Seat seat, const PlayerRecord& player,
-                     const HandRow& hand);
-
 // Reads key "Player" + seat as the 22 numbers (a missing key reads as all zeros). Each number is clamped
 // to the 16-bit range of the record's fields where it is read. No check that the seat is playable.
 SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "store/path_names.h"
+
 namespace ratoba {
 namespace {
 
@@ -23,11 +25,6 @@ bool IsTemporaryCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-std::string NameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool WriteAll(int fd, const std::string& contents) {
   std::size_t done = 0;
   while (done < contents.size()) {
@@ -37,12 +34,6 @@ bool WriteAll(int fd, const std::string& contents) {
     done += static_cast<std::size_t>(n);
   }
   return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The file a write should replace: the target of a link, otherwise the path itself.
@@ -147,7 +138,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& contents)
   const std::string folder = FolderOf(target);
   // A writer stopped before its rename leaves its temporary behind; the next write of the target
   // removes it, so that at most one is ever left over.
-  const std::string targetName = NameOf(target);
+  const std::string targetName = FileNameOf(target);
   RemoveStaleTemporaries(folder, [&](std::string_view name) { return name == targetName; });
   std::string pattern = target + std::string(TemporaryInfix) + std::string(TemporarySuffixLength, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());

@@ -8,21 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "store/file_access.h"
+#include "store/path_names.h"
+
 namespace ratoba {
 namespace {
 
-std::string WithoutTrailingSeparators(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
 std::string Join(const std::string& folder, const std::string& name) {
   return folder == "/" ? folder + name : folder + "/" + name;
-}
-
-std::string FileName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool IsFolder(const std::string& path) {
@@ -45,10 +38,7 @@ PathEnvironment SystemPathEnvironment() {
   env.IsWritableFolder = [](const std::string& folder) {
     return IsFolder(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
   };
-  env.FileExists = [](const std::string& file) {
-    struct stat info {};
-    return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-  };
+  env.FileExists = IsRegularFile;
   return env;
 }
 
@@ -59,14 +49,8 @@ std::string CurrentExecutablePath(const std::string& fallback) {
   return std::string(buffer.data(), static_cast<std::size_t>(n));
 }
 
-std::string ExecutableFolder(const std::string& executablePath) {
-  const auto slash = executablePath.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : WithoutTrailingSeparators(executablePath.substr(0, slash));
-}
-
 std::string ExecutableBaseName(const std::string& executablePath) {
-  const std::string name = FileName(executablePath);
+  const std::string name = FileNameOf(executablePath);
   const auto dot = name.find_last_of('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
@@ -74,7 +58,7 @@ std::string ExecutableBaseName(const std::string& executablePath) {
 std::string ChooseProgramFolder(const std::string& executablePath, const std::string& dataDirOverride,
                                 const PathEnvironment& env) {
   if (!dataDirOverride.empty()) return WithoutTrailingSeparators(dataDirOverride);
-  const std::string own = ExecutableFolder(executablePath);
+  const std::string own = FolderOf(executablePath);
   if (env.IsWritableFolder && env.IsWritableFolder(own)) return own;
   std::string dataHome = WithoutTrailingSeparators(env.XdgDataHome);
   if (dataHome.empty() || dataHome.front() != '/') {
@@ -87,7 +71,7 @@ std::string ChooseProgramFolder(const std::string& executablePath, const std::st
 std::string FindHelpPath(const std::string& executablePath, const std::string& installedDataFolder,
                          const PathEnvironment& env) {
   const std::string name = ExecutableBaseName(executablePath) + ".HLP";
-  const std::string beside = Join(ExecutableFolder(executablePath), name);
+  const std::string beside = Join(FolderOf(executablePath), name);
   if (env.FileExists && env.FileExists(beside)) return beside;
   if (!installedDataFolder.empty()) {
     const std::string installed = Join(WithoutTrailingSeparators(installedDataFolder), name);

@@ -28,7 +28,6 @@ PathEnvironment SystemPathEnvironment();
 // The running program's own path (from /proc/self/exe), or the fallback when it cannot be read.
 std::string CurrentExecutablePath(const std::string& fallback);
 
-std::string ExecutableFolder(const std::string& executablePath);
 std::string ExecutableBaseName(const std::string& executablePath);
 
 // dataDirOverride (--data-dir) when not empty; else the executable's folder when it is writable; else

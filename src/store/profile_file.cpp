@@ -61,15 +61,6 @@ std::string ProfileReader::String(std::string_view section, std::string_view key
   return value ? *value : CutToBuffer(fallback, bufferSize);
 }
 
-int ReadProfileInt(const std::string& path, std::string_view section, std::string_view key, int fallback) {
-  return ProfileReader(path).Int(section, key, fallback);
-}
-
-std::optional<std::string> FindProfileString(const std::string& path, std::string_view section,
-                                             std::string_view key, int bufferSize) {
-  return ProfileReader(path).Find(section, key, bufferSize);
-}
-
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key,
                               std::string_view fallback, int bufferSize) {
   return ProfileReader(path).String(section, key, fallback, bufferSize);
@@ -92,12 +83,6 @@ bool WriteProfileFile(const std::string& path, std::string_view section,
   ProfileText text({});
   for (const ProfileEntry& entry : entries) text.Set(section, entry.Key, entry.Value);
   return ReplaceFileAtomically(path, text.Bytes());
-}
-
-bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value) {
-  const ProfileEntry entry{std::string(key), std::string(value)};
-  return WriteProfileStrings(path, section, std::span(&entry, 1));
 }
 
 }  // namespace ratoba

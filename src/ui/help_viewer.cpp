@@ -48,8 +48,6 @@ bool HelpViewer::Quit() {
   return true;
 }
 
-bool HelpViewer::IsShown() const { return window_ && window_->isVisible(); }
-
 // Reads the document afresh, so that a file removed or changed since the last showing is noticed.
 bool HelpViewer::LoadDocument() {
   QFile file(path_);

@@ -27,10 +27,6 @@ class HelpViewer {
   // Closes the window; true also when it was not open.
   bool Quit();
 
-  bool IsShown() const;
-  // The window, once it has been opened; null before.
-  QTextBrowser* Window() const { return window_.get(); }
-
  private:
   bool Show(const QString& anchor);
   bool LoadDocument();

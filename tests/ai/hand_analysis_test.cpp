@@ -5,19 +5,21 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "run_positions.h"
 
 namespace ratoba {
+
+void PrintTo(const RunShape& run, std::ostream* os) {
+  *os << "start " << run.Start << " length " << run.Length << " gap " << run.Gap;
+}
+
 namespace {
 
 using fixtures::Card;
 using fixtures::HandOf;
 using fixtures::Joker;
 
-// Slots 1..length of a run list, then a check that the rest stay NoSlot.
-std::vector<int> RunSlots(const RunList& run) {
-  for (int i = run.Length + 1; i <= RankCount; ++i) EXPECT_EQ(run.Slots[i], NoSlot) << "entry " << i;
-  return {run.Slots.begin() + 1, run.Slots.begin() + 1 + run.Length};
-}
+using fixtures::RunIn;
 
 TEST(FindCard, FirstSlotOrNoSlot) {
   const HandRow hand = HandOf({Card(5), Joker, Card(7), Joker});
@@ -71,64 +73,52 @@ TEST(SortHand, BothDirectionsJokerLastEmptySlotsStay) {
   EXPECT_EQ(gaps, HandOf({Card(3), 0, Card(4, 0), Card(4, 1), Card(5)}));
 }
 
+// Positions in the normal order: 3 is 1, the king 11, the ace 12, the two 13.
 struct RunCase {
   const char* name;
   HandRow hand;
   int n;
   bool joker;
-  std::vector<int> expected;
+  RunShape expected;
 };
 
-class FindRunCases : public testing::TestWithParam<RunCase> {};
+class FindRunShapeCases : public testing::TestWithParam<RunCase> {};
 
-TEST_P(FindRunCases, NormalOrderMinimumThree) {
+TEST_P(FindRunShapeCases, NormalOrderMinimumThree) {
   const RunCase& c = GetParam();
-  EXPECT_EQ(RunSlots(FindRun(c.hand, c.n, NormalOrder, 3, c.joker)), c.expected);
+  EXPECT_EQ(RunIn(c.hand, c.n, NormalOrder, c.joker), c.expected);
 }
 
 const HandRow kGappy = HandOf({Card(3), Card(4), Card(6), Card(7), Card(8), Joker});
 
 INSTANTIATE_TEST_SUITE_P(
-    Runs, FindRunCases,
+    Runs, FindRunShapeCases,
     testing::Values(
-        // The starts at three and four are too short; the five stops at once.
-        RunCase{"FirstRunWithoutJoker", kGappy, 6, false, {3, 4, 5}},
-        RunCase{"JokerFillsTheFive", kGappy, 6, true, {1, 2, 6, 3, 4, 5}},
-        RunCase{"JokerBeyondNIsNotHeld", kGappy, 5, true, {3, 4, 5}},
+        // The starts at three and four are too short; the six stops at the gap.
+        RunCase{"FirstRunWithoutJoker", kGappy, 6, false, {4, 3, 0}},
+        RunCase{"JokerFillsTheFive", kGappy, 6, true, {1, 6, 3}},
+        RunCase{"JokerBeyondNIsNotHeld", kGappy, 5, true, {4, 3, 0}},
         // Never starts with the joker: the start at the three stops, the four runs on.
-        RunCase{"JokerNeverFirst", HandOf({Card(4), Card(5), Joker}), 3, true, {1, 2, 3}},
+        RunCase{"JokerNeverFirst", HandOf({Card(4), Card(5), Joker}), 3, true, {2, 3, 4}},
         // Reaching position 13 without a gap leaves the joker out.
-        RunCase{"NoGapNoJoker",
-                HandOf({Joker, Card(11), Card(12), Card(13), Card(1), Card(2)}),
-                6,
-                true,
-                {2, 3, 4, 5, 6}},
-        RunCase{"LowerSlotOfTwo", HandOf({Card(5), Card(4, 2), Card(3), Card(4, 1)}), 4, false, {3, 2, 1}},
-        RunCase{"KingAceTwo", HandOf({Card(2), Card(1), Card(13)}), 3, false, {3, 2, 1}},
+        RunCase{"NoGapNoJoker", HandOf({Joker, Card(11), Card(12), Card(13), Card(1), Card(2)}), 6, true,
+                {9, 5, 0}},
+        RunCase{"KingAceTwo", HandOf({Card(2), Card(1), Card(13)}), 3, false, {11, 3, 0}},
         RunCase{"NoWrapTwoThreeFour", HandOf({Card(2), Card(3), Card(4)}), 3, false, {}},
         // Without the joker the first run is taken, not the longest.
-        RunCase{"FirstNotLongest",
-                HandOf({Card(3), Card(4), Card(5), Card(7), Card(8), Card(9), Card(10)}),
-                7,
-                false,
-                {1, 2, 3}},
+        RunCase{"FirstNotLongest", HandOf({Card(3), Card(4), Card(5), Card(7), Card(8), Card(9), Card(10)}), 7,
+                false, {1, 3, 0}},
         // With the joker: 3-4-J-6 and 9-10-J-Q are both four long; the weaker start stays.
         RunCase{"WeakestStartWinsTies",
-                HandOf({Card(3), Card(4), Card(6), Card(9), Card(10), Card(12), Joker}),
-                7,
-                true,
-                {1, 2, 7, 3}},
+                HandOf({Card(3), Card(4), Card(6), Card(9), Card(10), Card(12), Joker}), 7, true, {1, 4, 3}},
         RunCase{"LongerLaterRunReplaces",
-                HandOf({Card(3), Card(4), Card(8), Card(9), Card(10), Card(11), Joker}),
-                7,
-                true,
-                {3, 4, 5, 6, 7}}),
+                HandOf({Card(3), Card(4), Card(8), Card(9), Card(10), Card(11), Joker}), 7, true, {6, 5, 10}}),
     [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
-TEST(FindRun, FollowsTheGivenOrder) {
-  // Under the reversed order 5-4-3 is a run read from the five down.
+TEST(FindRunShape, FollowsTheGivenOrder) {
+  // Under the reversed order 5-4-3 is a run from the five, at position 11.
   const HandRow hand = HandOf({Card(3), Card(4), Card(5)});
-  EXPECT_EQ(RunSlots(FindRun(hand, 3, ReversedOrder, 3, false)), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(RunIn(hand, 3, ReversedOrder, false), (RunShape{11, 3, 0}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ai/search.h"
 #include "core/rules.h"
 #include "fixtures.h"
+#include "run_positions.h"
 
 namespace ratoba {
 namespace {
@@ -101,18 +102,18 @@ TEST(RandomHands, GiveawayOfDealtHandsIsWholeAndUnreported) {
 
 // The run finder read step by step: every start from the weakest, each extended one position
 // at a time through RankSlots, the joker filling the first gap after the start.
-RunList StepwiseRun(const HandRow& hand, int n, const OrderTable& order, bool jokerAllowed) {
-  RunList best;
-  const CardLookup joker = jokerAllowed ? FindCard(hand, n, JokerCode) : CardLookup{};
+RunShape StepwiseRun(const HandRow& hand, int n, const OrderTable& order, bool jokerAllowed) {
+  RunShape best;
+  const bool jokerHeld = jokerAllowed && FindCard(hand, n, JokerCode).Found;
   for (int j = 1; j <= 11; ++j) {
-    RunList run;
-    bool free = joker.Found;
+    RunShape run{j, 0, 0};
+    bool free = jokerHeld;
     for (int m = j; m <= 13; ++m) {
-      const RankList ranks = RankSlots(hand, n, order[m]);
-      if (ranks.Count > 0) {
-        run.Slots[++run.Length] = ranks.Slots[1];
+      if (RankSlots(hand, n, order[m]).Count > 0) {
+        ++run.Length;
       } else if (free && m != j) {
-        run.Slots[++run.Length] = joker.Slot;
+        ++run.Length;
+        run.Gap = m;
         free = false;
       } else {
         break;
@@ -125,16 +126,17 @@ RunList StepwiseRun(const HandRow& hand, int n, const OrderTable& order, bool jo
   return best;
 }
 
-TEST(RandomHands, FindRunMatchesTheStepwiseScan) {
+TEST(RandomHands, FindRunShapeMatchesTheStepwiseScan) {
   std::mt19937 random(7003);
   for (int i = 0; i < 5000; ++i) {
     const Deal deal = RandomHand(random, 3 + static_cast<int>(random() % 12), true);
     const OrderTable& order = i % 2 == 0 ? NormalOrder : ReversedOrder;
     for (bool joker : {false, true}) {
-      const RunList fast = FindRun(deal.hand, deal.dealt, order, 3, joker);
-      const RunList stepwise = StepwiseRun(deal.hand, deal.dealt, order, joker);
-      ASSERT_EQ(fast.Length, stepwise.Length) << "hand " << i << " joker " << joker;
-      EXPECT_EQ(fast.Slots, stepwise.Slots) << "hand " << i << " joker " << joker;
+      const RunShape fast = fixtures::RunIn(deal.hand, deal.dealt, order, joker);
+      const RunShape stepwise = StepwiseRun(deal.hand, deal.dealt, order, joker);
+      EXPECT_EQ(fast.Start, stepwise.Start) << "hand " << i << " joker " << joker;
+      EXPECT_EQ(fast.Length, stepwise.Length) << "hand " << i << " joker " << joker;
+      EXPECT_EQ(fast.Gap, stepwise.Gap) << "hand " << i << " joker " << joker;
     }
   }
 }

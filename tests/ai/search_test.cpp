@@ -112,6 +112,8 @@ TEST(ChoosePlay, LargerStepAnswersWithItsFirstCards) {
   const HandRow run = HandOf({Card(10), Card(6), Card(7), Card(8), Card(9)});
   EXPECT_EQ(Choose(run, 5, OnTable(2, 3, Card(5))), (Move{2, {2, 3, 4}}));
   EXPECT_EQ(Choose(run, 5, OnTable(2, 3, Card(6, 1))), (Move{0, {}}));
+  // A run takes the lower slot of a rank held twice: (3 4 5)(4) is led.
+  EXPECT_EQ(Choose(HandOf({Card(5), Card(4, 2), Card(3), Card(4, 1)}), 4), (Move{2, {3, 2, 1}}));
 }
 
 TEST(ChoosePlay, RevolutionReversesOrderAndWeights) {
@@ -123,14 +125,17 @@ TEST(ChoosePlay, RevolutionReversesOrderAndWeights) {
 }
 
 TEST(ChoosePlay, EmptySlotsAndSlotsBeyondDealtAreNotCards) {
-  const HandRow hand = HandOf({0, Card(3), 0, Card(4), Card(5), Card(9)});
+  // The two in slot 6 would add a plan step scoring +1 if it were read.
+  const HandRow hand = HandOf({0, Card(3), 0, Card(4), Card(5), Card(2)});
   EXPECT_EQ(Choose(hand, 5), (Move{2, {2, 4, 5}}));
-  SearchState state;
-  WorkHand work;
-  BeginSearch(state, Request(hand, 5), SearchPlay, 0, work);
-  EXPECT_EQ(state.HandValue, -5 - 3 - 2);
-  EXPECT_EQ(work.Held, 3);
+  SearchStats stats;
+  ChoosePlay(Request(hand, 5), &stats);
+  EXPECT_EQ(stats.CompletePlans, 2);  // (3)(4)(5) and (3 4 5)
+  EXPECT_EQ(stats.BestScore, 0);
   EXPECT_EQ(Choose(hand, 0), (Move{0, {}}));
+  ChoosePlay(Request(hand, 0), &stats);
+  EXPECT_EQ(stats.CompletePlans, 0);
+  EXPECT_EQ(stats.BestScore, NoPlanYet);
 }
 
 TEST(ChoosePlay, ShortHandsAreNeverCut) {
@@ -157,64 +162,68 @@ TEST(ChoosePlay, CutDropsDeepPlansScoringBelowTheBest) {
   EXPECT_EQ(play.Count, 3);
 }
 
-PlanStep Step(int kind, int count, CardCode representative) {
-  PlanStep step;
-  step.Kind = kind;
-  step.Count = count;
-  step.Representative = representative;
-  for (int i = 1; i <= count; ++i) step.Slots[i] = 10 * count + i;
-  return step;
-}
-
-struct TermCase {
-  PlanStep step;
-  int handValue;
-  int term;
+struct ScoreCase {
+  const char* name;
+  HandRow hand;
+  int dealt;
+  FieldState field;
+  int best;  // the score of the best plan
 };
 
-TEST(ScorePlan, TermOfEachKindAndSize) {
-  const std::vector<TermCase> cases = {
-      {Step(1, 1, Card(3)), 0, -2}, {Step(1, 1, Card(9)), 0, 0},  {Step(1, 1, Card(12)), 0, 1},
-      {Step(1, 1, Joker), 0, 1},    {Step(1, 2, Card(2)), 0, -1}, {Step(1, 3, Card(3)), 0, 1},
-      {Step(1, 4, Card(5)), -1, 5}, {Step(1, 4, Card(5)), 0, 2},  {Step(1, 5, Card(5)), -1, 2},
-      {Step(2, 3, Card(3)), 0, 0},  {Step(2, 4, Card(3)), 0, 2},  {Step(2, 5, Card(3)), 0, 2},
-      {Step(2, 6, Card(3)), 0, 3},  {Step(2, 13, Card(3)), 0, 3},
+// Hands whose best plan shows the term of one kind and size of step.
+TEST(ChoosePlay, BestPlanScoresTheTermsOfItsSteps) {
+  const FieldState revolution = OnTable(0, 0, 0, true);
+  const std::vector<ScoreCase> cases = {
+      {"WeakSingle", HandOf({Card(3)}), 1, {}, -2},
+      {"MiddleSingle", HandOf({Card(9)}), 1, {}, 0},
+      {"StrongSingle", HandOf({Card(12)}), 1, {}, 1},
+      {"JokerSingle", HandOf({Joker}), 1, {}, 1},
+      {"Pair", HandOf({Card(2), Card(2, 1)}), 2, {}, -1},
+      {"Three", HandOf({Card(3), Card(3, 1), Card(3, 2)}), 3, {}, 1},
+      {"FourInAWeakHand", HandOf({Card(5), Card(5, 1), Card(5, 2), Card(5, 3)}), 4, {}, 5},
+      {"FourInAStrongHand", HandOf({Card(2), Card(2, 1), Card(2, 2), Card(2, 3)}), 4, {}, 2},
+      // (3 4 5) beats (3)(4)(5) at -6.
+      {"RunOfThree", HandOf({Card(3), Card(4), Card(5)}), 3, {}, 0},
+      {"RunOfFour", HandOf({Card(3), Card(4), Card(5), Card(6)}), 4, {}, 2},
+      {"RunOfSix", HandOf({Card(3), Card(4), Card(5), Card(6), Card(7), Card(8)}), 6, {}, 3},
+      // The run of five at 2 beats (3)(4 5 6 7) at -2 + 2.
+      {"RunOfFive", HandOf({Card(3), Card(4), Card(5), Card(6), Card(7)}), 5, {}, 2},
+      {"RevolutionMakesTheThreeStrong", HandOf({Card(3)}), 1, revolution, 1},
+      {"RevolutionMakesTheTwoWeak", HandOf({Card(2)}), 1, revolution, -2},
   };
-  const HandRow empty{};
-  for (const TermCase& c : cases) {
-    SearchState state;
-    WorkHand work;
-    BeginSearch(state, Request(empty, 0), SearchPlay, 0, work);
-    state.HandValue = c.handValue;
-    state.Steps[1] = c.step;
-    EXPECT_EQ(ScorePlan(state, 1), c.term) << "kind " << c.step.Kind << " count " << c.step.Count;
+  for (const ScoreCase& c : cases) {
+    SearchStats stats;
+    ChoosePlay(Request(c.hand, c.dealt, c.field), &stats);
+    EXPECT_EQ(stats.BestScore, c.best) << c.name;
   }
 }
 
-TEST(ScorePlayPlan, LeadsTheFirstLargestStep) {
-  const HandRow empty{};
-  SearchState state;
-  WorkHand work;
-  BeginSearch(state, Request(empty, 0), SearchPlay, 0, work);
-  state.Steps[1] = Step(1, 1, Card(7));
-  state.Steps[2] = Step(1, 3, Card(8));
-  state.Steps[3] = Step(2, 3, Card(9));
-  state.Steps[4] = Step(1, 2, Card(10));
-  ScorePlayPlan(state, 4);
-  EXPECT_EQ(state.ResultKind, 1);
-  EXPECT_EQ(state.ResultCount, 3);
-  EXPECT_EQ(state.ResultSlots[1], 31);
-  EXPECT_EQ(state.LeafLevel, 4);
-  EXPECT_EQ(state.BestScore, 0 + 1 + 0 - 1);
+TEST(ChoosePlay, LeadsTheFirstLargestStepOfTheBestPlan) {
+  // (3 3 3)(9 10 J) and then (9 10 J)(3 3 3) both score +1; the later is kept and its first step led.
+  EXPECT_EQ(Choose(HandOf({Card(3), Card(3, 1), Card(3, 2), Card(9), Card(10), Card(11)}), 6),
+            (Move{2, {4, 5, 6}}));
 }
 
-TEST(BeatsTable, JokerOnTableBeatsAllAndLosesToNothing) {
-  EXPECT_FALSE(BeatsTable(OnTable(1, 1, Joker), Joker));
-  EXPECT_FALSE(BeatsTable(OnTable(1, 1, Joker), Card(2)));
-  EXPECT_TRUE(BeatsTable(OnTable(1, 1, Card(2)), Joker));
-  EXPECT_TRUE(BeatsTable(OnTable(1, 1, Card(1)), Card(2)));
-  EXPECT_FALSE(BeatsTable(OnTable(1, 1, Card(2)), Card(2, 1)));
-  EXPECT_TRUE(BeatsTable(OnTable(1, 1, Card(2), true), Card(3)));
+struct AnswerCase {
+  const char* name;
+  HandRow hand;
+  FieldState field;
+  Move move;
+};
+
+// A single card against a single on the table: whether it beats the table.
+TEST(ChoosePlay, AnswersOnlyWhatItBeats) {
+  const std::vector<AnswerCase> cases = {
+      {"NothingBeatsTheJoker", HandOf({Joker}), OnTable(1, 1, Joker), {0, {}}},
+      {"NorATwo", HandOf({Card(2)}), OnTable(1, 1, Joker), {0, {}}},
+      {"JokerBeatsATwo", HandOf({Joker}), OnTable(1, 1, Card(2)), {1, {1}}},
+      {"TwoBeatsAnAce", HandOf({Card(2)}), OnTable(1, 1, Card(1)), {1, {1}}},
+      {"EqualRankDoesNot", HandOf({Card(2, 1)}), OnTable(1, 1, Card(2)), {0, {}}},
+      {"WeakerDoesNot", HandOf({Card(13)}), OnTable(1, 1, Card(1)), {0, {}}},
+      {"RevolutionThreeBeatsTwo", HandOf({Card(3)}), OnTable(1, 1, Card(2), true), {1, {1}}},
+      {"RevolutionTwoLosesToThree", HandOf({Card(2)}), OnTable(1, 1, Card(3), true), {0, {}}},
+  };
+  for (const AnswerCase& c : cases) EXPECT_EQ(Choose(c.hand, 1, c.field), c.move) << c.name;
 }
 
 TEST(Weights, FollowTheOrderInForce) {

@@ -69,9 +69,10 @@ TEST_F(Retry, ABrokenRecordIsRefusedAndTheGameStaysAsItWas) {
   const Hands before = game->hands();
   const int handNumber = game->handNumber();
   // Seat 2 holds a card twice.
-  SeatRecord seat2 = ReadSeatRecord(folder.File("Zcard.CRD"), 2);
-  seat2.Hand[2] = seat2.Hand[1];
-  ASSERT_TRUE(WriteSeatRecord(folder.File("Zcard.CRD"), 2, seat2.Player, seat2.Hand));
+  DealRecordRead record = ReadDealRecord(folder.File("Zcard.CRD"));
+  ASSERT_TRUE(record.Playable);
+  record.Hands[2][2] = record.Hands[2][1];
+  ASSERT_TRUE(RecordDeal(Paths(), record.Players, record.Hands).AllDone());
   game->MenuRetry();
   ASSERT_EQ(table.messages.size(), 1u);
   EXPECT_EQ(game->handNumber(), handNumber);

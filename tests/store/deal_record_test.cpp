@@ -1,6 +1,8 @@
 #include "store/deal_record.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,17 +160,62 @@ TEST_F(DealRecord, UnwritableFolderIsReportedNotFatal) {
   EXPECT_EQ(ReadBytes(folder.File("file")), "x");
 }
 
+// What RecordDeal reported in a child process, as its exit status.
+constexpr int ChildCopyFailed = 1;
+constexpr int ChildWriteFailed = 2;
+constexpr int ChildCannotReadTheRecord = 4;
+constexpr int ChildCannotDropRoot = 8;
+
+// Folder permissions bind every user but root. Run as root, the folder is handed to "nobody" and
+// the child becomes that user before it records; otherwise it records as the test's own user.
+class RecordAsOrdinaryUser {
+ public:
+  explicit RecordAsOrdinaryUser(const std::string& folder) {
+    if (::geteuid() != 0) return;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) return;
+    uid_ = nobody->pw_uid;
+    gid_ = nobody->pw_gid;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+      EXPECT_EQ(::chown(entry.path().c_str(), uid_, gid_), 0);
+    EXPECT_EQ(::chown(folder.c_str(), uid_, gid_), 0);
+  }
+
+  int Record(const ProgramPaths& paths, const Deal& deal) const {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(RecordInChild(paths, deal));
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+
+ private:
+  int RecordInChild(const ProgramPaths& paths, const Deal& deal) const {
+    if (::geteuid() == 0 && (uid_ == 0 || ::setgroups(0, nullptr) != 0 || ::setgid(gid_) != 0 ||
+                             ::setuid(uid_) != 0 || ::geteuid() == 0))
+      return ChildCannotDropRoot;
+    if (!ReadDealRecord(paths.CardFilePath).Playable) return ChildCannotReadTheRecord;
+    const DealRecordReport report = RecordDeal(paths, deal.players, deal.hands);
+    return (report.CopyFailed ? ChildCopyFailed : 0) | (report.WriteFailed ? ChildWriteFailed : 0);
+  }
+
+  uid_t uid_ = 0;
+  gid_t gid_ = 0;
+};
+
 TEST_F(DealRecord, ReadOnlyFolderKeepsTheOldRecord) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root; see UnwritableFolder";
   Record(MakeDeal(false, 1));
+  const RecordAsOrdinaryUser user(folder.Path());
+  // The same user records into the folder while it is writable.
+  ASSERT_EQ(user.Record(paths, MakeDeal(false, 2)), 0);
   const std::string before = ReadBytes(paths.CardFilePath);
+  const auto copies = FindRecordCopies(paths.CardFilePrefix);
   ::chmod(folder.Path().c_str(), 0555);
-  const Deal deal = MakeDeal(false, 2);
-  const DealRecordReport report = RecordDeal(paths, deal.players, deal.hands);
+  const int failed = user.Record(paths, MakeDeal(false, 3));
   ::chmod(folder.Path().c_str(), 0755);
-  EXPECT_TRUE(report.CopyFailed);
-  EXPECT_TRUE(report.WriteFailed);
+  EXPECT_EQ(failed, ChildCopyFailed | ChildWriteFailed);
   EXPECT_EQ(ReadBytes(paths.CardFilePath), before);
+  EXPECT_EQ(FindRecordCopies(paths.CardFilePrefix), copies);
 }
 
 TEST_F(DealRecord, WriterKilledBeforeRenameLeavesTheOldRecordWhole) {
@@ -230,8 +277,6 @@ TEST_F(DealRecord, ReadSeatRecordClampsTo16BitsAndReadsMissingAsZeros) {
   EXPECT_EQ(one.Hand[3], 0);
   const SeatRecord none = ReadSeatRecord(paths.CardFilePath, 2);
   EXPECT_EQ(SeatLineOf(none.Player, none.Hand), SeatLine{});
-  EXPECT_TRUE(WriteSeatRecord(paths.CardFilePath, 2, one.Player, one.Hand));
-  EXPECT_EQ(ReadSeatRecord(paths.CardFilePath, 2).Player.Points, 32767);
 }
 
 // Each way a record can be broken, from a valid joker deal changed in one place.

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "store/path_names.h"
+
 #include "temp_folder.h"
 
 namespace ratoba {
@@ -17,10 +19,13 @@ PathEnvironment FakeEnvironment(bool exeFolderWritable, std::set<std::string> fi
   return env;
 }
 
-TEST(Paths, ExecutableFolderAndBaseName) {
-  EXPECT_EQ(ExecutableFolder("/opt/games/ratoba"), "/opt/games");
-  EXPECT_EQ(ExecutableFolder("/ratoba"), "/");
-  EXPECT_EQ(ExecutableFolder("ratoba"), ".");
+TEST(Paths, FolderAndBaseNameOfTheExecutable) {
+  EXPECT_EQ(FolderOf("/opt/games/ratoba"), "/opt/games");
+  EXPECT_EQ(FolderOf("/opt/games//ratoba"), "/opt/games");
+  EXPECT_EQ(FolderOf("/ratoba"), "/");
+  EXPECT_EQ(FolderOf("//ratoba"), "/");
+  EXPECT_EQ(FolderOf("ratoba"), ".");
+  EXPECT_EQ(FileNameOf("/opt/games/Zcard."), "Zcard.");
   EXPECT_EQ(ExecutableBaseName("/opt/games/ratoba"), "ratoba");
   EXPECT_EQ(ExecutableBaseName("/opt/games/ratoba.bin"), "ratoba");
   EXPECT_EQ(ExecutableBaseName("/opt/my.games/ratoba"), "ratoba");

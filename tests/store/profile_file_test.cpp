@@ -21,6 +21,11 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
+bool WriteOne(const std::string& path, std::string_view section, std::string_view key, std::string_view value) {
+  const ProfileEntry entry{std::string(key), std::string(value)};
+  return WriteProfileStrings(path, section, std::span(&entry, 1));
+}
+
 TEST(ParseProfileInt, ReadsLeadingSignedDigits) {
   struct Case {
     const char* value;
@@ -53,18 +58,18 @@ class ProfileFile : public ::testing::Test {
 
 TEST_F(ProfileFile, NamesMatchWithoutCaseAndBlanksAreIgnored) {
   WriteBytes(path, "[ setup ]\n  SKILL  =  2  \nname = 山田 太郎 \n");
-  EXPECT_EQ(ReadProfileInt(path, "Setup", "Skill", 0), 2);
+  EXPECT_EQ(ProfileReader(path).Int("Setup", "Skill", 0), 2);
   EXPECT_EQ(ReadProfileString(path, "SETUP", "Name", "", 200), "山田 太郎");
-  EXPECT_EQ(ReadProfileInt(path, "Setup", "Missing", 7), 7);
-  EXPECT_EQ(ReadProfileInt(path, "Other", "Skill", 7), 7);
+  EXPECT_EQ(ProfileReader(path).Int("Setup", "Missing", 7), 7);
+  EXPECT_EQ(ProfileReader(path).Int("Other", "Skill", 7), 7);
 }
 
 TEST_F(ProfileFile, EmptyValueGivesIntDefaultButEmptyString) {
   WriteBytes(path, "[S]\nA=\n");
-  EXPECT_EQ(ReadProfileInt(path, "S", "A", 5), 5);
+  EXPECT_EQ(ProfileReader(path).Int("S", "A", 5), 5);
   EXPECT_EQ(ReadProfileString(path, "S", "A", "dflt", 100), "");
   EXPECT_EQ(ReadProfileString(path, "S", "B", "dflt", 100), "dflt");
-  EXPECT_EQ(FindProfileString(path, "S", "B", 100), std::nullopt);
+  EXPECT_EQ(ProfileReader(path).Find("S", "B", 100), std::nullopt);
 }
 
 TEST_F(ProfileFile, OddLinesAreIgnored) {
@@ -73,7 +78,7 @@ TEST_F(ProfileFile, OddLinesAreIgnored) {
   bytes += '\0';
   bytes += "23\nB=x\n";
   WriteBytes(path, bytes);
-  EXPECT_EQ(ReadProfileInt(path, "S", "Skill", -1), -1);
+  EXPECT_EQ(ProfileReader(path).Int("S", "Skill", -1), -1);
   EXPECT_EQ(ReadProfileString(path, "S", "A", "", 100), "1");  // the value ends at the NUL
   EXPECT_EQ(ReadProfileString(path, "S", "B", "", 100), "x");
   EXPECT_EQ(ReadProfileString(path, "S", "just words", "none", 100), "none");
@@ -82,8 +87,8 @@ TEST_F(ProfileFile, OddLinesAreIgnored) {
 TEST_F(ProfileFile, MegabyteLineIsReadAndCutByTheBuffer) {
   WriteBytes(path, "[S]\nLong=" + std::string(1 << 20, 'x') + "\nAfter=3\n");
   EXPECT_EQ(ReadProfileString(path, "S", "Long", "", 200), std::string(199, 'x'));
-  EXPECT_EQ(ReadProfileInt(path, "S", "After", 0), 3);
-  ASSERT_TRUE(WriteProfileString(path, "S", "After", "4"));
+  EXPECT_EQ(ProfileReader(path).Int("S", "After", 0), 3);
+  ASSERT_TRUE(WriteOne(path, "S", "After", "4"));
   EXPECT_EQ(ReadProfileString(path, "S", "Long", "", 2 << 20).size(), 1u << 20);
 }
 
@@ -110,22 +115,22 @@ TEST_F(ProfileFile, ShiftJisValueIsDecoded) {
 }
 
 TEST_F(ProfileFile, MissingFileAndFolderInItsPlace) {
-  EXPECT_EQ(ReadProfileInt(path, "S", "A", 3), 3);
+  EXPECT_EQ(ProfileReader(path).Int("S", "A", 3), 3);
   std::filesystem::create_directory(path);
-  EXPECT_EQ(ReadProfileInt(path, "S", "A", 3), 3);
+  EXPECT_EQ(ProfileReader(path).Int("S", "A", 3), 3);
   EXPECT_EQ(ReadProfileString(path, "S", "A", "d", 10), "d");
-  EXPECT_FALSE(WriteProfileString(path, "S", "A", "1"));
+  EXPECT_FALSE(WriteOne(path, "S", "A", "1"));
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(ProfileFile, NamedPipeInItsPlaceIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  EXPECT_EQ(ReadProfileInt(path, "S", "A", 3), 3);
-  EXPECT_FALSE(WriteProfileString(path, "S", "A", "1"));
+  EXPECT_EQ(ProfileReader(path).Int("S", "A", 3), 3);
+  EXPECT_FALSE(WriteOne(path, "S", "A", "1"));
 }
 
 TEST_F(ProfileFile, WriteCreatesTheFile) {
-  ASSERT_TRUE(WriteProfileString(path, "Setup", "Skill", "0"));
+  ASSERT_TRUE(WriteOne(path, "Setup", "Skill", "0"));
   EXPECT_EQ(ReadBytes(path), "[Setup]\nSkill=0\n");
 }
 
@@ -133,56 +138,56 @@ TEST_F(ProfileFile, WriteReplacesTheLineWhereItStands) {
   const std::string before =
       "; my notes\n[Other]\nskill=5\n\n[SETUP]\n  skill = 1 ; old\nJoker=0\n\n[Score]\nX=1";
   WriteBytes(path, before);
-  ASSERT_TRUE(WriteProfileString(path, "Setup", "Skill", "2"));
+  ASSERT_TRUE(WriteOne(path, "Setup", "Skill", "2"));
   EXPECT_EQ(ReadBytes(path), "; my notes\n[Other]\nskill=5\n\n[SETUP]\nSkill=2\nJoker=0\n\n[Score]\nX=1");
 }
 
 TEST_F(ProfileFile, WriteAddsKeyAtTheEndOfItsSection) {
   WriteBytes(path, "[Setup]\nSkill=0\n\n[Score]\nScore0=1\n");
-  ASSERT_TRUE(WriteProfileString(path, "setup", "Decay", "-1"));
+  ASSERT_TRUE(WriteOne(path, "setup", "Decay", "-1"));
   EXPECT_EQ(ReadBytes(path), "[Setup]\nSkill=0\nDecay=-1\n\n[Score]\nScore0=1\n");
 }
 
 TEST_F(ProfileFile, WriteAddsSectionAtTheEnd) {
   WriteBytes(path, "[Setup]\nSkill=0");  // last line without an ending
-  ASSERT_TRUE(WriteProfileString(path, "Score", "Gamer0", "名前"));
+  ASSERT_TRUE(WriteOne(path, "Score", "Gamer0", "名前"));
   EXPECT_EQ(ReadBytes(path), "[Setup]\nSkill=0\n[Score]\nGamer0=名前\n");
 }
 
 TEST_F(ProfileFile, CrlfFileKeepsItsLineEndings) {
   WriteBytes(path, "[Setup]\r\nSkill=1\r\nJoker=0\r\n");
-  EXPECT_EQ(ReadProfileInt(path, "Setup", "Skill", 0), 1);
-  EXPECT_EQ(ReadProfileInt(path, "Setup", "Joker", 5), 0);
-  ASSERT_TRUE(WriteProfileString(path, "Setup", "Joker", "-1"));
-  ASSERT_TRUE(WriteProfileString(path, "Setup", "Decay", "0"));
-  ASSERT_TRUE(WriteProfileString(path, "Player", "Player0", "1,2"));
+  EXPECT_EQ(ProfileReader(path).Int("Setup", "Skill", 0), 1);
+  EXPECT_EQ(ProfileReader(path).Int("Setup", "Joker", 5), 0);
+  ASSERT_TRUE(WriteOne(path, "Setup", "Joker", "-1"));
+  ASSERT_TRUE(WriteOne(path, "Setup", "Decay", "0"));
+  ASSERT_TRUE(WriteOne(path, "Player", "Player0", "1,2"));
   EXPECT_EQ(ReadBytes(path), "[Setup]\r\nSkill=1\r\nJoker=-1\r\nDecay=0\r\n[Player]\r\nPlayer0=1,2\r\n");
 }
 
 TEST_F(ProfileFile, ByteOrderMarkDoesNotHideTheFirstSection) {
   WriteBytes(path, "\xEF\xBB\xBF[Setup]\nSkill=2\n");
-  EXPECT_EQ(ReadProfileInt(path, "Setup", "Skill", 0), 2);
-  ASSERT_TRUE(WriteProfileString(path, "Setup", "Skill", "1"));
+  EXPECT_EQ(ProfileReader(path).Int("Setup", "Skill", 0), 2);
+  ASSERT_TRUE(WriteOne(path, "Setup", "Skill", "1"));
   EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF[Setup]\nSkill=1\n");
 }
 
 TEST_F(ProfileFile, WriteRefusesWhatWouldBreakTheLayout) {
   WriteBytes(path, "[S]\nA=1\n");
-  EXPECT_FALSE(WriteProfileString(path, "S", "A", "1\n[Evil]\nB=2"));
-  EXPECT_FALSE(WriteProfileString(path, "S", "A", std::string("x\0y", 3)));
-  EXPECT_FALSE(WriteProfileString(path, "S", "A=B", "1"));
-  EXPECT_FALSE(WriteProfileString(path, "S", "", "1"));
-  EXPECT_FALSE(WriteProfileString(path, "S]x", "A", "1"));
-  EXPECT_FALSE(WriteProfileString(path, " S", "A", "1"));
-  EXPECT_FALSE(WriteProfileString(path, "S", "A ", "1"));
-  EXPECT_FALSE(WriteProfileString(path, "S", "[A", "1"));
+  EXPECT_FALSE(WriteOne(path, "S", "A", "1\n[Evil]\nB=2"));
+  EXPECT_FALSE(WriteOne(path, "S", "A", std::string("x\0y", 3)));
+  EXPECT_FALSE(WriteOne(path, "S", "A=B", "1"));
+  EXPECT_FALSE(WriteOne(path, "S", "", "1"));
+  EXPECT_FALSE(WriteOne(path, "S]x", "A", "1"));
+  EXPECT_FALSE(WriteOne(path, " S", "A", "1"));
+  EXPECT_FALSE(WriteOne(path, "S", "A ", "1"));
+  EXPECT_FALSE(WriteOne(path, "S", "[A", "1"));
   EXPECT_EQ(ReadBytes(path), "[S]\nA=1\n");
 }
 
 TEST_F(ProfileFile, WriteIntoMissingFolderFails) {
   WriteBytes(folder.File("plain"), "not a folder");
-  EXPECT_FALSE(WriteProfileString(folder.File("plain/test.INI"), "S", "A", "1"));
-  EXPECT_FALSE(WriteProfileString(folder.File("nowhere/test.INI"), "S", "A", "1"));
+  EXPECT_FALSE(WriteOne(folder.File("plain/test.INI"), "S", "A", "1"));
+  EXPECT_FALSE(WriteOne(folder.File("nowhere/test.INI"), "S", "A", "1"));
 }
 
 TEST_F(ProfileFile, SeveralKeysGoInOneRewriteInOrder) {
@@ -192,8 +197,8 @@ TEST_F(ProfileFile, SeveralKeysGoInOneRewriteInOrder) {
 }
 
 TEST_F(ProfileFile, SuccessfulWriteLeavesNoTemporaryFile) {
-  ASSERT_TRUE(WriteProfileString(path, "S", "A", "1"));
-  ASSERT_TRUE(WriteProfileString(path, "S", "A", "2"));
+  ASSERT_TRUE(WriteOne(path, "S", "A", "1"));
+  ASSERT_TRUE(WriteOne(path, "S", "A", "2"));
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     (void)entry;
@@ -208,7 +213,7 @@ TEST_F(ProfileFile, WriteFollowsALinkAndKeepsPermissions) {
   std::filesystem::permissions(real,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::filesystem::create_symlink(real, path);
-  ASSERT_TRUE(WriteProfileString(path, "S", "A", "2"));
+  ASSERT_TRUE(WriteOne(path, "S", "A", "2"));
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(ReadBytes(real), "[S]\nA=2\n");
   EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
@@ -220,7 +225,7 @@ TEST_F(ProfileFile, WriteFollowsALinkAndKeepsPermissions) {
 TEST_F(ProfileFile, WriterKilledBeforeRenameLeavesOldFileWhole) {
   const std::string before = "[Setup]\nSkill=1\nJoker=0\nDecay=0\n";
   WriteBytes(path, before);
-  ASSERT_TRUE(testing::StopWriterBeforeRename([&] { WriteProfileString(path, "Setup", "Joker", "-1"); }))
+  ASSERT_TRUE(testing::StopWriterBeforeRename([&] { WriteOne(path, "Setup", "Joker", "-1"); }))
       << "the hook did not run";
   EXPECT_EQ(ReadBytes(path), before);
 }
@@ -238,11 +243,11 @@ TEST_F(ProfileFile, KilledWritersLeaveAtMostOneTemporary) {
   std::filesystem::create_symlink(folder.File("other.INI.tmp-ABCDEF"), folder.File("test.INI.tmp-LINKED"));
   for (int i = 0; i < 30; ++i) {
     ASSERT_TRUE(testing::StopWriterBeforeRename(
-        [&] { WriteProfileString(path, "Setup", "Joker", std::to_string(i)); }));
+        [&] { WriteOne(path, "Setup", "Joker", std::to_string(i)); }));
     ASSERT_EQ(testing::CountFiles(folder.Path(), ours), 1) << "after kill " << i;
   }
   EXPECT_EQ(ReadBytes(path), before);
-  ASSERT_TRUE(WriteProfileString(path, "Setup", "Joker", "-1"));
+  ASSERT_TRUE(WriteOne(path, "Setup", "Joker", "-1"));
   EXPECT_EQ(testing::CountFiles(folder.Path(), ours), 0);
   for (const std::string& name : lookalikes) EXPECT_EQ(ReadBytes(folder.File(name)), name) << name;
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("test.INI.tmp-FOLDER")));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -41,6 +42,15 @@ inline void WhenModalOpens(std::function<void(QWidget& window)> act) {
     });
     act(*window);
   });
+}
+
+// The help viewer's window while it is open on the screen, else null.
+inline QTextBrowser* OpenHelpWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* browser = qobject_cast<QTextBrowser*>(window);
+    if (browser != nullptr && browser->isVisible()) return browser;
+  }
+  return nullptr;
 }
 
 // Whether the window, frame included, stands in the middle of its screen.

@@ -35,8 +35,8 @@ TEST_F(HelpViewerTest, ShowsTheContentsAtTheTopAndATopicAtItsAnchor) {
   WriteBytes(path_, LongDocument());
   HelpViewer help(path_);
   ASSERT_TRUE(help.ShowTopic(101));
-  ASSERT_TRUE(help.IsShown());
-  QTextBrowser* window = help.Window();
+  QTextBrowser* window = testing::OpenHelpWindow();
+  ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("T"));
   EXPECT_GT(window->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(help.ShowContents());
@@ -50,14 +50,14 @@ TEST_F(HelpViewerTest, QuitClosesTheWindowAndSucceedsAlsoWhenNothingIsOpen) {
   EXPECT_TRUE(help.Quit());
   ASSERT_TRUE(help.ShowContents());
   EXPECT_TRUE(help.Quit());
-  EXPECT_FALSE(help.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 }
 
 TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentOrTopicShowsNothingAndFails) {
   HelpViewer missing(path_);
   EXPECT_FALSE(missing.ShowContents());
   EXPECT_FALSE(missing.ShowTopic(101));
-  EXPECT_FALSE(missing.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 
   std::filesystem::create_directory(path_);  // a folder in the file's place
   HelpViewer folder(path_);
@@ -67,7 +67,7 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentOrTopicShowsNothingAndFails) 
   WriteBytes(path_, "<html><body><p>no topics</p></body></html>");
   HelpViewer noTopic(path_);
   EXPECT_FALSE(noTopic.ShowTopic(101));
-  EXPECT_FALSE(noTopic.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
   EXPECT_TRUE(noTopic.ShowContents());
 }
 
@@ -78,14 +78,16 @@ TEST_F(HelpViewerTest, ADocumentRemovedAfterItWasShownIsNoticed) {
   help.Quit();
   std::filesystem::remove(path_);
   EXPECT_FALSE(help.ShowContents());
-  EXPECT_FALSE(help.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 }
 
 TEST_F(HelpViewerTest, TheShippedDocumentIsJapaneseWithContentsAndTheVersionTopic) {
   HelpViewer help(ShippedHelp);
   ASSERT_TRUE(help.ShowTopic(101)) << ShippedHelp;
-  const QString text = help.Window()->toPlainText();
-  EXPECT_EQ(help.Window()->windowTitle(), QString::fromUtf8("ラトバ ヘルプ"));
+  QTextBrowser* window = testing::OpenHelpWindow();
+  ASSERT_NE(window, nullptr);
+  const QString text = window->toPlainText();
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ラトバ ヘルプ"));
   for (const char* words : {"目次", "革命", "カードの交換", "大富豪", "富　豪", "貧　民",
                             "ラトバ for Windows V1.0", "Shift", "Space", "Enter", "Esc"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;

@@ -64,11 +64,11 @@ TEST_F(VersionWindowTest, HelpOpensTopic101AndOkClosesTheHelpThenTheWindow) {
   WhenModalOpens([&help](QWidget& open) {
     EXPECT_TRUE(testing::IsCentredOnScreen(open));
     Child<QPushButton>(open, "CmdHelp")->click();
-    EXPECT_TRUE(help.IsShown());
+    EXPECT_NE(testing::OpenHelpWindow(), nullptr);
     Child<QPushButton>(open, "CmdOK")->click();
   });
   VersionWindow::Open(help, QIcon(), QFont(), nullptr);
-  EXPECT_FALSE(help.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 }
 
 TEST_F(VersionWindowTest, TheCloseBoxAlsoClosesAHelpOpenedFromTheMenu) {
@@ -79,7 +79,7 @@ TEST_F(VersionWindowTest, TheCloseBoxAlsoClosesAHelpOpenedFromTheMenu) {
   WhenModalOpens([](QWidget& open) { open.close(); });
   window.exec();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(help.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 }
 
 TEST_F(VersionWindowTest, AHelpThatCannotOpenIsToldWithTheExclamationAndTheWindowStays) {
@@ -103,7 +103,7 @@ TEST_F(VersionWindowTest, AHelpThatCannotOpenIsToldWithTheExclamationAndTheWindo
   });
   window.exec();
   EXPECT_TRUE(told);
-  EXPECT_FALSE(help.IsShown());
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 }
 
 }  // namespace
