@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/search_player.h"
+#include "store/path_names.h"
 #include "store/paths.h"
 #include "store/score_table.h"
 #include "store/settings.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   ratoba::RegisterFontSubstitutes();
   const std::string executable = ratoba::CurrentExecutablePath(argv[0]);
   // The installed help document's folder, found from the executable's, so the installed tree can move.
-  const std::string installedData = ratoba::ExecutableFolder(executable) + "/" RATOBA_DATA_FROM_BINDIR;
+  const std::string installedData = ratoba::FolderOf(executable) + "/" RATOBA_DATA_FROM_BINDIR;
   const ratoba::ProgramPaths paths =
       ratoba::BuildProgramPaths(executable, line.dataDir, installedData, ratoba::SystemPathEnvironment());
   ratoba::EnsureFolder(paths.Folder);
