@@ -100,6 +100,8 @@ class Game {
     Handle([&] { StartGame(); });
   }
   void MenuStop();
+  // Raises the cards the strongest level would play or give in the human's place.
+  void MenuHint();
   void MenuRetry() {
     Handle([&] { CommandRetry(); });
   }
@@ -152,6 +154,8 @@ class Game {
   // What the seat may know of the hand now: its own cards, the table, every seat's count, the
   // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
   SeatKnowledge KnowledgeOf(Seat seat) const;
+  // The hint can be asked for: the human's turn in play, or an exchange in which he chooses.
+  bool hintAvailable() const;
 
  private:
   void Handle(const std::function<void()>& body);
@@ -228,6 +232,7 @@ class Game {
   void ClickDefaultOrCancel(int key);
   void PressButtonNow(Button button);
   void LowerRaisedCards();
+  void RaiseForHint(const SlotList& slots);
   // Raising moves the card RaiseHeight up its row; isRaised and selectedCount follow.
   void RaiseCard(int sprite);
   void LowerCard(int sprite);

@@ -30,6 +30,8 @@ void Game::PressCard(int sprite) {
   } else if (currentSeat_ != 0) {
     model_.SetButton(CmdOkay, true, false, RoleNone);
   } else {
+    // Only the hint makes Pass the default; a press of a card gives it back its Esc role.
+    if (model_.defaultButton == CmdPass) model_.SetButton(CmdPass, true, true, RoleCancel);
     PlayOrder order;
     model_.SetButton(CmdOkay, true, JudgeSelection(order), RoleDefault);
   }

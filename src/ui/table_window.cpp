@@ -112,6 +112,8 @@ void TableWindow::BuildGameMenu() {
       menu, texts::MenuStart, [this] { game_.MenuStart(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
   stop_ = AddAction(
       menu, texts::MenuStop, [this] { game_.MenuStop(); }, QKeySequence(Qt::CTRL | Qt::Key_T));
+  hint_ = AddAction(
+      menu, texts::MenuHint, [this] { game_.MenuHint(); }, QKeySequence(Qt::CTRL | Qt::Key_H));
   menu->addSeparator();
   for (int i = 0; i < 3; ++i) {
     skills_[i] = AddAction(menu, texts::MenuSkill[i], [this, i] { game_.ChooseSkill(i); });
@@ -228,6 +230,7 @@ void TableWindow::Sync() {
   if (table_.Ended()) return;
   SyncButtons();
   SyncTimer();
+  hint_->setEnabled(game_.hintAvailable());  // its shortcut too follows the game
   debugMenu_->menuAction()->setVisible(game_.menus().debugVisible);
   canvas_->repaint();
 }

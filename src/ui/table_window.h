@@ -71,6 +71,7 @@ class TableWindow : public QMainWindow {
   bool tickDue_ = false;
   int tickDueArm_ = 0;
   QAction* stop_ = nullptr;
+  QAction* hint_ = nullptr;
   std::array<QAction*, 3> skills_{};
   QAction* skillBar_ = nullptr;
   QAction* joker_ = nullptr;

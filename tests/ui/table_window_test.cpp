@@ -151,6 +151,34 @@ TEST_F(TableWindowTest, StrengthSubmenuOffersThreeLevelsOutsideAGame) {
   EXPECT_EQ(game.seatStrength(1), 2);
 }
 
+TEST_F(TableWindowTest, HintIsOfferedOnlyWhenTheHumanMayActAndRaisesAPlayForHim) {
+  QMenu* menu = OpenMenu("ゲーム(&G)");
+  QAction* hint = ActionTitled(menu, "ヒント(&H)");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+  EXPECT_FALSE(hint->isEnabled());
+  window.ButtonOf(CmdStart)->click();
+  if (game.phase() == Phase::Exchange) Key(Qt::Key_Return);
+  ASSERT_TRUE(RunUntil([&] { return game.phase() != Phase::Play || hint->isEnabled(); }));
+  ASSERT_EQ(game.phase(), Phase::Play);
+  EXPECT_EQ(game.currentSeat(), 0);
+  hint->trigger();
+  // The strongest level plays or passes; either way the buttons say what Enter does now.
+  QPushButton* okay = window.ButtonOf(CmdOkay);
+  QPushButton* pass = window.ButtonOf(CmdPass);
+  if (game.selectedCount() > 0) {
+    EXPECT_TRUE(okay->isEnabled());
+    EXPECT_TRUE(okay->isDefault());
+  } else {
+    EXPECT_TRUE(pass->isDefault());
+  }
+  const int cardsBefore = game.players()[0].CardsLeft;
+  const int raised = game.selectedCount();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(game.players()[0].CardsLeft, cardsBefore - raised);
+  EXPECT_FALSE(hint->isEnabled() && game.currentSeat() != 0);
+}
+
 TEST(VirtualKeys, TheKeysOfTheTable) {
   EXPECT_EQ(VirtualKeyOf(Qt::Key_Return), 13);
   EXPECT_EQ(VirtualKeyOf(Qt::Key_Enter), 13);
