@@ -3,14 +3,14 @@
 
 #include "game/autopilot.h"
 #include "game/game.h"
-#include "game/quiet_table.h"
+#include "headless/silent_table.h"
 #include "game/search_player.h"
 
 namespace ratoba {
 namespace {
 
 void BM_PlayHands(benchmark::State& state) {
-  QuietTable table;
+  SilentTable table;
   MersenneSource random(2026);
   SearchPlayer computer(table);
   NoDealRecord records;

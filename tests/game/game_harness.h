@@ -10,8 +10,8 @@
 #include "fixtures.h"
 #include "game/game.h"
 #include "game/search_player.h"
-#include "game/silent_table.h"
 #include "game_test_access.h"
+#include "headless/silent_table.h"
 
 namespace ratoba::testing {
 using namespace ratoba::fixtures;
@@ -45,6 +45,12 @@ inline PlayOrder Play(int kind, std::initializer_list<int> slots) {
 
 class GameTest : public ::testing::Test {
  protected:
+  GameTest() {
+    table.onPause = [this](int ms) {
+      pauses.push_back(ms);
+      if (duringPause) duringPause();
+    };
+  }
   void Build(const Settings& settings = {}) {
     game = std::make_unique<Game>(GameServices{table, random, computer, records, nullptr}, settings);
   }
@@ -72,11 +78,11 @@ class GameTest : public ::testing::Test {
     return 0;
   }
   void Raise(CardCode card) { game->MouseDown(HumanSprite(SlotOfCard(0, card))); }
-  int CountPauses(int ms) const {
-    return static_cast<int>(std::count(table.pauses.begin(), table.pauses.end(), ms));
-  }
+  int CountPauses(int ms) const { return static_cast<int>(std::count(pauses.begin(), pauses.end(), ms)); }
 
   SilentTable table;
+  std::vector<int> pauses;            // every pause's length, in order
+  std::function<void()> duringPause;  // lets a test deliver events while a handler pauses
   DeckSource random;
   ScriptedComputer computer{table};
   MemoryDealRecord records;

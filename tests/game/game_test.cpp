@@ -79,7 +79,7 @@ TEST_F(GameTest, FirstHandTitlesAndForcedExchange) {
   EXPECT_FALSE(g.isRaised(1));
   EXPECT_EQ(g.cursorSprite(), 0);
 
-  const int pausesBefore = static_cast<int>(table.pauses.size());
+  const int pausesBefore = static_cast<int>(pauses.size());
   g.KeyDown(VkReturn);
   ASSERT_EQ(g.phase(), Phase::Play);
   // Seat 1 now holds the ace and the two of spades in the slots of the cards it gave.
@@ -109,7 +109,7 @@ TEST_F(GameTest, FirstHandTitlesAndForcedExchange) {
   EXPECT_FALSE(g.model().buttons[CmdSwap].visible);
   EXPECT_FALSE(g.paceMaker().enabled);
   // Six flights of 10 ms steps, then 500 ms after them and 500 ms after the settling.
-  const std::vector<int> after(table.pauses.begin() + pausesBefore, table.pauses.end());
+  const std::vector<int> after(pauses.begin() + pausesBefore, pauses.end());
   ASSERT_GE(after.size(), 3u);
   EXPECT_EQ(after[after.size() - 1], 500);
   EXPECT_EQ(after[after.size() - 2], 500);
@@ -169,10 +169,10 @@ TEST_P(EndgameTest, ClearsPastTheSeatThatWentOutAndEndsAtTheThirdOut) {
   EXPECT_TRUE(game->model().sprites[TableSprite(1)].visible);
 
   // Seat 1 passes: its mark shows through the 500 ms pause and until seat 2's tick.
-  table.pauses.clear();
+  pauses.clear();
   game->Tick();
   EXPECT_TRUE(game->model().pictures[PicPassMark(1)].visible);
-  EXPECT_EQ(table.pauses, std::vector<int>{500});
+  EXPECT_EQ(pauses, std::vector<int>{500});
   game->Tick();  // seat 2 passes
   EXPECT_FALSE(game->model().pictures[PicPassMark(1)].visible);
   game->Tick();  // seat 3 passes: the turn passes seat 0, which made the play, and the table clears
@@ -225,7 +225,7 @@ TEST_F(GameTest, RevolutionFlashesAndResortsAndASecondFourEndsIt) {
   GameTestAccess::SetHands(
       *game, {{S(5), H(5), D(5), C(5), S(9), S(2)}, {S(4), H(4), D(4), C(4), H(7)}, {D(8)}, {C(8)}});
   for (CardCode c : {S(5), H(5), D(5), C(5)}) Raise(c);
-  table.pauses.clear();
+  pauses.clear();
   game->PressButton(CmdOkay);
   EXPECT_TRUE(game->field().Revolution);
   EXPECT_EQ(CountPauses(400), 5);
@@ -236,7 +236,7 @@ TEST_F(GameTest, RevolutionFlashesAndResortsAndASecondFourEndsIt) {
   EXPECT_TRUE(game->model().sprites[1].visible);
   EXPECT_FALSE(game->model().sprites[3].visible);
 
-  table.pauses.clear();
+  pauses.clear();
   game->Tick();  // seat 1 lays four fours: stronger than fives under the revolution
   EXPECT_EQ(game->field().FieldStrength, S(4));
   EXPECT_FALSE(game->field().Revolution);
@@ -486,12 +486,12 @@ TEST_F(GameTest, TicksFallingDueDuringATurnCollapseIntoOneThatRunsAfterIt) {
   game->KeyDown(VkShift);  // the human passes; the timer is re-armed for seat 1
   ASSERT_EQ(game->currentSeat(), 1);
   int delivered = 0;
-  table.onPause = [&] {
+  duringPause = [&] {
     if (delivered++ < 3) game->Tick();  // three ticks fall due during seat 1's pauses
   };
   const int before = computer.plays;
   game->Tick();
-  table.onPause = nullptr;
+  duringPause = nullptr;
   EXPECT_EQ(computer.plays - before, 2);  // seat 1's turn, then one collapsed tick for seat 2
   EXPECT_EQ(game->currentSeat(), 3);
 }
@@ -500,9 +500,9 @@ TEST_F(GameTest, ATickIsDroppedWhenTheHandlerStopsTheTimer) {
   StartWithDeal(StandardDeal());
   game->KeyDown(VkReturn);
   game->KeyDown(VkShift);
-  table.onPause = [&] {
+  duringPause = [&] {
     game->Tick();
-    table.onPause = nullptr;
+    duringPause = nullptr;
   };
   // Stop takes no pause; a Next or Start does: the tick that falls due in StartHand's pause finds
   // the timer disabled and is not run.

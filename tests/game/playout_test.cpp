@@ -9,7 +9,7 @@
 #include "core/rules.h"
 #include "game/autopilot.h"
 #include "game/search_player.h"
-#include "game/silent_table.h"
+#include "headless/silent_table.h"
 
 namespace ratoba {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/search_player.h"
-#include "game/silent_table.h"
+#include "headless/silent_table.h"
 #include "store/deal_record.h"
 #include "store/temp_folder.h"
 

@@ -11,8 +11,8 @@
 #include "game/autopilot.h"
 #include "game/game.h"
 #include "game/game_files.h"
-#include "game/quiet_table.h"
 #include "game/search_player.h"
+#include "headless/silent_table.h"
 #include "sim/commands.h"
 #include "sim/trace_writer.h"
 #include "store/paths.h"
@@ -132,11 +132,13 @@ class TracedSearchStrategy final : public HumanStrategy {
   GameObserver& observer_;
 };
 
-void PrintSummary(const Game& game, const Tally& tally, const QuietTable& table, double seconds) {
+void PrintSummary(const Game& game, const Tally& tally, const SilentTable& table, double seconds) {
   std::printf("hands played: %lld\n", tally.handsEnded);
   std::printf("internal errors:");
-  if (table.errors.empty()) std::printf(" none");
-  for (const auto& [number, count] : table.errors) std::printf(" %d (%d times)", number, count);
+  std::map<int, int> counts;  // how often each number was reported, by number
+  for (int number : table.errors) ++counts[number];
+  if (counts.empty()) std::printf(" none");
+  for (const auto& [number, count] : counts) std::printf(" %d (%d times)", number, count);
   std::printf("\nrevolutions: %lld\n", tally.revolutions);
   std::printf(
       "average turns per hand: %.2f\n",
@@ -168,7 +170,7 @@ int RunSimulate(int argc, char** argv) {
 
   const unsigned seed = options->seeded ? options->seed : ClockSeed();
   if (tracePtr) tracePtr->Game(seed, options->hands, options->joker, options->decay);
-  QuietTable table;
+  SilentTable table;
   if (tracePtr) table.onError = [tracePtr](int number) { tracePtr->Error(number); };
   MersenneSource random(seed);
   SearchPlayer computer(table);

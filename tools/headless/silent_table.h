@@ -1,0 +1,70 @@
+// A table without a window, for games run headless: the simulator, the bench and the tests.
+// Pauses return at once and nothing is shown; it keeps what it was asked for whoever looks, and
+// calls the listeners that are set. Recording stays cheap and bounded in a long run: only the
+// rare calls (errors, messages, score windows, analysis showings) are kept in lists.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/table.h"
+
+namespace ratoba {
+
+class SilentTable final : public Table {
+ public:
+  struct Message {
+    std::string text, caption;
+    MessageIcon icon;
+  };
+  struct Candidate {
+    int score, hands, reserved;
+  };
+  struct ShownPlan {
+    int seat, leafLevel;
+  };
+
+  void Repaint() override {
+    ++repaints;
+    if (onRepaint) onRepaint();
+  }
+  void Pause(int ms) override {
+    if (onPause) onPause(ms);
+  }
+  void Beep() override { ++beeps; }
+  void ReportInternalError(int number) override {
+    errors.push_back(number);
+    if (onError) onError(number);
+  }
+  void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
+    messages.push_back({text, caption, icon});
+  }
+  void OpenScoreWindow(int score, int hands, int reserved) override {
+    scoreWindows.push_back({score, hands, reserved});
+  }
+  bool QuitHelp() override { return helpQuitSucceeds; }
+  void EndProgram() override { ended = true; }
+  bool ShowPlan(int seat, int leafLevel, const Plan&, const HandRow&) override {
+    shownPlans.push_back({seat, leafLevel});
+    return static_cast<int>(shownPlans.size()) != skipAtPlan;
+  }
+
+  // What happens at a call, when set.
+  std::function<void()> onRepaint;
+  std::function<void(int ms)> onPause;
+  std::function<void(int number)> onError;
+  // What the table answers.
+  bool helpQuitSucceeds = true;
+  int skipAtPlan = -1;  // the showing of the analysis at which its Skip button is pressed
+
+  int repaints = 0;
+  int beeps = 0;
+  bool ended = false;
+  std::vector<int> errors;  // the internal errors in the order reported
+  std::vector<Message> messages;
+  std::vector<Candidate> scoreWindows;
+  std::vector<ShownPlan> shownPlans;
+};
+
+}  // namespace ratoba
