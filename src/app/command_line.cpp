@@ -106,4 +106,13 @@ bool DisplayIsMissing(const CommandLine& line, const std::function<const char*(c
   return needsServer && !line.displayNamed && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
 }
 
+double PauseScaleFrom(const char* value) {
+  if (value == nullptr) return 1.0;
+  const std::string text(value);
+  double scale = 1.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  const bool whole = ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  return whole && scale >= 0.0 && scale <= 1.0 ? scale : 1.0;
+}
+
 }  // namespace ratoba

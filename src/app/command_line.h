@@ -26,4 +26,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // nothing names one: neither -display, nor $DISPLAY or $WAYLAND_DISPLAY. getenv answers null when unset.
 bool DisplayIsMissing(const CommandLine& line, const std::function<const char*(const char*)>& getenv);
 
+// The pace of the table's pauses from the environment variable RATOBA_PAUSE_SCALE (automated
+// tests play faster with it): a number from 0 to 1; unset or anything else keeps full length, 1.
+double PauseScaleFrom(const char* value);
+
 }  // namespace ratoba
