@@ -22,7 +22,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 data="$work/data"
-"$game" --seed 1 --data-dir "$data" 2>"$work/game.log" &
+# Pauses at a quarter of their length, so that the hand takes seconds rather than a minute.
+RATOBA_PAUSE_SCALE=0.25 "$game" --seed 1 --data-dir "$data" 2>"$work/game.log" &
 game_pid=$!
 pids+=("$game_pid")
 
