@@ -12,6 +12,7 @@ set(allowed_ui core ai store table game ui)
 set(allowed_app core ai store table game ui app)
 set(allowed_tools core ai store table game sim headless)
 set(allowed_bench core ai store table game headless)
+set(allowed_bench_ui core ai store table game ui)  # benchmarks of the window
 set(allowed_fuzz core store)
 set(qt_free core ai store table game tools bench fuzz)
 
@@ -42,6 +43,7 @@ foreach(layer core ai store table game ui app)
 endforeach()
 check_folder(tools tools)
 check_folder(bench bench)
+check_folder(bench_ui bench_ui)
 check_folder(fuzz fuzz)
 
 if(failures)

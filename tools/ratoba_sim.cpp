@@ -13,7 +13,9 @@ int Usage() {
       "       ratoba-sim scores FILE\n"
       "       ratoba-sim record FILE\n"
       "       ratoba-sim query < LINES\n"
-      "       ratoba-sim simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR]\n",
+      "       ratoba-sim simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR]\n"
+      "                           [--strength A,B,C,D]\n"
+      "       ratoba-sim match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--jobs J]\n",
       stderr);
   return 2;
 }

@@ -27,4 +27,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return line;
 }
 
+double PauseScaleFrom(const char* value) {
+  if (value == nullptr) return 1.0;
+  const std::string text(value);
+  double scale = 1.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  const bool whole = ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  return whole && scale >= 0.0 && scale <= 1.0 ? scale : 1.0;
+}
+
 }  // namespace ratoba

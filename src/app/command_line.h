@@ -16,4 +16,8 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The pace of the table's pauses from the environment variable RATOBA_PAUSE_SCALE (automated
+// tests play faster with it): a number from 0 to 1; unset or anything else keeps full length, 1.
+double PauseScaleFrom(const char* value);
+
 }  // namespace ratoba

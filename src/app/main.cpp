@@ -4,12 +4,14 @@
 #include <QScreen>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/command_line.h"
 #include "core/random.h"
 #include "core/texts.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/narrator.h"
 #include "game/search_player.h"
 #include "store/paths.h"
 #include "store/score_table.h"
@@ -20,6 +22,8 @@
 #include "ui/proof_window.h"
 #include "ui/qt_table.h"
 #include "ui/score_window.h"
+#include "ui/table_accessible.h"
+#include "ui/table_voice.h"
 #include "ui/table_window.h"
 #include "ui/version_window.h"
 
@@ -52,16 +56,20 @@ int main(int argc, char** argv) {
 
   ratoba::MersenneSource random(line.seed ? *line.seed : ratoba::ClockSeed());
   ratoba::QtTable table;
+  table.pauseScale = ratoba::PauseScaleFrom(std::getenv("RATOBA_PAUSE_SCALE"));
   ratoba::SearchPlayer computer(table, &table);
   ratoba::FileDealRecord records(paths);
   ratoba::FileSettingsStore settingsStore(paths.IniPath);
-  ratoba::Game game({table, random, computer, records, nullptr, &settingsStore}, settings);
+  ratoba::Narrator narrator;
+  ratoba::Game game({table, random, computer, records, &narrator, &settingsStore}, settings);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int dpi = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
   const ratoba::PictureSet pictures(screen ? screen->devicePixelRatio() : 1.0, ratoba::LabelFontSize(dpi),
                                     dpi);
+  ratoba::InstallTableAccessibility();
   ratoba::TableWindow window(game, table, pictures, dpi);
+  ratoba::TableVoice voice(narrator, window);
   ratoba::HelpViewer help(paths.HelpPath, ratoba::TableFont(10, false));
 
   table.openScoreWindow = [&](int score, int hands, int reserved) {

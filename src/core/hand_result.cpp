@@ -1,5 +1,7 @@
-// The rules of the end of a hand: points for a title and the decay rule.
+// The rules of the end of a hand: points for a title, the decay rule and the result panel's lines.
 #include "core/hand_result.h"
+
+#include "core/texts.h"
 
 namespace ratoba {
 
@@ -24,6 +26,12 @@ void ApplyDecay(Players& players, ErrorReporter& errors) {
       ++p.NextTitle;
   }
   players[fallen].NextTitle = TitleRatoba;
+}
+
+std::array<std::string, 2> ResultLines(const PlayerRecord& human) {
+  return {std::string(texts::ResultLeadIn) + std::string(texts::TitleText(human.NextTitle)) +
+              std::string(texts::ResultLeadOut),
+          std::string(texts::ScoreLeadIn) + std::to_string(human.Points) + std::string(texts::ScoreLeadOut)};
 }
 
 }  // namespace ratoba

@@ -96,6 +96,54 @@ inline std::string SettingsFileTooLarge(std::string_view path) {
 inline constexpr std::string_view RetryRefusedCaption = "リトライ";
 inline constexpr std::string_view RetryRefused = "記録された配札を再現できません";
 
+// Spoken by a screen reader: the names of the table's objects and the phrases of the game's events.
+inline constexpr std::string_view SpokenSuits[4] = {"スペード", "ハート", "ダイヤ", "クラブ"};
+inline constexpr std::string_view SpokenRanks[14] = {"",   "Ａ", "２", "３",   "４", "５", "６",
+                                                     "７", "８", "９", "１０", "Ｊ", "Ｑ", "Ｋ"};
+inline constexpr std::string_view SpokenOf = "の";
+inline constexpr std::string_view SpokenJoker = "ジョーカー";
+inline constexpr std::string_view SpokenSeats[4] = {"あなた", "左", "上", "右"};
+inline constexpr std::string_view SpokenColon = ": ";
+inline constexpr std::string_view SpokenComma = "、";
+inline constexpr std::string_view SpokenStop = "。";
+inline constexpr std::string_view SpokenGroups[5] = {"", "", "のペア", "のスリーカード", "のフォーカード"};
+inline constexpr std::string_view SpokenGroupOfMany = "枚";  // "９の5枚" past four cards
+inline constexpr std::string_view SpokenWithJoker = "、ジョーカー入り";
+inline constexpr std::string_view SpokenSequenceJoin = "・";
+inline constexpr std::string_view SpokenSequence = "の階段";
+inline constexpr std::string_view SpokenPass = "パス";
+inline constexpr std::string_view SpokenCleared = "場が流れました";
+inline constexpr std::string_view SpokenWentOut = "があがりました ";
+inline constexpr std::string_view SpokenPlace = "位";
+inline constexpr std::string_view SpokenRevolution = "革命";
+inline constexpr std::string_view SpokenRevolutionUndone = "革命返し";
+inline constexpr std::string_view SpokenRevolutionOn = "革命中";
+inline constexpr std::string_view SpokenYourTurn = "あなたの番です";
+inline constexpr std::string_view SpokenTurnOf = "の番です";
+inline constexpr std::string_view SpokenHandNumber = "ゲーム";
+inline constexpr std::string_view SpokenDealt = ": 配りました、あなたは";
+inline constexpr std::string_view SpokenCards = "枚";
+inline constexpr std::string_view SpokenGave = "交換: ";
+inline constexpr std::string_view SpokenGaveTo = "に";
+inline constexpr std::string_view SpokenGaveEnd = "を渡し、";
+inline constexpr std::string_view SpokenReceived = "を受け取りました";
+inline constexpr std::string_view SpokenOut = "あがり";
+inline constexpr std::string_view SpokenScore = "スコア ";
+inline constexpr std::string_view SpokenField = "場: ";
+inline constexpr std::string_view SpokenEmptyField = "なし";
+inline constexpr std::string_view SpokenHand = "手札: ";
+inline constexpr std::string_view SpokenNoCards = "なし";
+inline constexpr std::string_view SpokenTable = "テーブル";
+inline constexpr std::string_view SpokenHandList = "手札";
+inline constexpr std::string_view SpokenRevolutionMark = "革命";
+inline constexpr std::string_view SpokenTitlePicture = "ラトバ";
+
+// Names of the dialogs' controls that show no text of their own.
+inline constexpr std::string_view IconName = "ラトバ";
+inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";
+inline constexpr std::string_view ProofLevelName = "Level";
+inline constexpr std::string_view HelpDocumentName = "ヘルプ";
+
 inline std::string_view TitleText(int title) {
   return title >= 0 && title <= 3 ? TitleTexts[title] : UnknownTitle;
 }

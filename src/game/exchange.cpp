@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "ai/exchange_pick.h"
 #include "game/game.h"
@@ -105,6 +106,7 @@ void Game::CommandSwap() {
   Repaint();
   Pause(LookPauseMs);
   ResortHands();
+  if (observer_) ReportExchange();
   StartPlay();
 }
 
@@ -199,6 +201,13 @@ void Game::SettleHand(Seat k) {
     }
     if (k == 0) ++i;
   }
+}
+
+void Game::ReportExchange() {
+  std::vector<PassedCard> cards;
+  for (int m = 1; m <= exchangeMoveCount_; ++m)
+    cards.push_back({exchangeMoves_[m].giver, exchangeMoves_[m].receiver, exchangeMoves_[m].card});
+  observer_->OnExchange(cards);
 }
 
 }  // namespace ratoba

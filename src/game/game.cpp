@@ -183,6 +183,7 @@ void Game::ChooseLeader() {
 void Game::StartPlay() {
   phase_ = Phase::Play;
   DrawTitleLabel(currentSeat_, true);
+  if (observer_) observer_->OnTurn(currentSeat_);
   const bool humanLeads = currentSeat_ == 0;
   if (!humanLeads) EnablePaceMaker(true);
   model_.SetButton(CmdSwap, false, false, RoleNone);

@@ -204,6 +204,7 @@ class Game {
   void StartExchange();
   void CommandSwap();
   void AnimateExchange();
+  void ReportExchange();
   void TakeOff(const ExchangeMove& move);
   void SlideSprite(int sprite, int ax, int ay, int bx, int by);
   void SettleHand(Seat seat);

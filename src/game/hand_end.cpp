@@ -1,6 +1,5 @@
 // The end of a hand: the last title, the decay rule, the points and the result panel.
 #include "core/hand_result.h"
-#include "core/texts.h"
 #include "game/game.h"
 #include "game/pacing.h"
 
@@ -18,11 +17,7 @@ void Game::EndHand() {
   model_.SetButton(CmdPass, false, false, RoleNone);
   model_.SetButton(CmdNext, true, true, RoleDefault);
   model_.SetButton(CmdQuit, true, true, RoleCancel);
-  model_.resultLines[0] = std::string(texts::ResultLeadIn) +
-                          std::string(texts::TitleText(players_[0].NextTitle)) +
-                          std::string(texts::ResultLeadOut);
-  model_.resultLines[1] =
-      std::string(texts::ScoreLeadIn) + std::to_string(players_[0].Points) + std::string(texts::ScoreLeadOut);
+  model_.resultLines = ResultLines(players_[0]);
   model_.BringPictureToFront(PicResultPanel);
   model_.ShowPicture(PicResultPanel, true);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "ai/seat_knowledge.h"
@@ -84,6 +85,12 @@ class SettingsStore {
   virtual void WriteStrength(int strength) = 0;
 };
 
+// One card that changes hands in the exchange.
+struct PassedCard {
+  Seat giver = 0, receiver = 0;
+  CardCode card = NoCard;
+};
+
 // Sees the game's events in the order they happen (the simulator's trace).
 class GameObserver {
  public:
@@ -92,8 +99,11 @@ class GameObserver {
   virtual void OnPick(Seat, const HandRow&, int /*dealt*/, int /*amount*/, const SlotList& /*slots*/) {}
   virtual void OnGiveaway(Seat, const HandRow&, int /*dealt*/, int /*want*/, const SlotList& /*slots*/) {}
   virtual void OnSwap(const SlotList& /*slots*/) {}
+  virtual void OnExchange(std::span<const PassedCard> /*cards*/) {}  // every card, once they have flown
   virtual void OnPlay(Seat, const HandRow& /*before*/, int /*dealt*/, const FieldState&, const PlayOrder&) {}
   virtual void OnPass(Seat, const HandRow&, int /*dealt*/, const FieldState&) {}
+  virtual void OnRevolution(bool /*revolution*/) {}  // a group of four turned the order
+  virtual void OnTurn(Seat) {}                        // the turn has reached the seat
   virtual void OnClear() {}
   virtual void OnOut(Seat, int /*place*/) {}
   virtual void OnEnd(const Players&) {}

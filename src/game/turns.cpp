@@ -109,6 +109,7 @@ void Game::SetField(int kind, int count, CardCode representative) {
   field_.FieldStrength = representative;
   if (kind != PlayGroup || count != RevolutionGroup) return;
   field_.Revolution = !field_.Revolution;
+  if (observer_) observer_->OnRevolution(field_.Revolution);
   for (int flash = 0; flash < RevolutionFlashes; ++flash) {
     model_.ShowPicture(PicRevolutionMark, !model_.pictures[PicRevolutionMark].visible);
     Repaint();
@@ -138,6 +139,7 @@ void Game::NextTurn() {
     }
   } while (players_[currentSeat_].CardsLeft == 0);
   DrawTitleLabel(currentSeat_, true);
+  if (observer_) observer_->OnTurn(currentSeat_);
   if (previousSeat_ == 0) RearmPaceMaker();
   if (currentSeat_ != 0) return;
   PlayOrder order;

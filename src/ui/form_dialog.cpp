@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "core/texts.h"
 #include "ui/widget_text.h"
 
 namespace ratoba {
@@ -89,6 +90,7 @@ QLabel* AddIconImage(QWidget* parent, const QString& name, const QIcon& icon, QP
   image->setObjectName(name);
   image->setGeometry(QRect(topLeft, QSize(IconSide, IconSide)));
   image->setPixmap(icon.pixmap(QSize(IconSide, IconSide)));
+  image->setAccessibleName(FromUtf8(texts::IconName));
   return image;
 }
 

@@ -60,6 +60,7 @@ bool HelpViewer::LoadDocument() {
     window_->setWindowFlags(Qt::Window);
     window_->setFont(font_);
     window_->setOpenExternalLinks(false);
+    window_->setAccessibleName(FromUtf8(texts::HelpDocumentName));
     window_->resize(WindowSize);
   }
   const QUrl base = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());

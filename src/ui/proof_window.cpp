@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/texts.h"
+#include "game/spoken.h"
 #include "table/layout.h"
 #include "ui/fonts.h"
 #include "ui/widget_text.h"
@@ -66,7 +67,9 @@ void ProofWindow::AddCardPictures(int leafLevel, const Plan& plan, const HandRow
       picture->setGeometry(PointsToPixels((e - 1) * CardPitchPt), PointsToPixels((k - 1) * RowPitchPt),
                            CardWidth, CardHeight);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      if (cardPicture) picture->setPixmap(cardPicture(hand[static_cast<std::size_t>(slot)]));
+      const CardCode card = hand[static_cast<std::size_t>(slot)];
+      if (cardPicture) picture->setPixmap(cardPicture(card));
+      picture->setAccessibleName(QString::fromStdString(CardName(card)));
       picture->raise();
     }
   }
@@ -89,6 +92,7 @@ void ProofWindow::AddControls(int leafLevel) {
   level->setGeometry(PointsToPixels(levelLeftPt), top, LevelWidth, LevelHeight);
   level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   level->setFont(font);
+  level->setAccessibleName(FromUtf8(texts::ProofLevelName));
   connect(exitButton, &QPushButton::clicked, this, &ProofWindow::Exit);
   connect(skip, &QPushButton::clicked, this, &ProofWindow::Skip);
   exitButton->setFocus();

@@ -111,6 +111,8 @@ void ScoreWindow::BuildRows(const QFont& bold) {
   nameBox_->setFrame(false);
   nameBox_->setFont(bold);
   nameBox_->setMaxLength(PlayerNameLength);
+  nameBox_->setAccessibleName(FromUtf8(texts::ScoreHeaderName));
+  nameBox_->setAccessibleDescription(FromUtf8(texts::ScoreNameBoxHint));
   nameBox_->resize(NameWidth, NameBoxHeight);
   nameBox_->hide();
 }

@@ -18,6 +18,7 @@ class TableCanvas : public QWidget {
  public:
   TableCanvas(const Game& game, const PictureSet& pictures, QWidget* parent = nullptr);
   void SetFonts(const QFont& label, const QFont& labelBold, const QFont& panel);
+  const Game& ShownGame() const { return game_; }
   // Called with the index of the card sprite a mouse press lands on.
   std::function<void(int sprite)> onCardPressed;
   // Called with every key pressed on the table (the only control that takes the focus); true

@@ -233,6 +233,7 @@ void TableWindow::Sync() {
   hint_->setEnabled(game_.hintAvailable());  // its shortcut too follows the game
   debugMenu_->menuAction()->setVisible(game_.menus().debugVisible);
   canvas_->repaint();
+  if (onSynced) onSynced();
 }
 
 void TableWindow::Run(const std::function<void()>& call) {

@@ -33,6 +33,8 @@ class TableWindow : public QMainWindow {
   // What the menus of the help and the version window do; plugged in by the program.
   std::function<void()> showHelpContents;
   std::function<void()> showVersion;
+  // Called at the end of every Sync (a screen reader follows the table from there).
+  std::function<void()> onSynced;
 
   TableCanvas* Canvas() const { return canvas_; }
   QPushButton* ButtonOf(Button button) const { return buttons_[button]; }

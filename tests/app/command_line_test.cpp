@@ -20,5 +20,12 @@ TEST(CommandLine, ReadsSeedAndDataDirAndRefusesTheRest) {
     EXPECT_FALSE(ParseCommandLine(bad).error.empty()) << bad[0];
 }
 
+TEST(CommandLine, PauseScaleIsANumberFromZeroToOneOrFullLength) {
+  const std::pair<const char*, double> cases[] = {{nullptr, 1.0}, {"0", 0.0}, {"0.25", 0.25}, {"1", 1.0},
+                                                  {"", 1.0},      {"2", 1.0}, {"-0.5", 1.0},  {"0.5x", 1.0},
+                                                  {"fast", 1.0}};
+  for (const auto& [text, scale] : cases) EXPECT_DOUBLE_EQ(PauseScaleFrom(text), scale) << (text ? text : "unset");
+}
+
 }  // namespace
 }  // namespace ratoba

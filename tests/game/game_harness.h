@@ -52,7 +52,7 @@ class GameTest : public ::testing::Test {
     };
   }
   void Build(const Settings& settings = {}) {
-    game = std::make_unique<Game>(GameServices{table, random, computer, records, nullptr}, settings);
+    game = std::make_unique<Game>(GameServices{table, random, computer, records, observer}, settings);
   }
   void Load(const Settings& settings = {}) {
     Build(settings);
@@ -86,6 +86,7 @@ class GameTest : public ::testing::Test {
   DeckSource random;
   ScriptedComputer computer{table};
   MemoryDealRecord records;
+  GameObserver* observer = nullptr;  // set before Build to watch the game's events
   std::unique_ptr<Game> game;
 };
 

@@ -13,7 +13,8 @@ grep -qx 'hands played: 25' summary.txt || fail "summary: $(cat summary.txt)"
 grep -qx 'internal errors: none' summary.txt || fail "errors reported"
 [ "$(ls)" = "$(printf 'summary.txt\ntrace.jsonl')" ] || fail "simulate without --data-dir wrote files: $(ls)"
 
-head -n 1 trace.jsonl | grep -qx '{"e":"game","seed":7,"hands":25,"joker":true,"decay":true}' || fail "game line"
+head -n 1 trace.jsonl | grep -qx '{"e":"game","seed":7,"hands":25,"joker":true,"decay":true,"strength":\[0,0,0,0\]}' \
+  || fail "game line: $(head -n 1 trace.jsonl)"
 [ "$(grep -c '"e":"deal"' trace.jsonl)" = 25 ] || fail "deal lines"
 [ "$(grep -c '"e":"end"' trace.jsonl)" = 25 ] || fail "end lines"
 [ "$(grep -c '"e":"swap"' trace.jsonl)" = 25 ] || fail "swap lines"

@@ -15,11 +15,12 @@ int RunScores(int argc, char** argv);
 int RunRecord(int argc, char** argv);
 int RunQuery(int argc, char** argv);
 int RunSimulate(int argc, char** argv);
+int RunMatch(int argc, char** argv);
 
 inline std::vector<Command> Commands() {
   return {
       {"settings", RunSettings}, {"scores", RunScores},     {"record", RunRecord},
-      {"query", RunQuery},       {"simulate", RunSimulate},
+      {"query", RunQuery},       {"simulate", RunSimulate}, {"match", RunMatch},
   };
 }
 

@@ -13,6 +13,7 @@
 #include "game/game_files.h"
 #include "game/search_player.h"
 #include "headless/silent_table.h"
+#include "sim/arguments.h"
 #include "sim/commands.h"
 #include "sim/trace_writer.h"
 #include "store/paths.h"
@@ -29,16 +30,8 @@ struct Options {
   bool decay = false;
   std::string trace;
   std::string dataDir;
+  std::array<int, SeatCount> strength{};
 };
-
-bool ParseNumber(const char* text, long long low, long long high, long long& value) {
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(text, &end, 10);
-  if (errno != 0 || end == text || *end != '\0' || v < low || v > high) return false;
-  value = v;
-  return true;
-}
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
@@ -59,6 +52,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.trace = argv[++i];
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
+    } else if (arg == "--strength" && hasValue && ParseStrengths(argv[++i], options.strength)) {
     } else {
       std::fprintf(stderr, "simulate: bad argument '%s'\n", arg.c_str());
       return std::nullopt;
@@ -118,8 +112,8 @@ class Tally final : public GameObserver {
 // The human decides as a computer player would; its exchange choice is traced like theirs.
 class TracedSearchStrategy final : public HumanStrategy {
  public:
-  TracedSearchStrategy(ComputerPlayer& computer, GameObserver& observer)
-      : search_(computer), observer_(observer) {}
+  TracedSearchStrategy(ComputerPlayer& computer, int level, UniformSource& random, GameObserver& observer)
+      : search_(computer, level, &random), observer_(observer) {}
   SlotList ChooseExchange(const Game& game, int amount) override {
     const SlotList slots = search_.ChooseExchange(game, amount);
     observer_.OnGiveaway(0, game.hands()[0], game.players()[0].Dealt, amount, slots);
@@ -147,6 +141,10 @@ void PrintSummary(const Game& game, const Tally& tally, const SilentTable& table
     std::printf("seat %d: points %d, titles held 0:%d 1:%d 2:%d 3:%d\n", s, game.players()[s].Points,
                 tally.titleHeld[s][0], tally.titleHeld[s][1], tally.titleHeld[s][2], tally.titleHeld[s][3]);
   }
+  std::printf("mean points per hand:");
+  for (int s = 0; s < SeatCount; ++s)
+    std::printf(" %.2f", tally.handsEnded ? game.players()[s].Points / static_cast<double>(tally.handsEnded) : 0.0);
+  std::printf("\n");
   std::printf("hands per second: %.0f\n",
               seconds > 0 ? static_cast<double>(tally.handsEnded) / seconds : 0.0);
 }
@@ -169,7 +167,7 @@ int RunSimulate(int argc, char** argv) {
   TraceWriter* tracePtr = trace ? &*trace : nullptr;
 
   const unsigned seed = options->seeded ? options->seed : ClockSeed();
-  if (tracePtr) tracePtr->Game(seed, options->hands, options->joker, options->decay);
+  if (tracePtr) tracePtr->Game(seed, options->hands, options->joker, options->decay, options->strength);
   SilentTable table;
   if (tracePtr) table.onError = [tracePtr](int number) { tracePtr->Error(number); };
   MersenneSource random(seed);
@@ -189,8 +187,8 @@ int RunSimulate(int argc, char** argv) {
   Settings settings;
   settings.UseJoker = options->joker ? -1 : 0;
   settings.DecayOn = options->decay ? -1 : 0;
-  Game game({table, random, computer, records, &tally}, settings);
-  TracedSearchStrategy human(computer, tally);
+  Game game({table, random, computer, records, &tally, nullptr, &options->strength}, settings);
+  TracedSearchStrategy human(computer, options->strength[0], random, tally);
   Autopilot autopilot(human);
 
   const auto started = std::chrono::steady_clock::now();

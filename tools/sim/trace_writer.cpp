@@ -41,9 +41,11 @@ void TraceWriter::Line(const std::string& text) {
   std::fputc('\n', out_);
 }
 
-void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay) {
+void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay,
+                       const std::array<int, SeatCount>& strength) {
   Line("{\"e\":\"game\",\"seed\":" + std::to_string(seed) + ",\"hands\":" + std::to_string(hands) +
-       ",\"joker\":" + Bool(joker) + ",\"decay\":" + Bool(decay) + "}");
+       ",\"joker\":" + Bool(joker) + ",\"decay\":" + Bool(decay) + ",\"strength\":" +
+       List(strength, 0, SeatCount - 1) + "}");
 }
 
 void TraceWriter::OnDeal(int handNumber, const Players& players, const Hands& hands, ratoba::Seat leader) {

@@ -1,6 +1,7 @@
 // Writes the game's events as one JSON object a line.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -12,7 +13,7 @@ class TraceWriter final : public GameObserver {
  public:
   explicit TraceWriter(std::FILE* out) : out_(out) {}
 
-  void Game(unsigned seed, int hands, bool joker, bool decay);
+  void Game(unsigned seed, int hands, bool joker, bool decay, const std::array<int, SeatCount>& strength);
   void Giveaway(Seat seat, const HandRow& hand, int dealt, int want, const SlotList& slots);
   void Error(int number);
 

@@ -1,0 +1,52 @@
+#include "game/narrator.h"
+
+#include "core/hand_result.h"
+#include "core/texts.h"
+#include "game/spoken.h"
+
+namespace ratoba {
+
+void Narrator::Say(const std::string& phrase) const {
+  if (!phrase.empty()) speak(phrase);
+}
+
+void Narrator::OnDeal(int handNumber, const Players& players, const Hands&, Seat) {
+  if (Listening()) Say(DealPhrase(handNumber, players[0].Dealt));
+}
+
+void Narrator::OnExchange(std::span<const PassedCard> cards) {
+  if (Listening()) Say(ExchangePhrase(cards));
+}
+
+void Narrator::OnPlay(Seat seat, const HandRow& before, int, const FieldState&, const PlayOrder& order) {
+  if (Listening()) Say(PlayPhrase(seat, order.Kind, CardsOfPlay(before, order)));
+}
+
+void Narrator::OnPass(Seat seat, const HandRow&, int, const FieldState&) {
+  if (Listening()) Say(PassPhrase(seat));
+}
+
+void Narrator::OnRevolution(bool revolution) {
+  if (Listening()) Say(RevolutionPhrase(revolution));
+}
+
+// Only the human's turn is told: a computer's turn is heard through its play or its pass.
+void Narrator::OnTurn(Seat seat) {
+  if (seat == 0 && Listening()) Say(TurnPhrase(seat));
+}
+
+void Narrator::OnClear() {
+  if (Listening()) Say(ClearPhrase());
+}
+
+void Narrator::OnOut(Seat seat, int place) {
+  if (Listening()) Say(OutPhrase(seat, place));
+}
+
+void Narrator::OnEnd(const Players& players) {
+  if (!Listening()) return;
+  const auto lines = ResultLines(players[0]);
+  Say(WithoutWideSpaces(lines[0]) + std::string(texts::SpokenComma) + WithoutWideSpaces(lines[1]));
+}
+
+}  // namespace ratoba

@@ -1,0 +1,32 @@
+// Tells the game's events as short spoken phrases, in the order they happen, to whoever listens
+// (a screen reader through the window). While nobody listens it builds nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/seams.h"
+
+namespace ratoba {
+
+class Narrator final : public GameObserver {
+ public:
+  std::function<bool()> listening;                // false or unset: the events pass unspoken
+  std::function<void(const std::string&)> speak;  // gets each phrase
+
+  void OnDeal(int handNumber, const Players& players, const Hands&, Seat) override;
+  void OnExchange(std::span<const PassedCard> cards) override;
+  void OnPlay(Seat seat, const HandRow& before, int, const FieldState&, const PlayOrder& order) override;
+  void OnPass(Seat seat, const HandRow&, int, const FieldState&) override;
+  void OnRevolution(bool revolution) override;
+  void OnTurn(Seat seat) override;
+  void OnClear() override;
+  void OnOut(Seat seat, int place) override;
+  void OnEnd(const Players& players) override;
+
+ private:
+  bool Listening() const { return speak && listening && listening(); }
+  void Say(const std::string& phrase) const;
+};
+
+}  // namespace ratoba

@@ -1,0 +1,214 @@
+#include "game/spoken.h"
+
+#include <algorithm>
+
+#include "core/texts.h"
+#include "game/game.h"
+
+namespace ratoba {
+
+namespace {
+
+std::string RankName(int rank) {
+  return rank >= 1 && rank <= RankCount ? std::string(texts::SpokenRanks[rank]) : std::string();
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += separator;
+    text += part;
+  }
+  return text;
+}
+
+std::string SeatSays(Seat seat, std::string_view what) {
+  return SeatName(seat) + std::string(texts::SpokenColon) + std::string(what);
+}
+
+CardCode FirstNonJoker(const std::vector<CardCode>& cards) {
+  const auto card = std::find_if(cards.begin(), cards.end(), [](CardCode c) { return !IsJoker(c); });
+  return card == cards.end() ? NoCard : *card;
+}
+
+bool HoldsJoker(const std::vector<CardCode>& cards) {
+  return std::any_of(cards.begin(), cards.end(), [](CardCode c) { return IsJoker(c); });
+}
+
+// "９のペア": the rank of the group and its size; the joker stands in for one card.
+std::string GroupName(const std::vector<CardCode>& cards) {
+  const CardCode card = FirstNonJoker(cards);
+  const int count = static_cast<int>(cards.size());
+  if (count == 1 || card == NoCard) return CardList(cards);
+  std::string name = RankName(RankOf(card));
+  if (count < 5)
+    name += texts::SpokenGroups[count];
+  else
+    name += std::string(texts::SpokenOf) + std::to_string(count) + std::string(texts::SpokenGroupOfMany);
+  if (HoldsJoker(cards)) name += texts::SpokenWithJoker;
+  return name;
+}
+
+// "ハートの３・４・５の階段": the suit, then the ranks from the weakest up, the joker last.
+std::string SequenceName(const std::vector<CardCode>& cards) {
+  const CardCode suitCard = FirstNonJoker(cards);
+  if (suitCard == NoCard) return CardList(cards);
+  std::vector<CardCode> ordered = cards;
+  std::stable_sort(ordered.begin(), ordered.end(), [](CardCode a, CardCode b) {
+    if (IsJoker(a) || IsJoker(b)) return !IsJoker(a) && IsJoker(b);
+    return StrengthOf(RankOf(a), false) < StrengthOf(RankOf(b), false);
+  });
+  std::vector<std::string> ranks;
+  for (CardCode c : ordered) ranks.push_back(IsJoker(c) ? std::string(texts::SpokenJoker) : RankName(RankOf(c)));
+  return std::string(texts::SpokenSuits[SuitOf(suitCard)]) + std::string(texts::SpokenOf) +
+         Joined(ranks, texts::SpokenSequenceJoin) + std::string(texts::SpokenSequence);
+}
+
+std::string CardsLeftText(int count) { return std::to_string(count) + std::string(texts::SpokenCards); }
+
+}  // namespace
+
+std::string CardName(CardCode card) {
+  if (card == JokerCode) return std::string(texts::SpokenJoker);
+  if (card < 1 || card > 52) return {};
+  return std::string(texts::SpokenSuits[SuitOf(card)]) + std::string(texts::SpokenOf) + RankName(RankOf(card));
+}
+
+std::string SeatName(Seat seat) {
+  return seat >= 0 && seat < SeatCount ? std::string(texts::SpokenSeats[seat]) : std::string();
+}
+
+std::string WithoutWideSpaces(std::string_view text) {
+  constexpr std::string_view wideSpace = "\u3000";
+  std::string said;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.substr(at, wideSpace.size()) == wideSpace) {
+      at += wideSpace.size();
+      continue;
+    }
+    said += text[at++];
+  }
+  return said;
+}
+
+std::string CardList(const std::vector<CardCode>& cards) {
+  std::vector<std::string> names;
+  for (CardCode c : cards) names.push_back(CardName(c));
+  return Joined(names, texts::SpokenComma);
+}
+
+std::vector<CardCode> CardsOfPlay(const HandRow& hand, const PlayOrder& order) {
+  std::vector<CardCode> cards;
+  for (int e = 1; e <= order.Count && e <= MaxPlayCards; ++e) {
+    const int slot = order.Slots[e];
+    if (slot >= 1 && slot <= HandSlots) cards.push_back(hand[slot]);
+  }
+  return cards;
+}
+
+std::string PlayPhrase(Seat seat, int kind, const std::vector<CardCode>& cards) {
+  return SeatSays(seat, kind == PlaySequence ? SequenceName(cards) : GroupName(cards));
+}
+
+std::string PassPhrase(Seat seat) { return SeatSays(seat, texts::SpokenPass); }
+
+std::string ClearPhrase() { return std::string(texts::SpokenCleared); }
+
+std::string OutPhrase(Seat seat, int place) {
+  return SeatName(seat) + std::string(texts::SpokenWentOut) + std::to_string(place) +
+         std::string(texts::SpokenPlace);
+}
+
+std::string RevolutionPhrase(bool revolution) {
+  return std::string(revolution ? texts::SpokenRevolution : texts::SpokenRevolutionUndone);
+}
+
+std::string TurnPhrase(Seat seat) {
+  return seat == 0 ? std::string(texts::SpokenYourTurn) : SeatName(seat) + std::string(texts::SpokenTurnOf);
+}
+
+std::string DealPhrase(int handNumber, int cards) {
+  return std::string(texts::SpokenHandNumber) + std::to_string(handNumber) + std::string(texts::SpokenDealt) +
+         CardsLeftText(cards);
+}
+
+std::string ExchangePhrase(std::span<const PassedCard> cards) {
+  std::vector<CardCode> given, received;
+  Seat partner = -1;
+  for (const PassedCard& c : cards) {
+    if (c.giver == 0) given.push_back(c.card), partner = c.receiver;
+    if (c.receiver == 0) received.push_back(c.card), partner = c.giver;
+  }
+  if (partner < 0) return {};
+  return std::string(texts::SpokenGave) + SeatName(partner) + std::string(texts::SpokenGaveTo) + CardList(given) +
+         std::string(texts::SpokenGaveEnd) + CardList(received) + std::string(texts::SpokenReceived);
+}
+
+TableView ViewOf(const Game& game) {
+  const TableModel& model = game.model();
+  TableView view;
+  view.titleShown = model.pictures[PicGameTitle].visible;
+  view.seatsShown = model.pictures[PicTitleLabel(0)].visible;
+  for (Seat s = 0; s < SeatCount; ++s) {
+    SeatView& seat = view.seats[s];
+    seat.title = WithoutWideSpaces(model.titleLabels[s].text);
+    seat.score = model.scoreLabels[s].text;
+    seat.cardsLeft = game.players()[s].CardsLeft;
+    seat.passed = model.pictures[PicPassMark(s)].visible;
+    seat.toMove = model.titleLabels[s].highlighted && game.phase() == Phase::Play;
+  }
+  for (int i = 1; i <= MaxPlayCards; ++i) {
+    const Sprite& sprite = model.sprites[TableSprite(i)];
+    if (sprite.visible && sprite.picture > CardBack) view.field.push_back(sprite.picture);
+  }
+  view.revolution = model.pictures[PicRevolutionMark].visible;
+  // Before the first deal the row is the title screen's thirteen cards.
+  const PlayerRecord& human = game.players()[0];
+  const int first = human.Dealt > 0 ? human.FirstSprite : 1;
+  const int last = human.Dealt > 0 ? game.lastSprite(0) : 13;
+  for (int s = first; s <= last && s < SpriteCount; ++s) {
+    const Sprite& sprite = model.sprites[s];
+    if (!sprite.exists || !sprite.visible || sprite.picture <= CardBack) continue;
+    view.row.push_back({s, sprite.picture, sprite.left, sprite.top, game.isRaised(s), s == game.cursorSprite()});
+  }
+  view.resultShown = model.pictures[PicResultPanel].visible;
+  for (int line = 0; line < 2; ++line) view.result[line] = WithoutWideSpaces(model.resultLines[line]);
+  return view;
+}
+
+std::string SeatPhrase(Seat seat, const SeatView& view, bool withScore) {
+  std::vector<std::string> parts{view.title};
+  const std::string score = std::string(texts::SpokenScore) + view.score;
+  if (seat == 0) parts.push_back(score);
+  parts.push_back(view.cardsLeft > 0 ? CardsLeftText(view.cardsLeft) : std::string(texts::SpokenOut));
+  if (seat != 0 && withScore) parts.push_back(score);
+  if (view.passed) parts.emplace_back(texts::SpokenPass);
+  return SeatSays(seat, Joined(parts, texts::SpokenComma));
+}
+
+std::string FieldPhrase(const std::vector<CardCode>& field) {
+  return std::string(texts::SpokenField) + (field.empty() ? std::string(texts::SpokenEmptyField) : CardList(field));
+}
+
+std::string RowPhrase(const std::vector<RowCard>& row) {
+  std::vector<CardCode> cards;
+  for (const RowCard& c : row) cards.push_back(c.card);
+  return std::string(texts::SpokenHand) + (cards.empty() ? std::string(texts::SpokenNoCards) : CardList(cards));
+}
+
+std::string SituationPhrase(const TableView& view) {
+  std::vector<std::string> sentences;
+  if (view.seatsShown) {
+    sentences.push_back(FieldPhrase(view.field));
+    if (view.revolution) sentences.emplace_back(texts::SpokenRevolutionOn);
+    for (Seat s = 0; s < SeatCount; ++s)
+      if (view.seats[s].toMove) sentences.push_back(TurnPhrase(s));
+    for (Seat s : {1, 2, 3, 0}) sentences.push_back(SeatPhrase(s, view.seats[s], true));
+  }
+  sentences.push_back(RowPhrase(view.row));
+  if (view.resultShown)
+    for (const std::string& line : view.result) sentences.push_back(line);
+  return Joined(sentences, texts::SpokenStop);
+}
+
+}  // namespace ratoba

@@ -1,0 +1,84 @@
+// The table as a screen reader speaks it: Japanese phrases for cards, plays, seats, the game's
+// events and the whole situation, built from plain state with no window involved.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cards.h"
+#include "core/field.h"
+#include "game/seams.h"
+
+namespace ratoba {
+
+class Game;
+
+// "ハートの７", "スペードのＡ", "ジョーカー"; empty for no card or the card back.
+std::string CardName(CardCode card);
+// "あなた", "左", "上", "右".
+std::string SeatName(Seat seat);
+// A label's text as it is said: the ideographic spaces that pad "富　豪" or "革　命" are dropped.
+std::string WithoutWideSpaces(std::string_view text);
+// The cards named one after the other: "ダイヤの９、スペードの９".
+std::string CardList(const std::vector<CardCode>& cards);
+
+// The cards of a play in play order (representative first), taken from the hand before it.
+std::vector<CardCode> CardsOfPlay(const HandRow& hand, const PlayOrder& order);
+// "左: ハートの７", "左: ９のペア", "上: ９のスリーカード、ジョーカー入り", "右: ハートの３・４・５の階段".
+std::string PlayPhrase(Seat seat, int kind, const std::vector<CardCode>& cards);
+std::string PassPhrase(Seat seat);                  // "上: パス"
+std::string ClearPhrase();                          // "場が流れました"
+std::string OutPhrase(Seat seat, int place);        // "右があがりました 1位"
+std::string RevolutionPhrase(bool revolution);      // "革命", or "革命返し" when the order turns back
+std::string TurnPhrase(Seat seat);                  // "あなたの番です", "左の番です"
+std::string DealPhrase(int handNumber, int cards);  // "ゲーム1: 配りました、あなたは13枚"
+
+// What the human gave and received: "交換: 左にスペードの３を渡し、ジョーカーを受け取りました";
+// empty when the human took no part.
+std::string ExchangePhrase(std::span<const PassedCard> cards);
+
+// A seat as the table shows it.
+struct SeatView {
+  std::string title;  // as spoken: "富豪"
+  std::string score;  // as on its label: "+10", "0", "-20"
+  int cardsLeft = 0;
+  bool passed = false;  // its pass mark shows
+  bool toMove = false;  // its title label is highlighted
+};
+
+// One card of the human's row.
+struct RowCard {
+  int sprite = 0;
+  CardCode card = NoCard;
+  int left = 0, top = 0;
+  bool raised = false;
+  bool cursor = false;
+};
+
+// What the table shows, read off the game: the seats, the play on the table, the revolution mark,
+// the human's row and the result panel.
+struct TableView {
+  bool titleShown = false;  // the title picture
+  bool seatsShown = false;  // the seat labels are up (from the first hand on)
+  std::array<SeatView, SeatCount> seats{};
+  std::vector<CardCode> field;  // the cards on the table, in play order
+  bool revolution = false;
+  std::vector<RowCard> row;
+  bool resultShown = false;
+  std::array<std::string, 2> result{};  // as spoken
+};
+TableView ViewOf(const Game& game);
+
+// "左: 大富豪、11枚、パス" for a computer seat (with its score when asked), and
+// "あなた: 富豪、スコア +10、13枚" for the human.
+std::string SeatPhrase(Seat seat, const SeatView& view, bool withScore = false);
+std::string FieldPhrase(const std::vector<CardCode>& field);  // "場: ダイヤの９" or "場: なし"
+std::string RowPhrase(const std::vector<RowCard>& row);       // "手札: ハートの３、…"
+// Everything at once: the play on the table, the revolution, whose turn it is, every seat and the
+// human's row, then the result when it shows.
+std::string SituationPhrase(const TableView& view);
+
+}  // namespace ratoba

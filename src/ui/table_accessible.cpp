@@ -1,0 +1,413 @@
+#include "ui/table_accessible.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "core/texts.h"
+#include "ui/table_canvas.h"
+#include "ui/widget_text.h"
+
+namespace ratoba {
+
+namespace {
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+struct PartLook {
+  PartLook() = default;
+  PartLook(QAccessible::Role r, QString n, QRect p, bool s, QString d = {})
+      : role(r), name(std::move(n)), place(p), shown(s), description(std::move(d)) {}
+  QAccessible::Role role = QAccessible::StaticText;
+  QString name;
+  QRect place;  // on the canvas
+  bool shown = false;
+  QString description;
+};
+
+QString RowName(const TableView& view) {
+  return FromUtf8(texts::SpokenHandList) + ' ' + QString::number(view.row.size()) + FromUtf8(texts::SpokenCards);
+}
+
+QRect RowPlace() {
+  return QRect(CardX(0, 1), CardY(0, 1) - RaiseHeight, CardX(0, HandSlots) + CardWidth - CardX(0, 1),
+               CardImageHeight + RaiseHeight);
+}
+
+QRect FieldPlace() {
+  const int left = TableX(1, MaxPlayCards), right = TableX(MaxPlayCards, MaxPlayCards) + CardWidth;
+  return QRect(left, TableRowY(), right - left, CardImageHeight);
+}
+
+QRect SeatPlace(const TableLayout& layout, Seat seat) {
+  return ToQRect(layout.pictures[PicTitleLabel(seat)]).united(ToQRect(layout.pictures[PicScoreLabel(seat)]));
+}
+
+QRect ResultLinePlace(const TableLayout& layout, int line) {
+  const QRect panel = ToQRect(layout.pictures[PicResultPanel]);
+  const int half = panel.height() / 2;
+  return QRect(panel.left(), panel.top() + line * half, panel.width(), line == 0 ? half : panel.height() - half);
+}
+
+PartLook SeatLook(const TableView& view, const TableLayout& layout, Seat seat) {
+  return {QAccessible::StaticText, QString::fromStdString(SeatPhrase(seat, view.seats[seat])),
+          SeatPlace(layout, seat), view.seatsShown,
+          FromUtf8(texts::SpokenScore) + QString::fromStdString(view.seats[seat].score)};
+}
+
+PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLayout& layout) {
+  switch (kind) {
+    case TablePartKind::LeftSeat:
+      return SeatLook(view, layout, 1);
+    case TablePartKind::TopSeat:
+      return SeatLook(view, layout, 2);
+    case TablePartKind::RightSeat:
+      return SeatLook(view, layout, 3);
+    case TablePartKind::OwnSeat:
+      return SeatLook(view, layout, 0);
+    case TablePartKind::Field:
+      return {QAccessible::StaticText, QString::fromStdString(FieldPhrase(view.field)), FieldPlace(),
+              view.seatsShown};
+    case TablePartKind::Revolution:
+      return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolutionMark), ToQRect(layout.pictures[PicRevolutionMark]),
+              view.revolution};
+    case TablePartKind::Row:
+      return {QAccessible::List, RowName(view), RowPlace(), !view.row.empty()};
+    case TablePartKind::ResultLine1:
+    case TablePartKind::ResultLine2: {
+      const int line = kind == TablePartKind::ResultLine1 ? 0 : 1;
+      return {QAccessible::StaticText, QString::fromStdString(view.result[line]), ResultLinePlace(layout, line),
+              view.resultShown};
+    }
+    case TablePartKind::TitlePicture:
+      return {QAccessible::Graphic, FromUtf8(texts::SpokenTitlePicture), ToQRect(layout.pictures[PicGameTitle]),
+              view.titleShown};
+    case TablePartKind::Count:
+      break;
+  }
+  return {};
+}
+
+// What one part shows now; a hidden part has no name.
+PartLook LookOf(TablePartKind kind, const TableView& view, const TableLayout& layout) {
+  PartLook look = LookWhileShown(kind, view, layout);
+  if (!look.shown) look.name.clear(), look.description.clear();
+  return look;
+}
+
+const RowCard* FindCard(const std::vector<RowCard>& row, int sprite) {
+  const auto card = std::find_if(row.begin(), row.end(), [&](const RowCard& c) { return c.sprite == sprite; });
+  return card == row.end() ? nullptr : &*card;
+}
+
+// Common ground of the table's own objects: they live as long as the table's interface.
+class TableChild : public QAccessibleInterface {
+ public:
+  explicit TableChild(const TableAccessible& table) : table_(table) {}
+  bool isValid() const override { return table_.isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_.window(); }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  const TableAccessible& table_;
+};
+
+// A named picture or text of the table; the row is a list of its cards.
+class PartInterface final : public TableChild {
+ public:
+  PartInterface(const TableAccessible& table, TablePartKind kind) : TableChild(table), kind_(kind) {}
+  PartLook Look() const { return LookOf(kind_, table_.View(), table_.Layout()); }
+  bool IsRow() const { return kind_ == TablePartKind::Row; }
+
+  QAccessibleInterface* parent() const override { return const_cast<TableAccessible*>(&table_); }
+  int childCount() const override { return IsRow() ? static_cast<int>(table_.View().row.size()) : 0; }
+  QAccessibleInterface* child(int index) const override {
+    const TableView view = table_.View();
+    if (!IsRow() || index < 0 || index >= static_cast<int>(view.row.size())) return nullptr;
+    return table_.CardPart(view.row[index].sprite);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (this->child(i) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = childCount() - 1; i >= 0; --i)  // a later card lies on top
+      if (child(i)->rect().contains(x, y)) return child(i);
+    return nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return Look().name;
+    if (t == QAccessible::Description) return Look().description;
+    return {};
+  }
+  QRect rect() const override { return table_.OnScreen(Look().place); }
+  QAccessible::Role role() const override { return Look().role; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !Look().shown;
+    state.readOnly = !IsRow();
+    return state;
+  }
+
+ private:
+  TablePartKind kind_;
+};
+
+// One card of the human's row: raised is checked and selected, the cursor's card has the focus.
+class CardInterface final : public TableChild {
+ public:
+  CardInterface(const TableAccessible& table, int sprite) : TableChild(table), sprite_(sprite) {}
+
+  QAccessibleInterface* parent() const override { return table_.Part(TablePartKind::Row); }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    const TableView view = table_.View();
+    const RowCard* card = FindCard(view.row, sprite_);
+    return t == QAccessible::Name && card ? QString::fromStdString(CardName(card->card)) : QString();
+  }
+  QRect rect() const override {
+    const TableView view = table_.View();
+    const RowCard* card = FindCard(view.row, sprite_);
+    return card ? table_.OnScreen(QRect(card->left, card->top, CardWidth, CardImageHeight)) : QRect();
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    const TableView view = table_.View();
+    const RowCard* card = FindCard(view.row, sprite_);
+    QAccessible::State state;
+    state.focusable = state.selectable = state.checkable = true;
+    state.invisible = card == nullptr;
+    state.checked = state.selected = card && card->raised;
+    state.focused = card && card->cursor && table_.HasFocus();
+    return state;
+  }
+
+ private:
+  int sprite_;
+};
+
+// The phrases of the game's events: shown anew for each, with the phrase as its name and text,
+// so a screen reader speaks it as a notification and a listener gets the words with the event.
+class Notification final : public TableChild, public QAccessibleTextInterface {
+ public:
+  using TableChild::TableChild;
+
+  void Show(const QString& phrase) {
+    if (shown_) Raise(QAccessible::ObjectHide), shown_ = false;
+    const QString before = phrase_;
+    phrase_ = phrase;
+    QAccessibleTextUpdateEvent update(this, 0, before, phrase_);
+    QAccessible::updateAccessibility(&update);
+    Raise(QAccessible::NameChanged);
+    shown_ = true;
+    Raise(QAccessible::ObjectShow);
+  }
+
+  QAccessibleInterface* parent() const override { return const_cast<TableAccessible*>(&table_); }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? phrase_ : QString(); }
+  QRect rect() const override { return table_.OnScreen(FieldPlace()); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !shown_;
+    state.readOnly = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+  }
+
+  // The text interface: the phrase, read-only, without a cursor or a selection.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return phrase_.mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(phrase_.size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0, *end = characterCount();
+    return {};
+  }
+
+ private:
+  void Raise(QAccessible::Event type) {
+    QAccessibleEvent event(this, type);
+    QAccessible::updateAccessibility(&event);
+  }
+  QString phrase_;
+  bool shown_ = false;
+};
+
+}  // namespace
+
+TableAccessible::TableAccessible(TableCanvas* canvas)
+    : QAccessibleWidget(canvas, QAccessible::Pane, FromUtf8(texts::SpokenTable)), canvas_(canvas) {
+  for (int k = 0; k < TablePartCount; ++k) {
+    parts_[k] = new PartInterface(*this, static_cast<TablePartKind>(k));
+    QAccessible::registerAccessibleInterface(parts_[k]);
+  }
+  notification_ = new Notification(*this);
+  QAccessible::registerAccessibleInterface(notification_);
+}
+
+TableAccessible::~TableAccessible() {
+  for (QAccessibleInterface* part : parts_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification_));
+  for (const auto& [sprite, card] : cards_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(card));
+}
+
+TableView TableAccessible::View() const { return ViewOf(canvas_->ShownGame()); }
+
+const TableLayout& TableAccessible::Layout() const { return canvas_->ShownGame().layout(); }
+
+QRect TableAccessible::OnScreen(const QRect& onCanvas) const {
+  return QRect(canvas_->mapToGlobal(onCanvas.topLeft()), onCanvas.size());
+}
+
+bool TableAccessible::HasFocus() const { return canvas_->hasFocus(); }
+
+QAccessibleInterface* TableAccessible::CardPart(int sprite) const {
+  QAccessibleInterface*& card = cards_[sprite];
+  if (card == nullptr) {
+    card = new CardInterface(*this, sprite);
+    QAccessible::registerAccessibleInterface(card);
+  }
+  return card;
+}
+
+// The buttons in reading order, left to right: their stacking order changes as the game goes.
+std::vector<QAccessibleInterface*> TableAccessible::Buttons() const {
+  QList<QPushButton*> found = canvas_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+  std::stable_sort(found.begin(), found.end(), [](const QPushButton* a, const QPushButton* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  std::vector<QAccessibleInterface*> buttons;
+  for (QPushButton* button : found) buttons.push_back(QAccessible::queryAccessibleInterface(button));
+  return buttons;
+}
+
+// The parts, the notification, then the buttons.
+int TableAccessible::childCount() const { return TablePartCount + 1 + static_cast<int>(Buttons().size()); }
+
+QAccessibleInterface* TableAccessible::child(int index) const {
+  if (index >= 0 && index < TablePartCount) return parts_[index];
+  if (index == TablePartCount) return notification_;
+  const std::vector<QAccessibleInterface*> buttons = Buttons();
+  const int b = index - TablePartCount - 1;
+  return b >= 0 && b < static_cast<int>(buttons.size()) ? buttons[b] : nullptr;
+}
+
+int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int i = 0; i < childCount(); ++i)
+    if (this->child(i) == child) return i;
+  return -1;
+}
+
+// Buttons stand in front of the pictures, a card in front of its row.
+QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
+  for (QAccessibleInterface* button : Buttons())
+    if (!button->state().invisible && button->rect().contains(x, y)) return button;
+  for (QAccessibleInterface* part : parts_)
+    if (!part->state().invisible && part->rect().contains(x, y)) return part;
+  return nullptr;
+}
+
+QAccessibleInterface* TableAccessible::focusChild() const {
+  const TableView view = View();
+  for (const RowCard& card : view.row)
+    if (card.cursor) return CardPart(card.sprite);
+  return nullptr;
+}
+
+void TableAccessible::Announce(const QString& phrase) { pending_.append(phrase); }
+
+void TableAccessible::Follow() {
+  const TableView view = View();
+  if (followed_.known) {
+    FollowParts(view);
+    FollowRow(view);
+  }
+  followed_.known = true;
+  for (int k = 0; k < TablePartCount; ++k) {
+    const PartLook look = LookOf(static_cast<TablePartKind>(k), view, Layout());
+    followed_.names[k] = look.name;
+    followed_.shown[k] = look.shown;
+  }
+  followed_.row = view.row;
+  if (!pending_.isEmpty()) static_cast<Notification*>(notification_)->Show(pending_.join(FromUtf8(texts::SpokenStop)));
+  pending_.clear();
+}
+
+void TableAccessible::FollowParts(const TableView& view) {
+  for (int k = 0; k < TablePartCount; ++k) {
+    const PartLook look = LookOf(static_cast<TablePartKind>(k), view, Layout());
+    if (look.shown != followed_.shown[k]) {
+      QAccessibleEvent event(parts_[k], look.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+      QAccessible::updateAccessibility(&event);
+    }
+    if (look.name != followed_.names[k]) {
+      QAccessibleEvent event(parts_[k], QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+}
+
+void TableAccessible::FollowRow(const TableView& view) {
+  const std::vector<RowCard>& before = followed_.row;
+  const auto sprites = [](const std::vector<RowCard>& row) {
+    std::vector<int> s;
+    for (const RowCard& c : row) s.push_back(c.sprite);
+    return s;
+  };
+  if (sprites(before) != sprites(view.row)) {
+    QAccessibleEvent event(Part(TablePartKind::Row), QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+  }
+  int cursorBefore = 0, cursorNow = 0;
+  for (const RowCard& c : before)
+    if (c.cursor) cursorBefore = c.sprite;
+  for (const RowCard& card : view.row) {
+    if (card.cursor) cursorNow = card.sprite;
+    const RowCard* was = FindCard(before, card.sprite);
+    if (was == nullptr) continue;
+    if (was->card != card.card) {
+      QAccessibleEvent event(CardPart(card.sprite), QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+    if (was->raised != card.raised) {
+      QAccessible::State changed;
+      changed.checked = changed.selected = true;
+      QAccessibleStateChangeEvent event(CardPart(card.sprite), changed);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+  if (cursorNow != cursorBefore && HasFocus()) {
+    QAccessibleEvent event(cursorNow ? CardPart(cursorNow) : static_cast<QAccessibleInterface*>(this),
+                           QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void InstallTableAccessibility() {
+  QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+    auto* canvas = qobject_cast<TableCanvas*>(object);
+    return canvas ? new TableAccessible(canvas) : nullptr;
+  });
+}
+
+}  // namespace ratoba

@@ -1,0 +1,176 @@
+// The spoken table: card and play names, seat and situation phrases, and the narrator's phrases in
+// the order a hand produces them.
+#include "game/spoken.h"
+
+#include <gtest/gtest.h>
+
+#include "game/narrator.h"
+#include "game_harness.h"
+
+namespace ratoba::testing {
+namespace {
+
+TEST(SpokenTest, CardsAreNamedAsAPlayerSaysThem) {
+  const std::pair<CardCode, const char*> cases[] = {
+      {S(1), "スペードのＡ"}, {H(7), "ハートの７"}, {D(10), "ダイヤの１０"}, {C(13), "クラブのＫ"},
+      {D(11), "ダイヤのＪ"},  {S(12), "スペードのＱ"}, {C(2), "クラブの２"}, {Joker, "ジョーカー"},
+      {NoCard, ""},           {CardBack, ""},          {54, ""}};
+  for (const auto& [card, name] : cases) EXPECT_EQ(CardName(card), name) << card;
+  EXPECT_EQ(CardList({D(9), S(9)}), "ダイヤの９、スペードの９");
+}
+
+TEST(SpokenTest, PlaysAreNamedByKindAndSize) {
+  struct Case {
+    Seat seat;
+    int kind;
+    std::vector<CardCode> cards;
+    const char* phrase;
+  };
+  const Case cases[] = {
+      {1, PlayGroup, {H(7)}, "左: ハートの７"},
+      {1, PlayGroup, {Joker}, "左: ジョーカー"},
+      {1, PlayGroup, {D(9), S(9)}, "左: ９のペア"},
+      {2, PlayGroup, {Joker, C(9), H(9)}, "上: ９のスリーカード、ジョーカー入り"},
+      {3, PlayGroup, {S(5), H(5), D(5), C(5)}, "右: ５のフォーカード"},
+      {3, PlayGroup, {S(5), H(5), D(5), C(5), Joker}, "右: ５の5枚、ジョーカー入り"},
+      {0, PlaySequence, {H(5), H(3), H(4)}, "あなた: ハートの３・４・５の階段"},
+      {2, PlaySequence, {S(2), S(13), S(1)}, "上: スペードのＫ・Ａ・２の階段"},
+      {1, PlaySequence, {Joker, D(4), D(3)}, "左: ダイヤの３・４・ジョーカーの階段"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlayPhrase(c.seat, c.kind, c.cards), c.phrase);
+
+  PlayOrder order;
+  order.Kind = PlayGroup;
+  order.Count = 2;
+  order.Slots[1] = 3, order.Slots[2] = 1;
+  EXPECT_EQ(CardsOfPlay(HandOf({S(9), S(4), H(9)}), order), (std::vector<CardCode>{H(9), S(9)}));
+}
+
+TEST(SpokenTest, EventPhrases) {
+  EXPECT_EQ(PassPhrase(2), "上: パス");
+  EXPECT_EQ(ClearPhrase(), "場が流れました");
+  EXPECT_EQ(OutPhrase(3, 1), "右があがりました 1位");
+  EXPECT_EQ(OutPhrase(0, 2), "あなたがあがりました 2位");
+  EXPECT_EQ(RevolutionPhrase(true), "革命");
+  EXPECT_EQ(RevolutionPhrase(false), "革命返し");
+  EXPECT_EQ(TurnPhrase(0), "あなたの番です");
+  EXPECT_EQ(TurnPhrase(1), "左の番です");
+  EXPECT_EQ(DealPhrase(2, 14), "ゲーム2: 配りました、あなたは14枚");
+  const PassedCard moves[] = {{3, 2, C(2)}, {0, 1, S(1)}, {0, 1, S(2)}, {1, 0, H(3)}, {1, 0, H(4)}};
+  EXPECT_EQ(ExchangePhrase(moves), "交換: 左にスペードのＡ、スペードの２を渡し、ハートの３、ハートの４を受け取りました");
+  EXPECT_EQ(ExchangePhrase(std::span(moves, 1)), "");
+}
+
+TEST(SpokenTest, LabelsLoseTheirPaddingAndSeatsReadAsTheTableShowsThem) {
+  EXPECT_EQ(WithoutWideSpaces("富　豪"), "富豪");
+  EXPECT_EQ(WithoutWideSpaces("次は　貧　民　です"), "次は貧民です");
+  EXPECT_EQ(WithoutWideSpaces("パ ス"), "パ ス");
+  EXPECT_EQ(SeatPhrase(1, {"大富豪", "+20", 11, true, false}), "左: 大富豪、11枚、パス");
+  EXPECT_EQ(SeatPhrase(1, {"大富豪", "+20", 11, true, false}, true), "左: 大富豪、11枚、スコア +20、パス");
+  EXPECT_EQ(SeatPhrase(3, {"貧民", "-10", 0, false, false}), "右: 貧民、あがり");
+  EXPECT_EQ(SeatPhrase(0, {"富豪", "+10", 13, false, true}), "あなた: 富豪、スコア +10、13枚");
+  EXPECT_EQ(FieldPhrase({}), "場: なし");
+  EXPECT_EQ(FieldPhrase({D(9), S(9)}), "場: ダイヤの９、スペードの９");
+  EXPECT_EQ(RowPhrase({}), "手札: なし");
+}
+
+// Records the narrator's phrases.
+class SpokenGameTest : public GameTest {
+ protected:
+  SpokenGameTest() {
+    narrator.listening = [this] { return listening; };
+    narrator.speak = [this](const std::string& phrase) { phrases.push_back(phrase); };
+    observer = &narrator;
+  }
+  // Ticks through the computer seats until the human's turn or the end of the hand.
+  void Computers() {
+    for (int i = 0; i < 50 && game->phase() == Phase::Play && game->currentSeat() != 0; ++i) game->Tick();
+  }
+
+  Narrator narrator;
+  bool listening = true;
+  std::vector<std::string> phrases;
+};
+
+TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
+  StartWithDeal(StandardDeal());
+  EXPECT_EQ(phrases, (std::vector<std::string>{"ゲーム1: 配りました、あなたは13枚"}));
+  // Seat 1 beats anything single with its king of hearts, then passes; the others pass.
+  computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState& field) {
+    for (int s = 1; s <= HandSlots; ++s)
+      if (seat == 1 && field.FieldKind != PlayNone && hand[s] == H(13)) return Play(PlayGroup, {s});
+    return Pass();
+  };
+  game->KeyDown(VkReturn);  // the forced exchange: the ace and the two go to seat 1
+  ASSERT_EQ(phrases.size(), 3u);
+  EXPECT_EQ(phrases[1].rfind("交換: 左にスペードのＡ、スペードの２を渡し、", 0), 0u) << phrases[1];
+  EXPECT_EQ(phrases[2], "あなたの番です");
+
+  Raise(S(3));
+  game->PressButton(CmdOkay);
+  Computers();
+  const TableView here = ViewOf(*game);
+  game->KeyDown(VkShift);  // pass; the turn comes back to seat 1 and the table clears
+  const std::vector<std::string> expected{"あなた: スペードの３", "左: ハートのＫ", "上: パス", "右: パス",
+                                          "あなたの番です",      "あなた: パス",   "場が流れました"};
+  EXPECT_EQ(std::vector<std::string>(phrases.begin() + 3, phrases.end()), expected);
+
+  // What the table showed on the human's second turn, all at once.
+  EXPECT_EQ(here.field, (std::vector<CardCode>{H(13)}));
+  const std::string situation = SituationPhrase(here);
+  EXPECT_EQ(situation.rfind("場: ハートのＫ。あなたの番です。左: 大富豪、12枚、スコア 0。上: 富豪、13枚、スコア 0。"
+                            "右: 貧民、13枚、スコア 0、パス。あなた: ラトバ、スコア 0、12枚。手札: ",
+                            0),
+            0u)
+      << situation;
+}
+
+TEST_F(SpokenGameTest, TheRowShowsRaisedCardsAndTheCursor) {
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);
+  game->KeyDown(VkRight);
+  game->KeyDown(VkRight);
+  game->KeyDown(VkUp);
+  const TableView view = ViewOf(*game);
+  ASSERT_EQ(view.row.size(), 13u);
+  EXPECT_EQ(view.row[0].card, S(3));
+  EXPECT_FALSE(view.row[0].cursor);
+  EXPECT_TRUE(view.row[1].cursor);
+  EXPECT_TRUE(view.row[1].raised);
+  EXPECT_FALSE(view.row[2].raised);
+  EXPECT_EQ(view.row[1].sprite, game->cursorSprite());
+  EXPECT_TRUE(view.seats[0].toMove);
+  EXPECT_FALSE(view.revolution);
+  EXPECT_TRUE(view.field.empty());
+}
+
+TEST_F(SpokenGameTest, AGroupOfFourIsFollowedByTheRevolution) {
+  // The human holds all fours of 5, 6 and 7; he gives an 8 and a 7 and leads the four fives.
+  std::vector<std::vector<CardCode>> rows(4);
+  rows[0] = {S(5), H(5), D(5), C(5), S(6), H(6), D(6), C(6), S(7), H(7), D(7), C(7), S(8)};
+  std::vector<CardCode> rest;
+  for (CardCode c = 1; c <= 52; ++c)
+    if (std::find(rows[0].begin(), rows[0].end(), c) == rows[0].end()) rest.push_back(c);
+  for (size_t i = 0; i < rest.size(); ++i) rows[1 + i / 13].push_back(rest[i]);
+  StartWithDeal(rows);
+  computer.decide = [](Seat, const HandRow&, int, const FieldState&) { return Pass(); };
+  game->KeyDown(VkReturn);
+  phrases.clear();
+  for (CardCode c : {S(5), H(5), D(5), C(5)}) Raise(c);
+  game->PressButton(CmdOkay);
+  ASSERT_GE(phrases.size(), 2u);
+  EXPECT_EQ(phrases[0], "あなた: ５のフォーカード");
+  EXPECT_EQ(phrases[1], "革命");
+  EXPECT_TRUE(ViewOf(*game).revolution);
+}
+
+TEST_F(SpokenGameTest, NothingIsBuiltWhileNobodyListens) {
+  listening = false;
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);
+  game->KeyDown(VkShift);
+  EXPECT_TRUE(phrases.empty());
+}
+
+}  // namespace
+}  // namespace ratoba::testing

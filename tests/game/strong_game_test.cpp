@@ -1,0 +1,240 @@
+// The stronger levels inside the real game: the hand playout agrees with the game move for move,
+// every move of every level is legal, and a seat decides on what it may know and nothing else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/hand_playout.h"
+#include "core/rules.h"
+#include "fixtures.h"
+#include "game/autopilot.h"
+#include "game/search_player.h"
+#include "headless/silent_table.h"
+
+namespace ratoba {
+namespace {
+
+using namespace fixtures;
+
+std::vector<int> RanksOf(const HandRow& hand, const PlayOrder& play) {
+  std::vector<int> ranks;
+  for (int e = 1; e <= play.Count; ++e) {
+    const CardCode c = hand[play.Slots[e]];
+    ranks.push_back(IsJoker(c) ? 14 : RankOf(c));
+  }
+  std::sort(ranks.begin(), ranks.end());
+  return ranks;
+}
+
+Settings Rules(bool joker, bool decay) {
+  Settings settings;
+  settings.UseJoker = joker ? FlagOn : FlagOff;
+  settings.DecayOn = decay ? FlagOn : FlagOff;
+  return settings;
+}
+
+// A whole game on a silent table, the human's seat played through his inputs.
+struct SeededGame {
+  SeededGame(unsigned seed, const Settings& settings, std::array<int, SeatCount> levels, GameObserver* observer)
+      : random(seed), strengths(levels), human(computer, levels[0], &random) {
+    game.emplace(GameServices{table, random, computer, records, observer, nullptr, &strengths}, settings);
+    game->Load();
+    game->PressButton(CmdStart);
+  }
+  // Plays until the given number of hands has ended; false when the game stopped.
+  bool PlayHands(int hands) {
+    for (int played = 0; played < hands;) {
+      const Autopilot::Step step = autopilot.Advance(*game);
+      if (step == Autopilot::Step::Stuck) return false;
+      if (step != Autopilot::Step::HandOver) continue;
+      if (++played < hands) game->PressButton(CmdNext);
+    }
+    return true;
+  }
+  SilentTable table;
+  MersenneSource random;
+  SearchPlayer computer{table};
+  NoDealRecord records;
+  std::array<int, SeatCount> strengths;
+  SearchStrategy human;
+  Autopilot autopilot{human};
+  std::optional<Game> game;
+};
+
+// Takes the position at the first turn of each hand and the moves made, and plays the same hand
+// through the playout when it ends.
+class PlayoutComparer final : public GameObserver {
+ public:
+  struct Move {
+    Seat seat;
+    std::vector<int> ranks;  // empty for a pass
+  };
+  void OnDeal(int, const Players& players, const Hands&, Seat) override {
+    moves.clear();
+    started = false;
+    pointsBefore = players;
+  }
+  void OnPlay(Seat seat, const HandRow& before, int, const FieldState&, const PlayOrder& play) override {
+    Start();
+    moves.push_back({seat, RanksOf(before, play)});
+  }
+  void OnPass(Seat seat, const HandRow&, int, const FieldState&) override {
+    Start();
+    moves.push_back({seat, {}});
+  }
+  void OnEnd(const Players& players) override {
+    CountedErrors errors;
+    for (size_t m = 0; m < moves.size(); ++m) {
+      ASSERT_FALSE(position.ended) << "the playout ended before move " << m;
+      ASSERT_EQ(position.current, moves[m].seat) << "move " << m;
+      const PlayOrder order = PlannerMove(position, errors);
+      ASSERT_EQ(RanksOf(position.hands[position.current], order), moves[m].ranks) << "move " << m;
+      ApplyTurn(position, order, errors);
+    }
+    ASSERT_TRUE(position.ended);
+    EXPECT_EQ(errors.count, 0);
+    const std::array<int, SeatCount> points = HandPoints(position);
+    for (Seat s = 0; s < SeatCount; ++s) {
+      EXPECT_EQ(position.nextTitles[s], players[s].NextTitle) << "seat " << s;
+      EXPECT_EQ(points[s], players[s].Points - pointsBefore[s].Points) << "seat " << s;
+    }
+    ++handsCompared;
+  }
+  const Game* game = nullptr;
+  int handsCompared = 0;
+
+ private:
+  // The hands as the exchange left them, the leader to move.
+  void Start() {
+    if (started) return;
+    started = true;
+    position = PlayoutPosition{};
+    for (Seat s = 0; s < SeatCount; ++s) {
+      const PlayerRecord& p = game->players()[s];
+      for (int slot = 1; slot <= p.Dealt; ++slot)
+        if (game->hands()[s][slot] != NoCard) position.hands[s][++position.cardsLeft[s]] = game->hands()[s][slot];
+      position.titles[s] = p.Title;
+    }
+    position.current = game->currentSeat();
+    position.lastPlayed = game->lastPlayedSeat();
+    position.decayOn = game->settings().DecayOn != 0;
+  }
+  std::vector<Move> moves;
+  bool started = false;
+  Players pointsBefore{};
+  PlayoutPosition position;
+};
+
+TEST(HandPlayout, PlaysEveryHandAsTheGameDoes) {
+  for (const bool joker : {false, true}) {
+    for (const bool decay : {false, true}) {
+      PlayoutComparer comparer;
+      SeededGame g(1000 + joker * 2 + decay, Rules(joker, decay), {0, 0, 0, 0}, &comparer);
+      comparer.game = &*g.game;
+      ASSERT_TRUE(g.PlayHands(150));
+      EXPECT_EQ(comparer.handsCompared, 150);
+      EXPECT_TRUE(g.table.errors.empty());
+      EXPECT_EQ(g.autopilot.refusedPlays, 0);
+    }
+  }
+}
+
+// Every play a seat makes is one the table's own check accepts, in the play order it gives.
+class LegalityCheck final : public GameObserver {
+ public:
+  void OnPlay(Seat seat, const HandRow& before, int dealt, const FieldState& field, const PlayOrder& play) override {
+    RaisedSlots raised{};
+    for (int e = 1; e <= play.Count; ++e) raised[play.Slots[e]] = true;
+    RecordedErrors errors;
+    const SelectionVerdict verdict = CheckSelection(before, dealt, raised, play.Count, field, errors);
+    EXPECT_TRUE(verdict.Legal) << "seat " << seat;
+    EXPECT_EQ(verdict.Order.Kind, play.Kind);
+    EXPECT_EQ(verdict.Order.Slots[1] != 0 ? before[verdict.Order.Slots[1]] : 0, before[play.Slots[1]])
+        << "the representative";
+    ++plays;
+  }
+  int plays = 0;
+};
+
+TEST(StrongLevels, EveryMoveIsLegal) {
+  for (const bool joker : {false, true}) {
+    LegalityCheck check;
+    SeededGame g(77 + joker, Rules(joker, joker), {2, 1, 2, 1}, &check);
+    ASSERT_TRUE(g.PlayHands(12));
+    EXPECT_GT(check.plays, 200);
+    EXPECT_TRUE(g.table.errors.empty());
+    EXPECT_EQ(g.autopilot.refusedPlays, 0);
+    EXPECT_GT(g.computer.stats.decisions, 100);
+    EXPECT_EQ(g.computer.stats.discardedPlayouts, 0);
+  }
+}
+
+// Seat 1 plays at level 2; it keeps the knowledge it was handed with each decision.
+class WatchingComputer final : public ComputerPlayer {
+ public:
+  explicit WatchingComputer(ErrorReporter& errors) : search_(errors) {}
+  PlayOrder ChoosePlay(const SeatKnowledge& k, const ComputerDecision& d) override {
+    const PlayOrder play = search_.ChoosePlay(k, d);
+    if (k.seat == 1) seen.push_back({k, SlotMaskOf(play)});
+    return play;
+  }
+  SlotList ChooseGiveaway(const SeatKnowledge& k, int want, const ComputerDecision& d) override {
+    const SlotList give = search_.ChooseGiveaway(k, want, d);
+    if (k.seat == 1) seen.push_back({k, static_cast<unsigned>(give.Slots[1] * 32 + give.Slots[2])});
+    return give;
+  }
+  static unsigned SlotMaskOf(const PlayOrder& play) {
+    unsigned mask = 0;
+    for (int e = 1; e <= play.Count; ++e) mask |= 1u << play.Slots[e];
+    return mask;
+  }
+  std::vector<std::pair<SeatKnowledge, unsigned>> seen;
+
+ private:
+  SearchPlayer search_;
+};
+
+bool SameKnowledge(const SeatKnowledge& a, const SeatKnowledge& b) {
+  return a.hand == b.hand && a.dealt == b.dealt && a.cardsLeft == b.cardsLeft && a.titles == b.titles &&
+         a.log.played == b.log.played && a.log.turnCount == b.log.turnCount && a.given == b.given &&
+         a.received == b.received && a.partner == b.partner && a.lastPlayedSeat == b.lastPlayedSeat &&
+         a.field.FieldStrength == b.field.FieldStrength && a.places == b.places;
+}
+
+std::vector<std::pair<SeatKnowledge, unsigned>> SeatOneDecisions(const std::vector<std::vector<CardCode>>& rows) {
+  SilentTable table;
+  DeckSource random(5);
+  WatchingComputer computer(table);
+  NoDealRecord records;
+  const std::array<int, SeatCount> levels{0, 2, 0, 0};
+  Game game({table, random, computer, records, nullptr, nullptr, &levels}, Settings{});
+  SearchStrategy planner(computer);
+  Autopilot autopilot(planner);
+  game.Load();
+  random.QueueDeal(rows);
+  game.PressButton(CmdStart);
+  // The exchange, the human's lead and seat 1's answer: then seat 2, whose cards differ, moves.
+  while (computer.seen.size() < 2 && autopilot.Advance(game) == Autopilot::Step::Acted) {
+  }
+  return computer.seen;
+}
+
+TEST(StrongLevels, DecideOnlyOnWhatTheSeatMayKnow) {
+  std::vector<std::vector<CardCode>> rows(4);
+  for (int rank = 1; rank <= 13; ++rank)
+    for (int seat = 0; seat < 4; ++seat) rows[seat].push_back(CardOf(seat, rank));
+  std::vector<std::vector<CardCode>> swapped = rows;  // seats 2 and 3 trade their low cards
+  for (int i = 2; i <= 8; ++i) std::swap(swapped[2][i], swapped[3][i]);
+  const auto a = SeatOneDecisions(rows);
+  const auto b = SeatOneDecisions(swapped);
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(b.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(SameKnowledge(a[i].first, b[i].first)) << "decision " << i;
+    EXPECT_EQ(a[i].second, b[i].second) << "decision " << i;
+  }
+}
+
+}  // namespace
+}  // namespace ratoba

@@ -1,0 +1,173 @@
+// The table as a screen reader sees it, without the bus: the accessible tree of the canvas, the
+// events the voice raises while a hand is played, silence while no assistive technology is
+// active, and the names of the dialogs' controls.
+#include "ui/table_accessible.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/texts.h"
+#include "qt_app_fixture.h"
+#include "store/score_table.h"
+#include "ui/proof_window.h"
+#include "ui/score_window.h"
+#include "voiced_table.h"
+
+namespace ratoba {
+namespace {
+
+QAccessibleInterface* ChildWithRole(QAccessibleInterface* parent, QAccessible::Role role) {
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (parent->child(i)->role() == role) return parent->child(i);
+  return nullptr;
+}
+
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (parent->child(i)->text(QAccessible::Name) == name) return parent->child(i);
+  return nullptr;
+}
+
+class TableAccessibleTest : public QtAppTest {
+ protected:
+  QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(window.Canvas()); }
+  QAccessibleInterface* Row() const { return ChildWithRole(Table(), QAccessible::List); }
+  void Key(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
+  QAccessibleInterface* Notification() const { return ChildWithRole(Table(), QAccessible::Notification); }
+  QString Said() const { return Notification()->text(QAccessible::Name); }
+
+  bool active = true;
+  testing::VoicedTable voiced{[this] { return active; }};
+  Game& game = voiced.game;
+  TableWindow& window = voiced.window;
+  TableVoice& voice = voiced.voice;
+};
+
+TEST_F(TableAccessibleTest, TheTitleScreenIsATreeOfNamedObjectsWhereTheirPicturesAre) {
+  QAccessibleInterface* table = Table();
+  ASSERT_NE(dynamic_cast<TableAccessible*>(table), nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Pane);
+  EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8("テーブル"));
+  EXPECT_EQ(table->childCount(), TablePartCount + 1 + ButtonCount);
+  for (int i = 0; i < table->childCount(); ++i) EXPECT_EQ(table->indexOfChild(table->child(i)), i);
+
+  QAccessibleInterface* row = Row();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->text(QAccessible::Name), QString::fromUtf8("手札 13枚"));
+  ASSERT_EQ(row->childCount(), 13);
+  const QPoint origin = window.Canvas()->mapToGlobal(QPoint(0, 0));
+  for (int i = 0; i < 13; ++i) {
+    QAccessibleInterface* card = row->child(i);
+    EXPECT_EQ(card->role(), QAccessible::ListItem);
+    EXPECT_EQ(card->parent(), row);
+    EXPECT_EQ(card->text(QAccessible::Name).toStdString(), CardName(game.model().sprites[i + 1].picture));
+    EXPECT_EQ(card->rect(), QRect(origin + QPoint(CardX(0, i + 1), CardY(0, 1)), QSize(71, 96)));
+    EXPECT_FALSE(card->state().checked);
+  }
+  // The last card lies on top where cards overlap.
+  EXPECT_EQ(row->childAt(origin.x() + CardX(0, 2) + 5, origin.y() + 340), row->child(1));
+
+  QAccessibleInterface* title = ChildWithRole(table, QAccessible::Graphic);
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->state().invisible);
+  EXPECT_EQ(title->text(QAccessible::Name), QString::fromUtf8("ラトバ"));
+  // No seat, no play and no result before the first hand; the buttons are the real ones.
+  EXPECT_EQ(ChildNamed(table, QString::fromUtf8("場: なし")), nullptr);
+  EXPECT_TRUE(ChildWithRole(table, QAccessible::Notification)->state().invisible);
+  QPushButton* start = window.ButtonOf(CmdStart);
+  QAccessibleInterface* startButton = QAccessible::queryAccessibleInterface(start);
+  EXPECT_GE(table->indexOfChild(startButton), TablePartCount + 1);
+  const QPoint middle = start->mapToGlobal(start->rect().center());
+  EXPECT_EQ(table->childAt(middle.x(), middle.y()), startButton);
+}
+
+TEST_F(TableAccessibleTest, TheNotificationSaysTheEventsAndTheCursorCarriesTheFocus) {
+  window.ButtonOf(CmdStart)->click();
+  EXPECT_EQ(Said(), QString::fromUtf8("ゲーム1: 配りました、あなたは13枚"));
+  EXPECT_FALSE(Notification()->state().invisible);
+  EXPECT_EQ(Notification()->textInterface()->text(0, Said().size()), Said());
+  Key(Qt::Key_Return);  // the forced exchange
+  EXPECT_TRUE(Said().startsWith(QString::fromUtf8("交換: 左に"))) << Said().toStdString();
+  EXPECT_TRUE(Said().endsWith(QString::fromUtf8("を受け取りました。あなたの番です"))) << Said().toStdString();
+  QAccessibleInterface* table = Table();
+  EXPECT_NE(ChildNamed(table, QString::fromUtf8("左: 大富豪、13枚")), nullptr);
+  EXPECT_EQ(ChildNamed(table, QString::fromUtf8("左: 大富豪、13枚"))->text(QAccessible::Description),
+            QString::fromUtf8("スコア 0"));
+  EXPECT_NE(ChildNamed(table, QString::fromUtf8("あなた: ラトバ、スコア 0、13枚")), nullptr);
+  EXPECT_EQ(ChildNamed(table, QString::fromUtf8("場: なし"))->role(), QAccessible::StaticText);
+
+  EXPECT_EQ(table->focusChild(), nullptr);
+  Key(Qt::Key_Right);
+  QAccessibleInterface* first = Row()->child(0);
+  EXPECT_EQ(table->focusChild(), first);
+  Key(Qt::Key_Up);
+  EXPECT_TRUE(first->state().checked);
+  EXPECT_TRUE(first->state().selected);
+  const QString card = first->text(QAccessible::Name);
+  Key(Qt::Key_Return);  // the raised weakest card is played
+  EXPECT_EQ(Said(), QString::fromUtf8("あなた: ") + card);
+  EXPECT_NE(ChildNamed(table, QString::fromUtf8("場: ") + card), nullptr);
+  EXPECT_EQ(Row()->text(QAccessible::Name), QString::fromUtf8("手札 12枚"));
+  EXPECT_EQ(Row()->childCount(), 12);
+
+  voice.SpeakSituation();
+  EXPECT_TRUE(Said().startsWith(QString::fromUtf8("場: "))) << Said().toStdString();
+  EXPECT_TRUE(Said().contains(QString::fromUtf8("。手札: "))) << Said().toStdString();
+}
+
+TEST_F(TableAccessibleTest, NothingIsSaidWhileNoAssistiveTechnologyIsActive) {
+  active = false;
+  window.ButtonOf(CmdStart)->click();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Right);
+  voice.SpeakSituation();
+  EXPECT_TRUE(Said().isEmpty());
+  EXPECT_TRUE(Notification()->state().invisible);
+  // The tree still answers whoever asks.
+  EXPECT_EQ(Table()->focusChild(), Row()->child(0));
+}
+
+using DialogNamesTest = QtAppTest;
+
+TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
+  ScoreTable scores{};
+  ScoreWindow score(scores, "/nonexistent/RATOBA.INI", {250, 7, 0}, QIcon(), QFont());
+  auto* nameBox = score.findChild<QLineEdit*>(QStringLiteral("InpGamer"));
+  ASSERT_NE(nameBox, nullptr);
+  EXPECT_EQ(nameBox->accessibleName(), QString::fromUtf8("名前"));
+  EXPECT_EQ(nameBox->accessibleDescription(), QString::fromUtf8("名前を入力してください"));
+  EXPECT_EQ(score.findChild<QLabel*>(QStringLiteral("Image1"))->accessibleName(), QString::fromUtf8("ラトバ"));
+
+  Plan plan{};
+  plan[1].Kind = PlayGroup;
+  plan[1].Count = 1;
+  plan[1].Slots[1] = 2;
+  HandRow hand{};
+  hand[2] = JokerCode;
+  ProofWindow proof(1, 1, plan, hand, [](int) { return QPixmap(71, 96); });
+  EXPECT_EQ(proof.findChild<QLabel*>(QStringLiteral("AnaPic1"))->accessibleName(), QString::fromUtf8("ジョーカー"));
+  EXPECT_EQ(proof.findChild<QLineEdit*>(QStringLiteral("TxtLevel"))->accessibleName(), QStringLiteral("Level"));
+
+  // A message box is read as it opens: it is an alert whose text is one of its children.
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ratoba"), QString::fromUtf8("ヘルプエラー"), QMessageBox::Ok);
+  QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->role() == QAccessible::AlertMessage || alert->role() == QAccessible::Dialog);
+  bool textFound = false;
+  for (int i = 0; i < alert->childCount(); ++i)
+    textFound |= alert->child(i)->text(QAccessible::Name) == QString::fromUtf8("ヘルプエラー");
+  EXPECT_TRUE(textFound);
+}
+
+}  // namespace
+}  // namespace ratoba

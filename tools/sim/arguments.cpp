@@ -1,0 +1,34 @@
+#include "sim/arguments.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "ai/strong_player.h"
+
+namespace ratoba::sim {
+
+bool ParseNumber(const char* text, long long low, long long high, long long& value) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels) {
+  const std::string list = text;
+  std::size_t from = 0;
+  for (int s = 0; s < SeatCount; ++s) {
+    const std::size_t comma = list.find(',', from);
+    if ((s < SeatCount - 1) != (comma != std::string::npos)) return false;
+    long long level = 0;
+    if (!ParseNumber(list.substr(from, comma - from).c_str(), 0, StrongestLevel, level)) return false;
+    levels[s] = static_cast<int>(level);
+    from = comma + 1;
+  }
+  return true;
+}
+
+}  // namespace ratoba::sim

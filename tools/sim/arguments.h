@@ -1,0 +1,16 @@
+// Reading the numbers of ratoba-sim's command lines.
+#pragma once
+
+#include <array>
+
+#include "core/cards.h"
+
+namespace ratoba::sim {
+
+// A whole decimal number within low..high.
+bool ParseNumber(const char* text, long long low, long long high, long long& value);
+
+// Four levels 0..2 separated by commas, one for each seat: "2,0,0,0".
+bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels);
+
+}  // namespace ratoba::sim

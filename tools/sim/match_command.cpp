@@ -1,0 +1,228 @@
+// ratoba-sim match: many independent games between levels, the seats rotated so that every level
+// sits in every seat equally often, played over worker threads. Each game's seed comes from the
+// match seed and the game's number, so the figures do not depend on the number of workers.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/autopilot.h"
+#include "game/game.h"
+#include "headless/silent_table.h"
+#include "game/search_player.h"
+#include "sim/arguments.h"
+#include "sim/commands.h"
+
+namespace ratoba::sim {
+
+namespace {
+
+struct MatchOptions {
+  std::array<int, SeatCount> strength{};
+  int games = 0, hands = 0, jobs = 1;
+  unsigned seed = 1;
+  bool joker = false, decay = false;
+};
+
+std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
+  MatchOptions o;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long long value = 0;
+    if (arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) {
+    } else if (arg == "--games" && hasValue && ParseNumber(argv[++i], 1, 10000000, value)) {
+      o.games = static_cast<int>(value);
+    } else if (arg == "--hands" && hasValue && ParseNumber(argv[++i], 1, 100000, value)) {
+      o.hands = static_cast<int>(value);
+    } else if (arg == "--jobs" && hasValue && ParseNumber(argv[++i], 1, 256, value)) {
+      o.jobs = static_cast<int>(value);
+    } else if (arg == "--seed" && hasValue && ParseNumber(argv[++i], 0, 4294967295LL, value)) {
+      o.seed = static_cast<unsigned>(value);
+    } else if (arg == "--joker") {
+      o.joker = true;
+    } else if (arg == "--decay") {
+      o.decay = true;
+    } else {
+      std::fprintf(stderr, "match: bad argument '%s'\n", arg.c_str());
+      return std::nullopt;
+    }
+  }
+  if (o.games < 1 || o.hands < 1) {
+    std::fputs("match: --games G and --hands H (1 or more) are required\n", stderr);
+    return std::nullopt;
+  }
+  return o;
+}
+
+// What one game gave each entry of the strength list (the players), whatever seat it sat in.
+struct GameResult {
+  std::array<int, SeatCount> points{};
+  std::array<std::array<int, SeatCount>, SeatCount> places{};  // places[player][place - 1]: hands
+  std::map<int, int> errors;
+  int refusedPlays = 0;
+};
+
+// Counts the places of one game, by seat: the seats out in order, the last one fourth.
+class PlaceCounter final : public GameObserver {
+ public:
+  void OnDeal(int, const Players&, const Hands&, Seat) override { out.fill(false); }
+  void OnOut(Seat seat, int place) override {
+    if (place >= 1 && place <= 3) ++places[seat][place - 1], out[seat] = true;
+  }
+  void OnEnd(const Players&) override {
+    for (Seat s = 0; s < SeatCount; ++s)
+      if (!out[s]) ++places[s][3];
+  }
+  std::array<std::array<int, SeatCount>, SeatCount> places{};
+  std::array<bool, SeatCount> out{};
+};
+
+// A game's own random source, started afresh from each game's seed.
+class GameRandom final : public UniformSource {
+ public:
+  void Reseed(std::uint32_t seed) { source_ = MersenneSource(seed); }
+  float NextUniform() override { return source_.NextUniform(); }
+
+ private:
+  MersenneSource source_{1};
+};
+
+std::uint32_t GameSeed(unsigned matchSeed, int game) {
+  std::uint64_t z = (static_cast<std::uint64_t>(matchSeed) << 32) + static_cast<std::uint64_t>(game);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<std::uint32_t>(z ^ (z >> 31));
+}
+
+// One worker: its own table, players and game, loaded once and started afresh for every game.
+class Worker {
+ public:
+  explicit Worker(const MatchOptions& o) : options_(o) {
+    Settings settings;
+    settings.UseJoker = o.joker ? FlagOn : FlagOff;
+    settings.DecayOn = o.decay ? FlagOn : FlagOff;
+    game_.emplace(GameServices{table_, random_, computer_, records_, &counter_, nullptr, &seats_}, settings);
+    game_->Load();
+  }
+
+  GameResult Play(int number) {
+    const int turn = number % SeatCount;  // player p sits in seat (p + turn) % 4
+    for (int p = 0; p < SeatCount; ++p) seats_[(p + turn) % SeatCount] = options_.strength[p];
+    random_.Reseed(GameSeed(options_.seed, number));
+    table_.errors.clear();
+    counter_ = PlaceCounter{};
+    SearchStrategy human(computer_, seats_[0], &random_);
+    Autopilot autopilot(human);
+    game_->MenuStart();
+    for (int played = 0; played < options_.hands;) {
+      const Autopilot::Step step = autopilot.Advance(*game_);
+      if (step == Autopilot::Step::Stuck) break;
+      if (step != Autopilot::Step::HandOver) continue;
+      if (++played < options_.hands) game_->PressButton(CmdNext);
+    }
+    GameResult result;
+    for (int p = 0; p < SeatCount; ++p) {
+      const Seat seat = (p + turn) % SeatCount;
+      result.points[p] = game_->players()[seat].Points;
+      result.places[p] = counter_.places[seat];
+    }
+    for (int number : table_.errors) ++result.errors[number];
+    result.refusedPlays = autopilot.refusedPlays;
+    return result;
+  }
+  const StrongStats& stats() const { return computer_.stats; }
+
+ private:
+  const MatchOptions& options_;
+  SilentTable table_;
+  GameRandom random_;
+  SearchPlayer computer_{table_};
+  NoDealRecord records_;
+  PlaceCounter counter_;
+  std::array<int, SeatCount> seats_{};
+  std::optional<Game> game_;
+};
+
+struct LevelFigures {
+  std::vector<double> gameMeans;  // points per hand of the level's players, one entry a game
+  std::array<long long, SeatCount> places{};
+};
+
+void PrintLevel(int level, const LevelFigures& f) {
+  const double n = static_cast<double>(f.gameMeans.size());
+  double mean = 0, var = 0;
+  for (double m : f.gameMeans) mean += m / n;
+  for (double m : f.gameMeans) var += (m - mean) * (m - mean) / std::max(1.0, n - 1);
+  const double half = 1.96 * std::sqrt(var / n);
+  long long total = 0;
+  for (long long c : f.places) total += c;
+  std::printf("level %d: mean points per hand %+.2f (95%% interval %+.2f .. %+.2f), places", level, mean,
+              mean - half, mean + half);
+  for (int p = 0; p < SeatCount; ++p)
+    std::printf(" %d: %.1f%%", p + 1, total ? 100.0 * static_cast<double>(f.places[p]) / static_cast<double>(total) : 0.0);
+  std::printf("\n");
+}
+
+}  // namespace
+
+int RunMatch(int argc, char** argv) {
+  const std::optional<MatchOptions> options = ParseMatchOptions(argc, argv);
+  if (!options) return 2;
+  const MatchOptions& o = *options;
+  std::vector<GameResult> results(o.games);
+  std::vector<std::unique_ptr<Worker>> workers;
+  const int jobs = std::min(o.jobs, o.games);
+  for (int j = 0; j < jobs; ++j) workers.push_back(std::make_unique<Worker>(o));
+  std::atomic<int> next{0};
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<std::thread> threads;
+  for (int j = 0; j < jobs; ++j)
+    threads.emplace_back([&, j] {
+      for (int g = next++; g < o.games; g = next++) results[g] = workers[j]->Play(g);
+    });
+  for (std::thread& t : threads) t.join();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  std::printf("games: %d of %d hands, strength %d,%d,%d,%d, seats rotated\n", o.games, o.hands, o.strength[0],
+              o.strength[1], o.strength[2], o.strength[3]);
+  std::map<int, LevelFigures> levels;
+  std::map<int, int> errors;
+  int refused = 0;
+  for (const GameResult& r : results) {
+    std::map<int, std::pair<double, int>> sums;  // level -> points per hand summed, players
+    for (int p = 0; p < SeatCount; ++p) {
+      auto& [sum, players] = sums[o.strength[p]];
+      sum += static_cast<double>(r.points[p]) / o.hands;
+      ++players;
+      for (int place = 0; place < SeatCount; ++place) levels[o.strength[p]].places[place] += r.places[p][place];
+    }
+    for (const auto& [level, sum] : sums) levels[level].gameMeans.push_back(sum.first / sum.second);
+    for (const auto& [number, count] : r.errors) errors[number] += count;
+    refused += r.refusedPlays;
+  }
+  for (auto it = levels.rbegin(); it != levels.rend(); ++it) PrintLevel(it->first, it->second);
+  std::printf("internal errors:");
+  if (errors.empty()) std::printf(" none");
+  for (const auto& [number, count] : errors) std::printf(" %d (%d times)", number, count);
+  StrongStats stats;
+  for (const auto& w : workers) {
+    stats.decisions += w->stats().decisions;
+    stats.playouts += w->stats().playouts;
+    stats.discardedPlayouts += w->stats().discardedPlayouts;
+  }
+  std::printf("\nrefused plays: %d\nplayouts: %lld, discarded after an internal error: %lld\n", refused,
+              stats.playouts, stats.discardedPlayouts);
+  std::printf("sampled decisions: %lld, per second: %.0f\n", stats.decisions,
+              seconds > 0 ? static_cast<double>(stats.decisions) / seconds : 0.0);
+  return 0;
+}
+
+}  // namespace ratoba::sim
