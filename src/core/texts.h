@@ -107,7 +107,6 @@ inline constexpr std::string_view SpokenColon = ": ";
 inline constexpr std::string_view SpokenComma = "、";
 inline constexpr std::string_view SpokenStop = "。";
 inline constexpr std::string_view SpokenGroups[5] = {"", "", "のペア", "のスリーカード", "のフォーカード"};
-inline constexpr std::string_view SpokenGroupOfMany = "枚";  // "９の5枚" past four cards
 inline constexpr std::string_view SpokenWithJoker = "、ジョーカー入り";
 inline constexpr std::string_view SpokenSequenceJoin = "・";
 inline constexpr std::string_view SpokenSequence = "の階段";
@@ -135,11 +134,8 @@ inline constexpr std::string_view SpokenHand = "手札: ";
 inline constexpr std::string_view SpokenNoCards = "なし";
 inline constexpr std::string_view SpokenTable = "テーブル";
 inline constexpr std::string_view SpokenHandList = "手札";
-inline constexpr std::string_view SpokenRevolutionMark = "革命";
-inline constexpr std::string_view SpokenTitlePicture = "ラトバ";
 
 // Names of the dialogs' controls that show no text of their own.
-inline constexpr std::string_view IconName = "ラトバ";
 inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";
 inline constexpr std::string_view ProofLevelName = "Level";
 inline constexpr std::string_view HelpDocumentName = "ヘルプ";

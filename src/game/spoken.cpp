@@ -44,7 +44,7 @@ std::string GroupName(const std::vector<CardCode>& cards) {
   if (count < 5)
     name += texts::SpokenGroups[count];
   else
-    name += std::string(texts::SpokenOf) + std::to_string(count) + std::string(texts::SpokenGroupOfMany);
+    name += std::string(texts::SpokenOf) + std::to_string(count) + std::string(texts::SpokenCards);
   if (HoldsJoker(cards)) name += texts::SpokenWithJoker;
   return name;
 }

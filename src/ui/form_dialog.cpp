@@ -90,7 +90,7 @@ QLabel* AddIconImage(QWidget* parent, const QString& name, const QIcon& icon, QP
   image->setObjectName(name);
   image->setGeometry(QRect(topLeft, QSize(IconSide, IconSide)));
   image->setPixmap(icon.pixmap(QSize(IconSide, IconSide)));
-  image->setAccessibleName(FromUtf8(texts::IconName));
+  image->setAccessibleName(FromUtf8(texts::WindowCaption));
   return image;
 }
 

@@ -14,6 +14,11 @@ namespace {
 
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
+void Raise(QAccessibleInterface* source, QAccessible::Event type) {
+  QAccessibleEvent event(source, type);
+  QAccessible::updateAccessibility(&event);
+}
+
 struct PartLook {
   PartLook() = default;
   PartLook(QAccessible::Role r, QString n, QRect p, bool s, QString d = {})
@@ -69,7 +74,7 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
       return {QAccessible::StaticText, QString::fromStdString(FieldPhrase(view.field)), FieldPlace(),
               view.seatsShown};
     case TablePartKind::Revolution:
-      return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolutionMark), ToQRect(layout.pictures[PicRevolutionMark]),
+      return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolution), ToQRect(layout.pictures[PicRevolutionMark]),
               view.revolution};
     case TablePartKind::Row:
       return {QAccessible::List, RowName(view), RowPlace(), !view.row.empty()};
@@ -80,7 +85,7 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
               view.resultShown};
     }
     case TablePartKind::TitlePicture:
-      return {QAccessible::Graphic, FromUtf8(texts::SpokenTitlePicture), ToQRect(layout.pictures[PicGameTitle]),
+      return {QAccessible::Graphic, FromUtf8(texts::WindowCaption), ToQRect(layout.pictures[PicGameTitle]),
               view.titleShown};
     case TablePartKind::Count:
       break;
@@ -198,14 +203,14 @@ class Notification final : public TableChild, public QAccessibleTextInterface {
   using TableChild::TableChild;
 
   void Show(const QString& phrase) {
-    if (shown_) Raise(QAccessible::ObjectHide), shown_ = false;
+    if (shown_) Raise(this, QAccessible::ObjectHide), shown_ = false;
     const QString before = phrase_;
     phrase_ = phrase;
     QAccessibleTextUpdateEvent update(this, 0, before, phrase_);
     QAccessible::updateAccessibility(&update);
-    Raise(QAccessible::NameChanged);
+    Raise(this, QAccessible::NameChanged);
     shown_ = true;
-    Raise(QAccessible::ObjectShow);
+    Raise(this, QAccessible::ObjectShow);
   }
 
   QAccessibleInterface* parent() const override { return const_cast<TableAccessible*>(&table_); }
@@ -245,10 +250,6 @@ class Notification final : public TableChild, public QAccessibleTextInterface {
   }
 
  private:
-  void Raise(QAccessible::Event type) {
-    QAccessibleEvent event(this, type);
-    QAccessible::updateAccessibility(&event);
-  }
   QString phrase_;
   bool shown_ = false;
 };
@@ -338,16 +339,9 @@ void TableAccessible::Announce(const QString& phrase) { pending_.append(phrase);
 
 void TableAccessible::Follow() {
   const TableView view = View();
-  if (followed_.known) {
-    FollowParts(view);
-    FollowRow(view);
-  }
+  FollowParts(view);
+  if (followed_.known) FollowRow(view);
   followed_.known = true;
-  for (int k = 0; k < TablePartCount; ++k) {
-    const PartLook look = LookOf(static_cast<TablePartKind>(k), view, Layout());
-    followed_.names[k] = look.name;
-    followed_.shown[k] = look.shown;
-  }
   followed_.row = view.row;
   if (!pending_.isEmpty()) static_cast<Notification*>(notification_)->Show(pending_.join(FromUtf8(texts::SpokenStop)));
   pending_.clear();
@@ -356,14 +350,11 @@ void TableAccessible::Follow() {
 void TableAccessible::FollowParts(const TableView& view) {
   for (int k = 0; k < TablePartCount; ++k) {
     const PartLook look = LookOf(static_cast<TablePartKind>(k), view, Layout());
-    if (look.shown != followed_.shown[k]) {
-      QAccessibleEvent event(parts_[k], look.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-      QAccessible::updateAccessibility(&event);
-    }
-    if (look.name != followed_.names[k]) {
-      QAccessibleEvent event(parts_[k], QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&event);
-    }
+    if (followed_.known && look.shown != followed_.shown[k])
+      Raise(parts_[k], look.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    if (followed_.known && look.name != followed_.names[k]) Raise(parts_[k], QAccessible::NameChanged);
+    followed_.names[k] = look.name;
+    followed_.shown[k] = look.shown;
   }
 }
 
@@ -374,10 +365,7 @@ void TableAccessible::FollowRow(const TableView& view) {
     for (const RowCard& c : row) s.push_back(c.sprite);
     return s;
   };
-  if (sprites(before) != sprites(view.row)) {
-    QAccessibleEvent event(Part(TablePartKind::Row), QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
-  }
+  if (sprites(before) != sprites(view.row)) Raise(Part(TablePartKind::Row), QAccessible::ObjectReorder);
   int cursorBefore = 0, cursorNow = 0;
   for (const RowCard& c : before)
     if (c.cursor) cursorBefore = c.sprite;
@@ -385,10 +373,7 @@ void TableAccessible::FollowRow(const TableView& view) {
     if (card.cursor) cursorNow = card.sprite;
     const RowCard* was = FindCard(before, card.sprite);
     if (was == nullptr) continue;
-    if (was->card != card.card) {
-      QAccessibleEvent event(CardPart(card.sprite), QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&event);
-    }
+    if (was->card != card.card) Raise(CardPart(card.sprite), QAccessible::NameChanged);
     if (was->raised != card.raised) {
       QAccessible::State changed;
       changed.checked = changed.selected = true;
@@ -396,11 +381,9 @@ void TableAccessible::FollowRow(const TableView& view) {
       QAccessible::updateAccessibility(&event);
     }
   }
-  if (cursorNow != cursorBefore && HasFocus()) {
-    QAccessibleEvent event(cursorNow ? CardPart(cursorNow) : static_cast<QAccessibleInterface*>(this),
-                           QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-  }
+  // The focus follows the cursor, and comes back to the table when the cursor leaves the row.
+  if (cursorNow != cursorBefore && HasFocus())
+    Raise(cursorNow ? CardPart(cursorNow) : static_cast<QAccessibleInterface*>(this), QAccessible::Focus);
 }
 
 void InstallTableAccessibility() {
