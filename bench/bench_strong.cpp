@@ -92,16 +92,19 @@ void RunLevel(benchmark::State& state, int level) {
     for (int i = 0; i < static_cast<int>(set.size()); ++i) micros.push_back({TimeDecision(set[i], level, i), i});
   }
   std::sort(micros.begin(), micros.end());
-  double slowest = 0;
+  double slowestPlay = 0, slowestGiveaway = 0;
   for (size_t k = micros.size() - std::min<size_t>(20, micros.size()); k < micros.size(); ++k) {
+    const Position& p = set[micros[k].second];
     double best = micros[k].first;
-    for (int run = 0; run < 3; ++run)
-      best = std::min(best, TimeDecision(set[micros[k].second], level, micros[k].second));
+    for (int run = 0; run < 3; ++run) best = std::min(best, TimeDecision(p, level, micros[k].second));
+    double& slowest = p.want > 0 ? slowestGiveaway : slowestPlay;
     slowest = std::max(slowest, best);
   }
   state.counters["decisions"] = static_cast<double>(set.size());
   state.counters["median_us"] = micros[micros.size() / 2].first;
-  state.counters["slowest_us"] = slowest;
+  state.counters["slowest_us"] = std::max(slowestPlay, slowestGiveaway);
+  state.counters["slowest_play_us"] = slowestPlay;
+  state.counters["slowest_giveaway_us"] = slowestGiveaway;
 }
 
 void BM_LevelOneDecisions(benchmark::State& state) { RunLevel(state, 1); }

@@ -57,9 +57,32 @@ void NextTurn(PlayoutPosition& p, ErrorReporter& errors) {
   } while (p.cardsLeft[p.current] == 0);
 }
 
+// False when no group of the hand can beat the group on the table: the planner would pass, so
+// the search is not run. Any other table is left to the search.
+bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field) {
+  if (field.FieldKind != PlayGroup) return true;
+  if (IsJoker(field.FieldStrength)) return false;
+  std::array<int, RankCount + 1> counts{};
+  int jokers = 0;
+  for (int s = 1; s <= held; ++s) {
+    if (IsJoker(hand[s]))
+      ++jokers;
+    else if (hand[s] != NoCard)
+      ++counts[RankOf(hand[s])];
+  }
+  if (jokers > 0 && field.FieldCount == 1) return true;
+  const int table = field.TablePosition();
+  for (int rank = 1; rank <= RankCount; ++rank)
+    if (counts[rank] > 0 && counts[rank] + jokers >= field.FieldCount && field.StrengthOfRank(rank) > table)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors) {
+  const Seat seat = position.current;
+  if (!MayBeatGroup(position.hands[seat], position.cardsLeft[seat], position.field)) return PlayOrder{};
   SearchRequest request;
   request.seat = position.current;
   request.hand = &position.hands[position.current];

@@ -28,13 +28,14 @@ constexpr int MostDeals = 64;
 constexpr LevelBudget Budgets[StrongestLevel + 1] = {
     {},
     {4, 8, 100, 5, {false, false}, 4},
-    {8, 48, 700, MaxCandidates, {true, true}, 7},
+    {8, 64, 700, MaxCandidates, {true, true}, 7},
 };
 
 double Mean(long long sum, int count) { return count > 0 ? static_cast<double>(sum) / count : -1e9; }
 
 // Successive halving over the candidates on common deals: every candidate meets the first deals,
-// the better half goes on to twice as many, until one is left or the budget is spent. Among the
+// the better half goes on to twice as many, down to the last two, which meet as many deals as the
+// level allows or the budget lasts. Among the
 // last ones standing the best mean wins; candidate 0 (the planner's move) wins a tie.
 template <class Evaluate>
 int PickBest(int count, const LevelBudget& budget, Evaluate&& evaluate, StrongStats* stats) {
@@ -60,7 +61,7 @@ int PickBest(int count, const LevelBudget& budget, Evaluate&& evaluate, StrongSt
     }
     done = deals;
     const int nextDeals = std::min({deals * 2, budget.mostDeals, MostDeals});
-    const int kept = (living + 1) / 2;
+    const int kept = living > 2 ? (living + 1) / 2 : living;
     if (living == 1 || nextDeals == deals || spent + kept * (nextDeals - deals) > budget.mostPlayouts) break;
     std::stable_sort(alive.begin(), alive.begin() + living,
                      [&](int a, int b) { return Mean(sum[a], counted[a]) > Mean(sum[b], counted[b]); });

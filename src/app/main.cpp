@@ -50,6 +50,11 @@ int main(int argc, char** argv) {
   const ratoba::ProgramPaths paths =
       ratoba::BuildProgramPaths(ratoba::CurrentExecutablePath(argv[0]), line.dataDir, RATOBA_INSTALLED_DATA,
                                 ratoba::SystemPathEnvironment());
+  if (const std::string problem = line.dataDir.empty() ? "" : ratoba::PrepareNamedFolder(paths.Folder);
+      !problem.empty()) {
+    std::fprintf(stderr, "ratoba: --data-dir %s: %s\n", line.dataDir.c_str(), problem.c_str());
+    return 2;
+  }
   ratoba::EnsureFolder(paths.Folder);
   const ratoba::Settings settings = ratoba::ReadSettings(paths.IniPath);
   ratoba::ScoreTable scores = ratoba::LoadScores(paths.IniPath);
@@ -88,9 +93,14 @@ int main(int argc, char** argv) {
     ratoba::VersionWindow::Open(help, pictures.Icon(), ratoba::TableFont(10, false), &window);
   };
 
+  window.StartOnceShown([&] {
+    game.Load(dpi);
+    window.Sync();
+    if (const std::string notice = ratoba::ScoresFileNotice(paths.IniPath); !notice.empty()) {
+      table.ShowMessage(notice, std::string(ratoba::texts::AppTitle), ratoba::MessageIcon::Exclamation);
+    }
+  });
   window.show();
-  ratoba::CentreOnScreen(window);
-  game.Load(dpi);
-  window.Sync();
+  ratoba::CentreOnScreenWithFrame(window);
   return app.exec();
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "store/file_access.h"
@@ -101,6 +102,14 @@ bool EnsureFolder(const std::string& folder) {
   }
   if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return false;
   return IsFolder(folder);
+}
+
+std::string PrepareNamedFolder(const std::string& folder) {
+  if (EnsureFolder(folder)) return {};
+  const int error = errno;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0) return "not a folder";
+  return std::string("cannot be created: ") + std::strerror(error);
 }
 
 }  // namespace ratoba

@@ -47,4 +47,8 @@ ProgramPaths BuildProgramPaths(const std::string& executablePath, const std::str
 // Creates the folder and any missing parents; true when it exists as a folder afterwards.
 bool EnsureFolder(const std::string& folder);
 
+// EnsureFolder for a folder the player named: empty when it is there afterwards, otherwise why not, in a
+// few words ("not a folder", "cannot be created: " and the system's reason).
+std::string PrepareNamedFolder(const std::string& folder);
+
 }  // namespace ratoba

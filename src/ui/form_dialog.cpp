@@ -27,7 +27,7 @@ FormDialog::FormDialog(QSize outerSize, bool fixedSize, QWidget* parent) : QDial
 
 void FormDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  CentreOnScreen(*this);
+  CentreOnScreenWithFrame(*this);
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 #include <utility>
 
@@ -30,26 +31,62 @@ constexpr int NameBoxHeight = 19;
 constexpr std::array<std::pair<int, int>, 4> RuleSpans{{{32, 72}, {80, 144}, {152, 200}, {208, 416}}};
 
 constexpr int SmallestFontPixels = 8;
+constexpr int NarrowestStretch = 50;  // per cent of the font's own width
 constexpr int PointsLeft = 88;
 constexpr int PointsWidth = 41;
 constexpr int PointsRight = PointsLeft + PointsWidth;  // exclusive
-constexpr int PointsLeftmost = 40 + 25;                // just right of the place column
+constexpr int PointsLeftmost = RuleSpans[1].first;     // where the points column's rules begin
 
 int RowTopOf(int row) { return RowTop + RowPitch * row; }
 
-// The points column is narrower than a seven-digit score: such a score takes the free room to its left
-// up to the place column and, if that is not enough, a smaller font, so that it is never cut off.
+int AdvanceOf(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
+
+// The points column is narrower than a seven-digit score: such a score takes the free room of its own
+// column to its left and, if that is not enough, a smaller and then a narrower font, so that it is
+// shown whole and never reaches into the place column.
 void FitPoints(QLabel& label, const QFont& font, int top) {
   QFont fitted = font;
-  const int needed = QFontMetrics(fitted).horizontalAdvance(label.text());
-  const int left = std::clamp(PointsRight - needed, PointsLeftmost, PointsLeft);
+  const int left = std::clamp(PointsRight - AdvanceOf(fitted, label.text()), PointsLeftmost, PointsLeft);
   label.setGeometry(left, top, PointsRight - left, RowHeight);
-  while (fitted.pixelSize() > SmallestFontPixels &&
-         QFontMetrics(fitted).horizontalAdvance(label.text()) > label.width()) {
+  while (fitted.pixelSize() > SmallestFontPixels && AdvanceOf(fitted, label.text()) > label.width()) {
     fitted.setPixelSize(fitted.pixelSize() - 1);
+  }
+  int stretch = QFont::Unstretched;
+  while (stretch > NarrowestStretch && AdvanceOf(fitted, label.text()) > label.width()) {
+    stretch -= 5;
+    fitted.setStretch(stretch);
   }
   label.setFont(fitted);
 }
+
+bool IsNameBlank(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+qsizetype CharacterCount(QStringView text) {
+  return text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// The name kept is the box's text without its leading blanks, so the length limit counts only what
+// follows them, in characters. What would go beyond it is dropped from just before the cursor, that is
+// from what was just typed or pasted, as a plain length limit does.
+class NameLengthLimit final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& pos) const override {
+    qsizetype leading = 0;
+    while (leading < input.size() && IsNameBlank(input[leading])) ++leading;
+    qsizetype excess = CharacterCount(QStringView(input).mid(leading)) - PlayerNameLength;
+    while (excess > 0 && pos > leading) {
+      const int width = pos - 1 > leading && input[pos - 1].isLowSurrogate() ? 2 : 1;
+      input.remove(pos - width, width);
+      pos -= width;
+      --excess;
+    }
+    return excess > 0 ? Invalid : Acceptable;
+  }
+};
 
 QString Numbered(const char* stem, int i) { return QString::fromLatin1(stem) + QString::number(i); }
 
@@ -110,7 +147,7 @@ void ScoreWindow::BuildRows(const QFont& bold) {
   nameBox_->setObjectName(QStringLiteral("InpGamer"));
   nameBox_->setFrame(false);
   nameBox_->setFont(bold);
-  nameBox_->setMaxLength(PlayerNameLength);
+  nameBox_->setValidator(new NameLengthLimit(nameBox_));
   nameBox_->setAccessibleName(FromUtf8(texts::ScoreHeaderName));
   nameBox_->setAccessibleDescription(FromUtf8(texts::ScoreNameBoxHint));
   nameBox_->resize(NameWidth, NameBoxHeight);

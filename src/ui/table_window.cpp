@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <utility>
 
 #include "core/texts.h"
 #include "table/layout.h"
@@ -56,11 +58,10 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  paceTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&paceTimer_, &QTimer::timeout, this, [this] { OnPaceTimer(); });
+  pace_.onTick = [this] { Run([&] { game_.Tick(); }); };
   table_.repaint = [this] { Sync(); };
   table_.endProgram = [this] {
-    paceTimer_.stop();
+    pace_.Stop();
     hide();
     QCoreApplication::exit(0);
   };
@@ -216,11 +217,11 @@ void TableWindow::SyncButtons() {
 void TableWindow::SyncTimer() {
   const PaceMakerState& pace = game_.paceMaker();
   if (!pace.enabled || table_.Ended()) {
-    paceTimer_.stop();
+    pace_.Stop();
     return;
   }
-  if (!paceTimer_.isActive() || pace.armCount != timerArmCount_ || pace.interval != timerInterval_) {
-    paceTimer_.start(pace.interval);
+  if (!pace_.IsRunning() || pace.armCount != timerArmCount_ || pace.interval != timerInterval_) {
+    pace_.Start(pace.interval);
     timerArmCount_ = pace.armCount;
     timerInterval_ = pace.interval;
   }
@@ -236,32 +237,27 @@ void TableWindow::Sync() {
   if (onSynced) onSynced();
 }
 
+// The pacing timer holds its ticks back while any handler runs.
 void TableWindow::Run(const std::function<void()>& call) {
-  ++handlerDepth_;
+  pace_.BeginHandler();
   call();
-  --handlerDepth_;
   Sync();
-  if (handlerDepth_ == 0 && tickDue_) DeliverDueTick();
+  pace_.EndHandler();
 }
 
-// A tick that falls due while a handler runs (inside a pause or a modal window) is kept, one at
-// most, and delivered through the event loop once the handler has ended, so that the player's
-// keys and clicks that waited meanwhile (Stop, say) come first.
-void TableWindow::OnPaceTimer() {
-  if (handlerDepth_ > 0) {
-    tickDue_ = true;
-    tickDueArm_ = game_.paceMaker().armCount;
-    return;
+void TableWindow::StartOnceShown(std::function<void()> startUp) {
+  startUp_ = std::move(startUp);
+  canvas_->installEventFilter(this);
+}
+
+// The canvas's first paint on an exposed window: the start-up runs right after it is done.
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == canvas_ && event->type() == QEvent::Paint && startUp_ && windowHandle() &&
+      windowHandle()->isExposed()) {
+    canvas_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [startUp = std::exchange(startUp_, {})] { startUp(); });
   }
-  Run([&] { game_.Tick(); });
-}
-
-void TableWindow::DeliverDueTick() {
-  tickDue_ = false;
-  const int arm = tickDueArm_;
-  QTimer::singleShot(0, this, [this, arm] {
-    if (game_.paceMaker().armCount == arm) Run([&] { game_.Tick(); });  // restarted meanwhile: not due
-  });
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "ui/pace_timer.h"
 #include "ui/pictures.h"
 #include "ui/qt_table.h"
 #include "ui/table_canvas.h"
@@ -30,6 +31,10 @@ class TableWindow : public QMainWindow {
   // Brings buttons, menus, the timer and the painting up to date with the game.
   void Sync();
 
+  // Runs startUp once, when the window has been exposed and its first frame painted, so that what the
+  // start-up paints (the title screen's fan) is seen step by step.
+  void StartOnceShown(std::function<void()> startUp);
+
   // What the menus of the help and the version window do; plugged in by the program.
   std::function<void()> showHelpContents;
   std::function<void()> showVersion;
@@ -38,10 +43,11 @@ class TableWindow : public QMainWindow {
 
   TableCanvas* Canvas() const { return canvas_; }
   QPushButton* ButtonOf(Button button) const { return buttons_[button]; }
-  QTimer& PaceTimer() { return paceTimer_; }
+  const PaceTimer& Pacing() const { return pace_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildButtons(const QFont& font);
@@ -59,19 +65,15 @@ class TableWindow : public QMainWindow {
   void SyncDebugMenu();
   // Runs an engine call and brings the window up to date afterwards.
   void Run(const std::function<void()>& call);
-  void OnPaceTimer();
-  void DeliverDueTick();
 
   Game& game_;
   QtTable& table_;
   TableCanvas* canvas_;
   std::array<QPushButton*, ButtonCount> buttons_{};
-  QTimer paceTimer_;
+  PaceTimer pace_;
+  std::function<void()> startUp_;
   int timerArmCount_ = -1;
   int timerInterval_ = -1;
-  int handlerDepth_ = 0;
-  bool tickDue_ = false;
-  int tickDueArm_ = 0;
   QAction* stop_ = nullptr;
   QAction* hint_ = nullptr;
   std::array<QAction*, 3> skills_{};

@@ -21,6 +21,8 @@ constexpr int FontPixels = 16;
 VersionWindow::VersionWindow(HelpViewer& help, const QIcon& icon, const QFont& baseFont, QWidget* parent)
     : FormDialog(OuterSize, true, parent), help_(help) {
   setObjectName(QStringLiteral("About"));
+  // Modal for the table window only: the help it opens is a window of its own and must take input.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(FromUtf8(texts::VersionCaption));
   setWindowIcon(icon);
   PaintFormGrey(*this);

@@ -20,7 +20,8 @@ class VersionWindow : public FormDialog {
  public:
   VersionWindow(HelpViewer& help, const QIcon& icon, const QFont& baseFont, QWidget* parent = nullptr);
 
-  // Opens the window modally, centred on the screen, and returns when it has been closed.
+  // Opens the window, modal for its parent (the table window) but not for the help it opens, centred on
+  // the screen, and returns when it has been closed.
   static void Open(HelpViewer& help, const QIcon& icon, const QFont& baseFont, QWidget* parent);
 
  public slots:

@@ -16,4 +16,8 @@ inline QString FromUtf8(std::string_view text) {
 // Centres the window, frame included, on its screen: left = (screen width - window width) / 2.
 void CentreOnScreen(QWidget& window);
 
+// For a window just shown: centres it now and again once the window manager has framed and placed it
+// (within a second of showing; a move after that is the player's and is kept).
+void CentreOnScreenWithFrame(QWidget& window);
+
 }  // namespace ratoba

@@ -81,6 +81,17 @@ TEST(Paths, EnsureFolderCreatesParents) {
   EXPECT_FALSE(EnsureFolder(folder.File("file/sub")));
 }
 
+TEST(Paths, ANamedFolderThatCannotBeUsedIsToldWhy) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("file"), "x");
+  EXPECT_EQ(PrepareNamedFolder(folder.File("new/sub")), "");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("new/sub")));
+  EXPECT_EQ(PrepareNamedFolder(folder.File("new/sub")), "");
+  EXPECT_EQ(PrepareNamedFolder(folder.File("file")), "not a folder");
+  EXPECT_EQ(PrepareNamedFolder(folder.File("file/sub")), "cannot be created: Not a directory");
+  EXPECT_EQ(testing::ReadBytes(folder.File("file")), "x");
+}
+
 TEST(Paths, SystemEnvironmentSeesARealFolder) {
   testing::TempFolder folder;
   const PathEnvironment env = SystemPathEnvironment();

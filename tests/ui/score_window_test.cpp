@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/texts.h"
 #include "dialog_harness.h"
@@ -30,6 +31,8 @@ ScoreTable SampleTable() {
   }
   return table;
 }
+
+std::string Numbered(const char* stem, int i) { return stem + std::to_string(i); }
 
 QString Text(const QWidget& window, const char* name) {
   const QLabel* label = Child<QLabel>(window, name);
@@ -102,7 +105,6 @@ TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInI
   EXPECT_EQ(top->text(), QStringLiteral("1,234,567"));
   EXPECT_LE(QFontMetrics(top->font()).horizontalAdvance(top->text()), top->width());  // shown whole
   EXPECT_EQ(top->geometry().right(), 128);  // still right-aligned in its column
-  EXPECT_GE(top->geometry().left(), 65);    // clear of the place column
   EXPECT_EQ(Child<QLabel>(window, "StrScore1")->geometry(), QRect(88, 72, 41, 17));
   EXPECT_EQ(Text(window, "StrScore4"), QStringLiteral("250"));
   EXPECT_EQ(Text(window, "StrClear4"), QStringLiteral("7"));
@@ -124,6 +126,42 @@ TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInI
     open.close();
   });
   window.exec();
+}
+
+// Up to the widest score a table can hold, a score is shown whole, right-aligned inside its own column
+// (the rules from 80 to 144), well clear of the place column beside it.
+TEST_F(ScoreWindowTest, WideScoresStayInsideThePointsColumn) {
+  const std::int32_t wide[] = {1234567, 12345678, INT32_MAX, INT32_MIN};
+  for (int i = 0; i < 4; ++i) table_[static_cast<std::size_t>(i)].FinalPoints = wide[i];
+  ScoreWindow window(table_, ini_, {0, 0, 0}, QIcon(), QFont());
+  for (int i = 0; i < 4; ++i) {
+    const QLabel* score = Child<QLabel>(window, Numbered("StrScore", i).c_str());
+    const QLabel* place = Child<QLabel>(window, Numbered("StrOrder", i).c_str());
+    SCOPED_TRACE(score->text().toStdString());
+    EXPECT_LE(QFontMetrics(score->font()).horizontalAdvance(score->text()), score->width());
+    EXPECT_GE(score->geometry().left(), 80);
+    EXPECT_EQ(score->geometry().right(), 128);
+    EXPECT_GT(score->geometry().left(), place->geometry().right() + 10);
+  }
+}
+
+// The name kept is the first 200 characters after the leading blanks, however the box was filled.
+TEST_F(ScoreWindowTest, TheNameBoxTakes200CharactersAfterItsLeadingBlanks) {
+  ScoreWindow window(table_, ini_, {600, 12, 0}, QIcon(), QFont());
+  QLineEdit* box = Child<QLineEdit>(window, "InpGamer");
+  QTest::keyClicks(box, QStringLiteral("  N") + QString(220, u'x'));
+  EXPECT_EQ(box->text().toStdString(), "  N" + std::string(199, 'x'));
+  box->clear();
+  box->insert(QStringLiteral("    ") + QString(300, u'y'));  // a paste
+  EXPECT_EQ(box->text().toStdString(), "    " + std::string(200, 'y'));
+  box->setCursorPosition(2);
+  QTest::keyClicks(box, QStringLiteral("z"));  // inside the leading blanks: one character too many
+  EXPECT_EQ(box->text().toStdString(), "    " + std::string(200, 'y'));
+  box->clear();
+  QTest::keyClicks(box, QStringLiteral("  N") + QString(220, u'x'));
+  Child<QPushButton>(window, "CmdOK")->click();
+  EXPECT_EQ(table_[0].PlayerName, "N" + std::string(199, 'x'));
+  EXPECT_EQ(LoadScores(ini_)[0].PlayerName, table_[0].PlayerName);
 }
 
 TEST_F(ScoreWindowTest, AResultEqualToTheTenthShowsTheTableWithoutANameBox) {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "game/game.h"
 #include "game/search_player.h"
@@ -21,23 +22,10 @@
 namespace ratoba {
 namespace {
 
-class TableWindowTest : public QtAppTest {
+// A game and its window, not yet shown.
+class TableWindowParts : public QtAppTest {
  protected:
-  TableWindowTest() {
-    table.pauseScale = 0;
-    window.show();
-    game.Load();
-    window.Sync();
-  }
-  void Key(int qtKey) {
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-    QApplication::sendEvent(window.Canvas(), &press);
-  }
-  void Click(int x, int y) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(window.Canvas(), &press);
-  }
+  TableWindowParts() { table.pauseScale = 0; }
   // Lets the real timer play the computer seats until the condition holds (10 s at most).
   template <class Condition>
   bool RunUntil(Condition done) {
@@ -71,6 +59,54 @@ class TableWindowTest : public QtAppTest {
   TableWindow window{game, table, pictures, 96};
 };
 
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
+TEST_F(TableWindowParts, TheStartUpWaitsForTheWindowToBeExposedAndPainted) {
+  PaintCounter counter;
+  window.Canvas()->installEventFilter(&counter);
+  int paintedBefore = -1, paintedDuring = 0;
+  bool exposed = false;
+  window.StartOnceShown([&] {
+    exposed = window.windowHandle()->isExposed();
+    paintedBefore = counter.paints;
+    game.Load();
+    window.Sync();
+    paintedDuring = counter.paints - paintedBefore;
+  });
+  window.show();
+  EXPECT_EQ(paintedBefore, -1) << "the start-up ran before the window was exposed";
+  ASSERT_TRUE(RunUntil([&] { return paintedBefore >= 0; }));
+  EXPECT_TRUE(exposed);
+  EXPECT_GE(paintedBefore, 1);
+  EXPECT_GE(paintedDuring, 121) << "the title screen's steps were not all painted";
+  EXPECT_TRUE(window.ButtonOf(CmdStart)->isVisible());
+}
+
+class TableWindowTest : public TableWindowParts {
+ protected:
+  TableWindowTest() {
+    window.show();
+    game.Load();
+    window.Sync();
+  }
+  void Key(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
+  void Click(int x, int y) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
+};
+
 TEST_F(TableWindowTest, TitleScreenShowsOnlyTheStartButtonAsDefault) {
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ラトバ"));
   EXPECT_EQ(window.Canvas()->size(), QSize(634, 436));
@@ -80,7 +116,7 @@ TEST_F(TableWindowTest, TitleScreenShowsOnlyTheStartButtonAsDefault) {
   EXPECT_EQ(window.ButtonOf(CmdStart)->geometry(), QRect(272, 280, 89, 25));
   for (Button b : {CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit})
     EXPECT_FALSE(window.ButtonOf(b)->isVisible());
-  EXPECT_FALSE(window.PaceTimer().isActive());
+  EXPECT_FALSE(window.Pacing().IsRunning());
   // The canvas shows the human's fanned cards on the green table.
   const QImage shot = window.Canvas()->grab().toImage();
   if (!qEnvironmentVariableIsEmpty("RATOBA_SCREENSHOT")) shot.save(qEnvironmentVariable("RATOBA_SCREENSHOT"));
@@ -105,12 +141,12 @@ TEST_F(TableWindowTest, AHandIsPlayedThroughButtonsKeysMouseAndTheTimer) {
   // Shift passes; the timer then plays the computer seats until the turn comes back.
   Key(Qt::Key_Shift);
   EXPECT_EQ(game.selectedCount(), 0);
-  EXPECT_TRUE(window.PaceTimer().isActive());
-  EXPECT_EQ(window.PaceTimer().interval(), 300);
+  EXPECT_TRUE(window.Pacing().IsRunning());
+  EXPECT_EQ(window.Pacing().Interval(), 300);
   EXPECT_TRUE(RunUntil([&] { return game.currentSeat() == 0 || game.phase() != Phase::Play; }));
   if (!qEnvironmentVariableIsEmpty("RATOBA_SCREENSHOT_PLAY"))
     window.Canvas()->grab().save(qEnvironmentVariable("RATOBA_SCREENSHOT_PLAY"));
-  EXPECT_FALSE(window.PaceTimer().isActive() && game.currentSeat() == 0 && !game.paceMaker().enabled);
+  EXPECT_FALSE(window.Pacing().IsRunning() && game.currentSeat() == 0 && !game.paceMaker().enabled);
 }
 
 TEST_F(TableWindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
@@ -118,7 +154,7 @@ TEST_F(TableWindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
   window.close();
   EXPECT_TRUE(table.Ended());
   EXPECT_TRUE(game.ended());
-  EXPECT_FALSE(window.PaceTimer().isActive());
+  EXPECT_FALSE(window.Pacing().IsRunning());
 }
 
 TEST_F(TableWindowTest, StrengthSubmenuOffersThreeLevelsOutsideAGame) {

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
 
 #include "dialog_harness.h"
 #include "store/temp_folder.h"
@@ -17,6 +20,12 @@ using testing::DialogTest;
 using testing::TempFolder;
 using testing::WhenModalOpens;
 using testing::WriteBytes;
+
+// A stand-in for the table window that counts the keys it is given.
+struct KeyCounter : QWidget {
+  int keys = 0;
+  void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
 
 class VersionWindowTest : public DialogTest {
  protected:
@@ -68,6 +77,33 @@ TEST_F(VersionWindowTest, HelpOpensTopic101AndOkClosesTheHelpThenTheWindow) {
     Child<QPushButton>(open, "CmdOK")->click();
   });
   VersionWindow::Open(help, QIcon(), QFont(), nullptr);
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
+}
+
+// The help opened from the version window comes to the front and takes keys while the version window
+// stays open over the table window, which alone it blocks.
+TEST_F(VersionWindowTest, TheHelpItOpensTakesInputWhileItStaysOpen) {
+  std::string html = "<html><body><p><a name=\"contents\">C</a></p><p><a name=\"topic101\">V</a></p>";
+  for (int i = 0; i < 300; ++i) html += "<p>line " + std::to_string(i) + "</p>";
+  WriteBytes(path_, html + "</body></html>");
+  KeyCounter table;
+  table.show();
+  HelpViewer help(path_);
+  WhenModalOpens([&](QWidget& open) {
+    Child<QPushButton>(open, "CmdHelp")->click();
+    QTextBrowser* viewer = testing::OpenHelpWindow();
+    ASSERT_TRUE(viewer && viewer->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(viewer));  // in front, with the focus
+    const int top = viewer->verticalScrollBar()->value();
+    // Through the window system's path, where a window blocked by a modal one gets nothing.
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_PageDown);
+    EXPECT_GT(viewer->verticalScrollBar()->value(), top);
+    QTest::keyClick(table.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(table.keys, 0) << "the table window took a key past the version window";
+    EXPECT_TRUE(open.isVisible());
+    Child<QPushButton>(open, "CmdOK")->click();
+  });
+  VersionWindow::Open(help, QIcon(), QFont(), &table);
   EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
 }
 
