@@ -159,10 +159,7 @@ PlayOrder ToPlayoutSlots(const PlayOrder& play, const std::array<int, HandSlots 
   return mapped;
 }
 
-int ExchangeAmountOf(int title) {
-  constexpr int amounts[4] = {-2, -1, 1, 2};
-  return title >= 0 && title <= 3 ? amounts[title] : 0;
-}
+int ExchangeAmountOf(int title) { return IsTitle(title) ? ExchangeAmounts[title] : 0; }
 
 Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
   const int amount = ExchangeAmountOf(titles[seat]);

@@ -170,3 +170,43 @@ TEST(DealSampler, CountsTheTurnsTheDealCannotExplain) {
 
 }  // namespace
 }  // namespace ratoba
+
+namespace ratoba {
+namespace {
+
+class CountingHook final : public ProofHook {
+ public:
+  bool ShowPlan(int, int, const Plan&, const HandRow&) override {
+    ++shown;
+    return true;
+  }
+  int shown = 0;
+};
+
+// With the analysis on, a strong seat shows the planner's plans of its own position, and none of
+// the thousands of positions its playouts pass through.
+TEST(StrongPlayer, ShowsOnlyTheRootSearchInTheAnalysisWindow) {
+  SeatKnowledge k;
+  k.seat = 2;
+  k.titles = {0, 3, 2, 1};
+  k.lastPlayedSeat = 2;
+  for (int r : {3, 4, 5, 7, 9, 10, 11, 12, 1, 2}) k.hand[++k.dealt] = fixtures::H(r);
+  k.cardsLeft = {10, 10, 10, 10};
+  for (CardCode c = 1; c <= 12; ++c) k.log.played[k.log.playedCount++] = c;  // spades ace to queen
+  SearchRequest root;
+  root.seat = 2;
+  root.hand = &k.hand;
+  root.dealt = k.dealt;
+  SearchStats plans;
+  ChoosePlay(root, &plans);
+  for (int level : {0, 1, 2}) {
+    CountingHook hook;
+    StrongStats stats;
+    ChooseLevelPlay(k, {level, 3, true, nullptr, &hook, &stats});
+    EXPECT_EQ(hook.shown, plans.CompletePlans) << "level " << level;
+    EXPECT_EQ(stats.playouts > 0, level > 0) << "level " << level;
+  }
+}
+
+}  // namespace
+}  // namespace ratoba
