@@ -3,13 +3,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ai/exchange_choice.h"
 #include "ai/search.h"
 #include "core/cards.h"
+#include "core/fnv_hash.h"
 
 namespace ratoba {
 namespace {
@@ -131,7 +136,40 @@ void BM_ChooseGiveaway(benchmark::State& state) { RunDecisions(state, GiveawayDe
 BENCHMARK(BM_ChoosePlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChooseGiveaway)->Unit(benchmark::kMicrosecond);
 
+std::string SlotText(const std::array<int, MaxPlayCards + 1>& slots, int count) {
+  std::string text;
+  for (int e = 1; e <= count; ++e) text += std::to_string(slots[e]) + ",";
+  return text;
+}
+
+// The complete plans the searches of the fixed positions go through, and a signature of what they
+// choose (FNV-1a over the chosen slots), for the test that pins the search's behaviour.
+int PrintPlanCounts() {
+  long long playPlans = 0, giveawayPlans = 0;
+  Fnv1a choices;
+  for (const Decision& d : Decisions()) {
+    SearchStats stats;
+    const PlayOrder play = ChoosePlay(RequestFor(d), &stats);
+    playPlans += stats.CompletePlans;
+    choices.Add(std::to_string(play.Kind) + ":" + SlotText(play.Slots, play.Count) + ";");
+    const SlotList given = ChooseGiveaway(RequestFor(d), d.want, &stats);
+    giveawayPlans += stats.CompletePlans;
+    choices.Add(SlotText(given.Slots, given.Count) + ";");
+  }
+  std::printf("play plans: %lld\ngiveaway plans: %lld\nchoices: %016" PRIx64 "\n", playPlans, giveawayPlans,
+              choices.Value());
+  return 0;
+}
+
 }  // namespace
 }  // namespace ratoba
 
-BENCHMARK_MAIN();
+// --plan-counts prints the figures of the fixed positions instead of timing them.
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--plan-counts") return ratoba::PrintPlanCounts();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

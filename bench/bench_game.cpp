@@ -11,6 +11,7 @@ namespace {
 
 void BM_PlayHands(benchmark::State& state) {
   SilentTable table;
+  table.watched = false;
   MersenneSource random(2026);
   SearchPlayer computer(table);
   NoDealRecord records;

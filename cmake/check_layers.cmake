@@ -1,6 +1,7 @@
 # Fails when a source file includes a header of a folder above its own layer, or when a file below
 # the Qt side includes a Qt header. The layers point one way:
 #   core <- {ai, store, table} <- game <- {ui, tools, bench} <- app
+# The picture-sheet tool (tools/pictures) draws with ui, so it stands beside app.
 # Run as: cmake -DROOT=<source folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(allowed_core core)
@@ -11,6 +12,7 @@ set(allowed_game core ai store table game)
 set(allowed_ui core ai store table game ui)
 set(allowed_app core ai store table game ui app)
 set(allowed_tools core ai store table game sim headless)
+set(allowed_picture_tools core ai store table game ui)
 set(allowed_bench core ai store table game headless)
 set(allowed_bench_ui core ai store table game ui)  # benchmarks of the window
 set(allowed_fuzz core store)
@@ -21,6 +23,9 @@ set(failures "")
 
 function(check_folder layer folder)
   file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  if(layer STREQUAL "tools")
+    list(FILTER files EXCLUDE REGEX "/tools/pictures/")
+  endif()
   foreach(file ${files})
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line ${includes})
@@ -42,6 +47,7 @@ foreach(layer core ai store table game ui app)
   check_folder(${layer} "src/${layer}")
 endforeach()
 check_folder(tools tools)
+check_folder(picture_tools tools/pictures)
 check_folder(bench bench)
 check_folder(bench_ui bench_ui)
 check_folder(fuzz fuzz)

@@ -81,7 +81,7 @@ constexpr std::uint32_t Bit(int n) { return std::uint32_t{1} << n; }
 // Copies the seat's slots once (a value outside the card codes counts as empty), adds up
 // HandValue, indexes the cards by search-order position and fills the first work hand with them.
 void ReadSeatHand(SearchState& state, const HandRow* row, WorkHand& hand) {
-  const PositionTable positions = InvertOrder(*state.SearchOrder);
+  const bool reversed = state.SearchOrder == &ReversedOrder;
   state.Cards.fill(NoCard);
   state.PositionSlots.fill(0);
   state.SlotWeights.fill(0);
@@ -94,7 +94,7 @@ void ReadSeatHand(SearchState& state, const HandRow* row, WorkHand& hand) {
     state.Cards[s] = card;
     state.SlotWeights[s] = SearchWeight(state, card);
     state.HandValue += state.SlotWeights[s];
-    const int p = card == JokerCode ? 0 : positions[RankOf(card)];
+    const int p = card == JokerCode ? 0 : StrengthOf(RankOf(card), reversed);
     if (p == 0) {
       state.JokerSlots |= Bit(s);
     } else if (p >= 1 && p <= RankCount) {

@@ -14,7 +14,22 @@ namespace ratoba {
 using CardMask = std::uint64_t;
 constexpr CardMask CardBit(CardCode card) { return CardMask{1} << card; }
 
-// One turn of the hand so far: a play (its cards in HandLog::played from firstCard on) or a pass.
+// Every card played this hand, in the order played.
+struct PlayedCards {
+  std::array<CardCode, 54> played{};
+  int playedCount = 0;
+
+  void Add(const CardCode* cards, int count) {
+    for (int i = 0; i < count && playedCount < static_cast<int>(played.size()); ++i) played[playedCount++] = cards[i];
+  }
+  CardMask PlayedMask() const {
+    CardMask mask = 0;
+    for (int i = 0; i < playedCount; ++i) mask |= CardBit(played[i]);
+    return mask;
+  }
+};
+
+// One turn of the hand so far: a play (its cards in HandLog::cards from firstCard on) or a pass.
 struct TurnRecord {
   Seat seat = 0;
   bool passed = false;
@@ -25,23 +40,18 @@ struct TurnRecord {
 
 inline constexpr int MaxTurnRecords = 256;  // a hand has at most 54 plays and three passes after each
 
-// Every card played this hand in the order played, and the turns that played them.
+// The hand so far as the game logs it: the cards played, and the turns that played them. A seat is
+// handed only the cards (the log's turns are large, and copied for every decision they cost time).
 struct HandLog {
-  std::array<CardCode, 54> played{};
-  int playedCount = 0;
+  PlayedCards cards;
   std::array<TurnRecord, MaxTurnRecords> turns{};
   int turnCount = 0;
 
   // Adds one turn: count cards played, or a pass when count is 0.
-  void Record(Seat seat, const FieldState& before, const CardCode* cards, int count) {
-    const int first = playedCount;
-    for (int i = 0; i < count && playedCount < static_cast<int>(played.size()); ++i) played[playedCount++] = cards[i];
-    if (turnCount < MaxTurnRecords) turns[turnCount++] = {seat, count == 0, before, first, playedCount - first};
-  }
-  CardMask PlayedMask() const {
-    CardMask mask = 0;
-    for (int i = 0; i < playedCount; ++i) mask |= CardBit(played[i]);
-    return mask;
+  void Record(Seat seat, const FieldState& before, const CardCode* played, int count) {
+    const int first = cards.playedCount;
+    cards.Add(played, count);
+    if (turnCount < MaxTurnRecords) turns[turnCount++] = {seat, count == 0, before, first, cards.playedCount - first};
   }
 };
 
@@ -65,7 +75,7 @@ struct SeatKnowledge {
   std::array<CardCode, 2> received{};
   int receivedCount = 0;
 
-  HandLog log;
+  PlayedCards log;  // the cards played this hand
 
   CardMask OwnMask() const {
     CardMask mask = 0;

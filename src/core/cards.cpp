@@ -8,32 +8,23 @@ namespace ratoba {
 OrderTable NormalOrder{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2};
 OrderTable ReversedOrder{0, 2, 1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3};
 
-namespace {
-
-// The position of each rank 1..13 in each order, so a strength is one lookup.
-struct PositionTables {
-  std::array<int, 14> normal{}, reversed{};
-  void Fill() {
-    for (int p = 1; p <= RankCount; ++p) {
-      normal[NormalOrder[p]] = p;
-      reversed[ReversedOrder[p]] = p;
-    }
+void OrderPositions::Fill() {
+  for (int p = 1; p <= RankCount; ++p) {
+    normal[NormalOrder[p]] = p;
+    reversed[ReversedOrder[p]] = p;
   }
-  PositionTables() { Fill(); }
-};
-PositionTables positions;
+}
 
-}  // namespace
+OrderPositions RankPositions = [] {
+  OrderPositions positions;
+  positions.Fill();
+  return positions;
+}();
 
 void BuildOrderTables() {
   NormalOrder = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2};
   for (int p = 1; p <= RankCount; ++p) ReversedOrder[p] = NormalOrder[RankCount + 1 - p];
-  positions.Fill();
-}
-
-int StrengthOf(int rank, bool revolution) {
-  if (rank < 1 || rank > RankCount) return 14;
-  return revolution ? positions.reversed[rank] : positions.normal[rank];
+  RankPositions.Fill();
 }
 
 int BuildDeck(Deck& deck, std::uint32_t mask, UniformSource& random) {

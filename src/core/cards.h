@@ -31,8 +31,18 @@ extern OrderTable NormalOrder;
 extern OrderTable ReversedOrder;
 void BuildOrderTables();
 
+// The position of each rank 1..13 in each order (entry 0 unused), kept by BuildOrderTables.
+struct OrderPositions {
+  std::array<int, 14> normal{}, reversed{};
+  void Fill();
+};
+extern OrderPositions RankPositions;
+
 // Position 1..13 of the rank in the order in force; 14 for a value in neither table.
-int StrengthOf(int rank, bool revolution);
+inline int StrengthOf(int rank, bool revolution) {
+  if (rank < 1 || rank > RankCount) return 14;
+  return revolution ? RankPositions.reversed[rank] : RankPositions.normal[rank];
+}
 
 // Cards[1..DeckCount] are the cards not yet drawn; Cards[DeckCount] is the top card.
 struct Deck {

@@ -37,8 +37,9 @@ SeatKnowledge Game::KnowledgeOf(Seat seat) const {
   k.jokerInDeck = deck > 52;
   k.places = places_;
   k.lastPlayedSeat = lastPlayedSeat_;
-  k.log = handLog_;
-  for (int t = k.log.turnCount - 1; t >= 0 && k.log.turns[t].passed; --t) k.passedSinceLastPlay[k.log.turns[t].seat] = true;
+  k.log = handLog_.cards;
+  for (int t = handLog_.turnCount - 1; t >= 0 && handLog_.turns[t].passed; --t)
+    k.passedSinceLastPlay[handLog_.turns[t].seat] = true;
   // Its own part of the exchange; the cards the others swapped among themselves stay unseen.
   k.partner = seat;
   for (int m = 1; m <= exchangeMoveCount_; ++m) {

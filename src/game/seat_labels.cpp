@@ -7,7 +7,11 @@
 namespace ratoba {
 
 void Game::DrawTitleLabel(Seat seat, bool highlight) {
-  model_.titleLabels[seat] = {std::string(texts::TitleText(players_[seat].Title)), highlight};
+  // Most calls only move the highlight: the text is written when it changes.
+  auto& label = model_.titleLabels[seat];
+  const std::string_view text = texts::TitleText(players_[seat].Title);
+  if (label.text != text) label.text = text;
+  label.highlighted = highlight;
 }
 
 void Game::DrawScoreLabel(Seat seat) {

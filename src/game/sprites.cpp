@@ -66,6 +66,10 @@ void Game::HideTableSprites() {
 void Game::SlideSprite(int sprite, int ax, int ay, int bx, int by) {
   const int steps =
       RoundHalfEven(std::max(std::abs(bx - ax), std::abs(by - ay)) / static_cast<double>(SlideStepPixels));
+  if (!table_.ShowsMotion()) {
+    if (steps > 0) PlaceCard(sprite, bx, by);  // where the last step puts it (t is exactly 1)
+    return;
+  }
   for (int k = 1; k <= steps; ++k) {
     const double t = static_cast<double>(k) / steps;
     PlaceCard(sprite, static_cast<int>(std::floor(ax + (bx - ax) * t)),

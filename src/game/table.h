@@ -17,6 +17,9 @@ class Table : public ErrorReporter, public ProofHook {
   virtual void Repaint() = 0;
   // Repaint, then block for ms milliseconds without running any other handler.
   virtual void Pause(int ms) = 0;
+  // False for a table that nobody watches: a sliding card then goes straight to the end of its
+  // path, with the same end state and without the frames and pauses in between.
+  virtual bool ShowsMotion() const { return true; }
   virtual void Beep() = 0;
   // A modal message box with one OK button.
   virtual void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) = 0;

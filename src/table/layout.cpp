@@ -54,22 +54,25 @@ TableLayout LayoutTable(int dpi) {
 
   // Half pixels (289.5, 185.5) are brought to the nearest even pixel, like every other rounding here.
   auto& pics = layout.pictures;
-  pics[PicRevolutionMark] = {RoundHalfEven((ClientWidth - 55) / 2.0), CardY(0, 1) - 2 * 25, 55, 25};
-  pics[PicResultPanel] = {(ClientWidth - 240) / 2, RoundHalfEven((ClientHeight - 65) / 2.0), 240, 65};
+  pics[PicRevolutionMark] = {RoundHalfEven((ClientWidth - LabelWidth) / 2.0), CardY(0, 1) - 2 * LabelHeight,
+                             LabelWidth, LabelHeight};
+  pics[PicResultPanel] = {(ClientWidth - PanelWidth) / 2, RoundHalfEven((ClientHeight - ResultHeight) / 2.0),
+                          PanelWidth, ResultHeight};
   const int bottomOfTopRow = RoundHalfEven(CardY(2, 1) + CardHeight);
-  const int titleTop = RoundHalfEven(bottomOfTopRow + (buttonTop - bottomOfTopRow - 120) / 2.0 + 10);
-  pics[PicGameTitle] = {(ClientWidth - 240) / 2, titleTop, 240, 120};
+  const int titleTop = RoundHalfEven(bottomOfTopRow + (buttonTop - bottomOfTopRow - TitleHeight) / 2.0 + 10);
+  pics[PicGameTitle] = {(ClientWidth - PanelWidth) / 2, titleTop, PanelWidth, TitleHeight};
 
-  const Rect layer[4] = {{CardX(0, 1) - 10 - 55, CardY(0, 1) + CardHeight - 25, 55, 25},
-                         {CardX(1, 1), CardY(1, 1) - 7 - 25, 55, 25},
-                         {CardX(2, 1) + CardWidth + 10, CardY(2, 1), 55, 25},
-                         {CardX(3, 1) + CardWidth - 55, CardY(3, 1) + CardHeight + 7, 55, 25}};
+  constexpr int w = LabelWidth, h = LabelHeight;
+  const Rect layer[4] = {{CardX(0, 1) - 10 - w, CardY(0, 1) + CardHeight - h, w, h},
+                         {CardX(1, 1), CardY(1, 1) - 7 - h, w, h},
+                         {CardX(2, 1) + CardWidth + 10, CardY(2, 1), w, h},
+                         {CardX(3, 1) + CardWidth - w, CardY(3, 1) + CardHeight + 7, w, h}};
   for (int seat = 0; seat < 4; ++seat) {
     pics[PicTitleLabel(seat)] = layer[seat];
-    const int scoreTop = seat < 2 ? layer[seat].top - 25 : layer[seat].top + 25;
-    pics[PicScoreLabel(seat)] = {layer[seat].left, scoreTop, 55, 25};
+    const int scoreTop = seat < 2 ? layer[seat].top - h : layer[seat].top + h;
+    pics[PicScoreLabel(seat)] = {layer[seat].left, scoreTop, w, h};
     const Rect& cover = seat < 2 ? pics[PicScoreLabel(seat)] : layer[seat];
-    pics[PicPassMark(seat)] = {cover.left, cover.top, 55, 50};
+    pics[PicPassMark(seat)] = {cover.left, cover.top, w, PassHeight};
   }
   return layout;
 }

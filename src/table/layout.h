@@ -4,13 +4,12 @@
 
 #include <array>
 
+#include "table/sizes.h"
+
 namespace ratoba {
 
 inline constexpr int ClientWidth = 634;
 inline constexpr int ClientHeight = 436;
-inline constexpr int CardWidth = 71;
-inline constexpr int CardHeight = 95;       // used by every layout formula
-inline constexpr int CardImageHeight = 96;  // the pictures themselves
 inline constexpr int RaiseHeight = 15;
 
 // A seat's row: slot 1 stands at (x0, y0), each next slot dx, dy further.
@@ -60,8 +59,6 @@ constexpr bool SpriteExists(int index) {
 }
 
 enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit, ButtonCount };
-inline constexpr int ButtonWidth = 89;
-inline constexpr int ButtonHeight = 25;
 
 // The named pictures of the table window: the game's name in large letters (title screen and
 // stop), the mark shown while a revolution is on, the panel with a hand's result, and per seat

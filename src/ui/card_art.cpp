@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "core/cards.h"
+#include "table/sizes.h"
 #include "ui/fonts.h"
 
 namespace ratoba {
 namespace {
 
-const QRectF CardRect(0.5, 0.5, CardArtWidth - 1.0, CardArtHeight - 1.0);
-const QPointF CardCentre(CardArtWidth / 2.0, CardArtHeight / 2.0);
+const QRectF CardRect(0.5, 0.5, CardWidth - 1.0, CardImageHeight - 1.0);
+const QPointF CardCentre(CardWidth / 2.0, CardImageHeight / 2.0);
 constexpr double CornerRadius = 4.0;
 const QColor Rim(96, 96, 96);
 const QColor Cream(255, 247, 224);
@@ -378,7 +379,7 @@ void DrawBackLattice(QPainter& painter, const QRectF& field) {
 
 void DrawBack(QPainter& painter) {
   DrawBlankFace(painter);
-  const QRectF field(5, 5, CardArtWidth - 10, CardArtHeight - 10);
+  const QRectF field(5, 5, CardWidth - 10, CardImageHeight - 10);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(25, 55, 160));
   painter.drawRoundedRect(field, 2.5, 2.5);
@@ -406,8 +407,8 @@ void FillSuitPip(QPainter& painter, int suit, QPointF centre, double size, const
 
 QImage DrawCardImage(int code, double devicePixelRatio) {
   const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  QImage image(static_cast<int>(std::ceil(CardArtWidth * ratio)),
-               static_cast<int>(std::ceil(CardArtHeight * ratio)), QImage::Format_ARGB32_Premultiplied);
+  QImage image(static_cast<int>(std::ceil(CardWidth * ratio)),
+               static_cast<int>(std::ceil(CardImageHeight * ratio)), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QPainter painter(&image);

@@ -7,9 +7,6 @@
 
 namespace ratoba {
 
-inline constexpr int CardArtWidth = 71;
-inline constexpr int CardArtHeight = 96;
-
 // Fills a suit pip (suit 0 spades, 1 hearts, 2 diamonds, 3 clubs) of the given height, centred on
 // centre, with colour; the painter's pen and brush are left as they were.
 void FillSuitPip(QPainter& painter, int suit, QPointF centre, double size, const QColor& colour,

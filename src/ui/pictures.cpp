@@ -13,18 +13,11 @@
 namespace ratoba {
 namespace {
 
-const QColor TableGreen(0, 128, 0);
+const QColor Cloth = ColourOf(TableGreen);
 const QColor BrightGreen(0, 255, 0);
 const QColor DarkRed(128, 0, 0);
 const QColor BrightRed(255, 0, 0);
-const QColor Yellow(255, 255, 0);
-
-constexpr int PanelWidth = 240;
-constexpr int TitleHeight = 120;
-constexpr int ResultHeight = 65;
-constexpr int LabelWidth = 55;
-constexpr int LabelHeight = 25;
-constexpr int PassHeight = 50;
+const QColor Yellow = ColourOf(LabelYellow);
 
 QImage Canvas(int width, int height, double ratio, const QColor& fill) {
   QImage image(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
@@ -43,7 +36,7 @@ void DrawCentredText(QPainter& painter, const QSizeF& box, const QString& text) 
 }
 
 QImage DrawTitle(double ratio) {
-  QImage image = Canvas(PanelWidth, TitleHeight, ratio, TableGreen);
+  QImage image = Canvas(PanelWidth, TitleHeight, ratio, Cloth);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(TableFontPixels(68, true));
@@ -83,7 +76,7 @@ QImage DrawBackdrop(double ratio, const QColor& field, const QColor& bright) {
 }
 
 QImage DrawPassMark(double ratio) {
-  QImage image = Canvas(LabelWidth, PassHeight, ratio, TableGreen);
+  QImage image = Canvas(LabelWidth, PassHeight, ratio, Cloth);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(200, 150, 0), 1.0));
@@ -152,7 +145,7 @@ PictureSet::PictureSet(double devicePixelRatio, int labelFontPoints, int logical
   title_ = QPixmap::fromImage(DrawTitle(ratio_));
   resultPanel_ = QPixmap::fromImage(Canvas(PanelWidth, ResultHeight, ratio_, DarkRed));
   revolution_ = QPixmap::fromImage(DrawRevolutionMark(ratio_, labelFontPoints, logicalDpi));
-  clear_ = QPixmap::fromImage(DrawBackdrop(ratio_, TableGreen, BrightGreen));
+  clear_ = QPixmap::fromImage(DrawBackdrop(ratio_, Cloth, BrightGreen));
   flash_ = QPixmap::fromImage(DrawBackdrop(ratio_, DarkRed, BrightRed));
   passMark_ = QPixmap::fromImage(DrawPassMark(ratio_));
   icon_ = DrawIcon();

@@ -3,12 +3,18 @@
 // the window icon; and the exclusive-or cursor mark laid over a card.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <array>
 
+#include "table/sizes.h"
+
 namespace ratoba {
+
+// A colour the table layer names, for painting.
+inline QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 inline constexpr int CardPictureCount = 54;  // 0 the back, 1..52 the faces, 53 the joker
 

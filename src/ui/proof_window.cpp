@@ -21,8 +21,6 @@ constexpr double RowPitchPt = 15;
 constexpr double CardPitchPt = 20;
 constexpr double LastRowTopPt = 195;  // the top of a fourteenth row
 constexpr double ControlGapPt = 20;
-constexpr int ProofButtonWidth = 89;
-constexpr int ProofButtonHeight = 25;
 constexpr int LevelWidth = 57;
 constexpr int LevelHeight = 28;
 constexpr int WindowFontPixels = 12;   // 9 pt
@@ -78,14 +76,14 @@ void ProofWindow::AddCardPictures(int leafLevel, const Plan& plan, const HandRow
 void ProofWindow::AddControls(int leafLevel) {
   const QFont font = TableFontPixels(ControlFontPixels, false);
   const double topPt = LastRowTopPt + PixelsToPoints(CardHeight);
-  const double skipLeftPt = PixelsToPoints(ProofButtonWidth) + ControlGapPt;
-  const double levelLeftPt = skipLeftPt + PixelsToPoints(ProofButtonWidth) + ControlGapPt;
+  const double skipLeftPt = PixelsToPoints(ButtonWidth) + ControlGapPt;
+  const double levelLeftPt = skipLeftPt + PixelsToPoints(ButtonWidth) + ControlGapPt;
   const int top = PointsToPixels(topPt);
   QPushButton* exitButton = AddButton(this, QStringLiteral("CmdExit"), texts::ProofExit,
-                                      QRect(0, top, ProofButtonWidth, ProofButtonHeight), font);
+                                      QRect(0, top, ButtonWidth, ButtonHeight), font);
   QPushButton* skip =
       AddButton(this, QStringLiteral("CmdSkip"), texts::ProofSkip,
-                QRect(PointsToPixels(skipLeftPt), top, ProofButtonWidth, ProofButtonHeight), font);
+                QRect(PointsToPixels(skipLeftPt), top, ButtonWidth, ButtonHeight), font);
   SetCancelButton(skip);
   auto* level = new QLineEdit(QString::number(leafLevel), this);
   level->setObjectName(QStringLiteral("TxtLevel"));

@@ -11,7 +11,7 @@ namespace ratoba {
 
 namespace {
 
-const QColor LabelText(255, 255, 0);
+const QColor LabelText = ColourOf(LabelYellow);
 
 bool ValidCard(int picture) { return picture >= 0 && picture <= JokerCode; }
 
@@ -55,7 +55,7 @@ QRect TableCanvas::ItemRect(const Item& item) const {
 
 void TableCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(0, 128, 0));
+  painter.fillRect(rect(), ColourOf(TableGreen));
   for (const Item& item : VisibleItems()) {
     if (item.sprite >= 0)
       PaintSprite(painter, game_.model().sprites[item.sprite]);

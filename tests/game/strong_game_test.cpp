@@ -197,7 +197,8 @@ class WatchingComputer final : public ComputerPlayer {
 
 bool SameKnowledge(const SeatKnowledge& a, const SeatKnowledge& b) {
   return a.hand == b.hand && a.dealt == b.dealt && a.cardsLeft == b.cardsLeft && a.titles == b.titles &&
-         a.log.played == b.log.played && a.log.turnCount == b.log.turnCount && a.given == b.given &&
+         a.log.played == b.log.played && a.log.playedCount == b.log.playedCount &&
+         a.passedSinceLastPlay == b.passedSinceLastPlay && a.given == b.given &&
          a.received == b.received && a.partner == b.partner && a.lastPlayedSeat == b.lastPlayedSeat &&
          a.field.FieldStrength == b.field.FieldStrength && a.places == b.places;
 }

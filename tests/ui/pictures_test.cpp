@@ -5,7 +5,6 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QRawFont>
-#include <cstdlib>
 
 #include "qt_app_fixture.h"
 #include "ui/fonts.h"
@@ -194,53 +193,5 @@ TEST_F(PicturesTest, TheTableFontResolvesToAJapaneseGothic) {
 }
 
 // Writes every picture into one sheet, at 1x and 2x, when RATOBA_PICTURE_SHEET names the file.
-QImage PictureSheet(double ratio) {
-  const PictureSet set(ratio, 11);
-  QImage sheet(QSize(9 * 75 + 5, 6 * 100 + 200) * ratio, QImage::Format_ARGB32_Premultiplied);
-  sheet.setDevicePixelRatio(ratio);
-  sheet.fill(QColor(0, 128, 0));
-  QPainter painter(&sheet);
-  for (int code = 0; code < CardPictureCount; ++code)
-    painter.drawPixmap(5 + code % 9 * 75, 5 + code / 9 * 100, set.Card(code));
-  QImage marked = set.Card(12).toImage();
-  ApplyCursorMark(marked);
-  painter.drawImage(5, 610, marked);
-  painter.drawPixmap(85, 610, set.Title());
-  painter.drawPixmap(330, 610, set.ResultPanel());
-  painter.drawPixmap(330, 680, set.RevolutionMark());
-  painter.drawPixmap(390, 680, set.LabelBackdrop(false));
-  painter.drawPixmap(450, 680, set.LabelBackdrop(true));
-  painter.drawPixmap(575, 610, set.PassMark());
-  int x = 330;
-  for (int size : {16, 32, 48, 64}) {
-    painter.drawPixmap(x, 720, set.Icon().pixmap(size));
-    x += size + 6;
-  }
-  return sheet;
-}
-
-// A few cards at four times their size, to judge the details.
-QImage CardCloseUp() {
-  const PictureSet set(4.0, 11);
-  const int codes[] = {11, 25, 39, 53, 0, 8, 10, 40};
-  QImage sheet(QSize(4 * 75 + 5, 2 * 100 + 5) * 4, QImage::Format_ARGB32_Premultiplied);
-  sheet.setDevicePixelRatio(4.0);
-  sheet.fill(QColor(0, 128, 0));
-  QPainter painter(&sheet);
-  for (int i = 0; i < 8; ++i) painter.drawPixmap(5 + i % 4 * 75, 5 + i / 4 * 100, set.Card(codes[i]));
-  return sheet;
-}
-
-TEST_F(PicturesTest, WritesAPictureSheetOnRequest) {
-  const char* path = std::getenv("RATOBA_PICTURE_SHEET");
-  if (path == nullptr) GTEST_SKIP() << "set RATOBA_PICTURE_SHEET=/tmp/ratoba-pictures.png to write the sheet";
-  const QString name = QString::fromLocal8Bit(path);
-  EXPECT_TRUE(PictureSheet(1.0).save(name));
-  EXPECT_TRUE(
-      PictureSheet(2.0).save(QString(name).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))));
-  EXPECT_TRUE(
-      CardCloseUp().save(QString(name).replace(QStringLiteral(".png"), QStringLiteral("-cards@4x.png"))));
-}
-
 }  // namespace
 }  // namespace ratoba

@@ -32,6 +32,7 @@ class SilentTable final : public Table {
   void Pause(int ms) override {
     if (onPause) onPause(ms);
   }
+  bool ShowsMotion() const override { return watched; }
   void Beep() override { ++beeps; }
   void ReportInternalError(int number) override {
     errors.push_back(number);
@@ -56,6 +57,9 @@ class SilentTable final : public Table {
   std::function<void(int number)> onError;
   // What the table answers.
   bool helpQuitSucceeds = true;
+  // False when nobody watches the game (the simulator, the bench): sliding cards then go straight
+  // to the end of their paths, without the frames and pauses in between.
+  bool watched = true;
   int skipAtPlan = -1;  // the showing of the analysis at which its Skip button is pressed
 
   int repaints = 0;

@@ -1,5 +1,6 @@
 // ratoba-sim simulate: plays a whole game through the engine and a silent table.
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,45 +69,37 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 // Counts what the summary reports and passes every event on to the trace.
 class Tally final : public GameObserver {
  public:
-  explicit Tally(TraceWriter* trace) : trace_(trace) {}
+  explicit Tally(TraceWriter& trace) : trace_(trace) {}
   void OnDeal(int n, const Players& p, const Hands& h, Seat leader) override {
     for (int s = 0; s < SeatCount; ++s)
       if (p[s].Title >= 0 && p[s].Title <= 3) ++titleHeld[s][p[s].Title];
-    if (trace_) trace_->OnDeal(n, p, h, leader);
+    trace_.OnDeal(n, p, h, leader);
   }
-  void OnPick(Seat s, const HandRow& h, int d, int a, const SlotList& l) override {
-    if (trace_) trace_->OnPick(s, h, d, a, l);
-  }
+  void OnPick(Seat s, const HandRow& h, int d, int a, const SlotList& l) override { trace_.OnPick(s, h, d, a, l); }
   void OnGiveaway(Seat s, const HandRow& h, int d, int w, const SlotList& l) override {
-    if (trace_) trace_->OnGiveaway(s, h, d, w, l);
+    trace_.OnGiveaway(s, h, d, w, l);
   }
-  void OnSwap(const SlotList& l) override {
-    if (trace_) trace_->OnSwap(l);
-  }
+  void OnSwap(const SlotList& l) override { trace_.OnSwap(l); }
   void OnPlay(Seat s, const HandRow& h, int d, const FieldState& f, const PlayOrder& p) override {
     ++turns;
     if (p.Kind == PlayGroup && p.Count == 4) ++revolutions;
-    if (trace_) trace_->OnPlay(s, h, d, f, p);
+    trace_.OnPlay(s, h, d, f, p);
   }
   void OnPass(Seat s, const HandRow& h, int d, const FieldState& f) override {
     ++turns;
-    if (trace_) trace_->OnPass(s, h, d, f);
+    trace_.OnPass(s, h, d, f);
   }
-  void OnClear() override {
-    if (trace_) trace_->OnClear();
-  }
-  void OnOut(Seat s, int place) override {
-    if (trace_) trace_->OnOut(s, place);
-  }
+  void OnClear() override { trace_.OnClear(); }
+  void OnOut(Seat s, int place) override { trace_.OnOut(s, place); }
   void OnEnd(const Players& p) override {
     ++handsEnded;
-    if (trace_) trace_->OnEnd(p);
+    trace_.OnEnd(p);
   }
   long long turns = 0, revolutions = 0, handsEnded = 0;
   int titleHeld[SeatCount][4] = {};
 
  private:
-  TraceWriter* trace_;
+  TraceWriter& trace_;
 };
 
 // The human decides as a computer player would; its exchange choice is traced like theirs.
@@ -162,14 +155,14 @@ int RunSimulate(int argc, char** argv) {
       return 1;
     }
   }
-  std::optional<TraceWriter> trace;
-  if (traceFile) trace.emplace(traceFile.get());
-  TraceWriter* tracePtr = trace ? &*trace : nullptr;
+  // The events are signed whether or not they are written.
+  TraceWriter trace(traceFile.get());
 
   const unsigned seed = options->seeded ? options->seed : ClockSeed();
-  if (tracePtr) tracePtr->Game(seed, options->hands, options->joker, options->decay, options->strength);
+  trace.Game(seed, options->hands, options->joker, options->decay, options->strength);
   SilentTable table;
-  if (tracePtr) table.onError = [tracePtr](int number) { tracePtr->Error(number); };
+  table.watched = false;
+  table.onError = [&trace](int number) { trace.Error(number); };
   MersenneSource random(seed);
   SearchPlayer computer(table);
   NoDealRecord noRecord;
@@ -183,7 +176,7 @@ int RunSimulate(int argc, char** argv) {
                                          SystemPathEnvironment()));
   }
   DealRecordStore& records = fileRecord ? static_cast<DealRecordStore&>(*fileRecord) : noRecord;
-  Tally tally(tracePtr);
+  Tally tally(trace);
   Settings settings;
   settings.UseJoker = options->joker ? -1 : 0;
   settings.DecayOn = options->decay ? -1 : 0;
@@ -206,6 +199,7 @@ int RunSimulate(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   PrintSummary(game, tally, table, seconds);
+  std::printf("signature: %016" PRIx64 "\n", trace.Signature());
   return 0;
 }
 

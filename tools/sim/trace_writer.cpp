@@ -36,16 +36,23 @@ std::string EachSeat(const Players& players, int PlayerRecord::*field) {
 
 }  // namespace
 
-void TraceWriter::Line(const std::string& text) {
+void TraceWriter::Write(const std::string& text) {
+  if (out_ == nullptr) return;
   std::fputs(text.c_str(), out_);
   std::fputc('\n', out_);
 }
 
+void TraceWriter::Line(const std::string& text) {
+  signature_.Add(text);
+  signature_.Add("\n");
+  Write(text);
+}
+
 void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay,
                        const std::array<int, SeatCount>& strength) {
-  Line("{\"e\":\"game\",\"seed\":" + std::to_string(seed) + ",\"hands\":" + std::to_string(hands) +
-       ",\"joker\":" + Bool(joker) + ",\"decay\":" + Bool(decay) + ",\"strength\":" +
-       List(strength, 0, SeatCount - 1) + "}");
+  Write("{\"e\":\"game\",\"seed\":" + std::to_string(seed) + ",\"hands\":" + std::to_string(hands) +
+        ",\"joker\":" + Bool(joker) + ",\"decay\":" + Bool(decay) + ",\"strength\":" +
+        List(strength, 0, SeatCount - 1) + "}");
 }
 
 void TraceWriter::OnDeal(int handNumber, const Players& players, const Hands& hands, ratoba::Seat leader) {

@@ -1,18 +1,23 @@
-// Writes the game's events as one JSON object a line.
+// Writes the game's events as one JSON object a line, and keeps a signature of them.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "core/fnv_hash.h"
 #include "game/seams.h"
 
 namespace ratoba::sim {
 
 class TraceWriter final : public GameObserver {
  public:
+  // out may be null: the events are then only signed.
   explicit TraceWriter(std::FILE* out) : out_(out) {}
 
+  // The game line heads the trace. It is left out of the signature, so that fields it gains for
+  // settings away from their defaults leave the signature of a default game as it was.
   void Game(unsigned seed, int hands, bool joker, bool decay, const std::array<int, SeatCount>& strength);
   void Giveaway(Seat seat, const HandRow& hand, int dealt, int want, const SlotList& slots);
   void Error(int number);
@@ -30,9 +35,14 @@ class TraceWriter final : public GameObserver {
   void OnOut(Seat seat, int place) override;
   void OnEnd(const Players& players) override;
 
+  // FNV-1a (64 bits) over the bytes of every line after the game line, each with its line end.
+  std::uint64_t Signature() const { return signature_.Value(); }
+
  private:
-  void Line(const std::string& text);
+  void Write(const std::string& text);  // to the trace file, when there is one
+  void Line(const std::string& text);   // an event: signed and written
   std::FILE* out_;
+  Fnv1a signature_;
 };
 
 }  // namespace ratoba::sim
