@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 
-.PHONY: run test setup build build-asan unit-tests asan-tests fuzz-smoke tidy bench clean
+.PHONY: run test setup build build-asan unit-tests asan-tests fuzz-smoke tidy bench package screenshot clean
 
 run: build
 	./$(BUILD)/ratoba $(ARGS)
@@ -41,6 +41,14 @@ tidy: build
 	  -checks='-*,bugprone-*,-bugprone-easily-swappable-parameters' 'src/|tools/' > $(BUILD)/tidy.log 2>&1; \
 	if grep -q -E 'warning:|error:' $(BUILD)/tidy.log; then grep -A3 -E 'warning:|error:' $(BUILD)/tidy.log; exit 1; fi
 	@echo "clang-tidy: no findings"
+
+# The Debian package, build/ratoba_<version>_amd64.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The catalogue screenshot: the table on a fixed seeded deal, drawn offscreen, build/screenshots/table.png.
+screenshot: build
+	cmake --build $(BUILD) --target screenshot
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done

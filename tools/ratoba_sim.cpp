@@ -7,26 +7,54 @@
 
 namespace {
 
-int Usage() {
-  std::fputs(
-      "usage: ratoba-sim settings FILE\n"
-      "       ratoba-sim scores FILE\n"
-      "       ratoba-sim record FILE\n"
-      "       ratoba-sim query < LINES\n"
-      "       ratoba-sim simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR]\n"
-      "                           [--strength A,B,C,D]\n"
-      "       ratoba-sim match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--jobs J]\n",
-      stderr);
-  return 2;
+const ratoba::sim::Command* FindCommand(const std::string& name) {
+  static const std::vector<ratoba::sim::Command> commands = ratoba::sim::Commands();
+  for (const auto& entry : commands)
+    if (name == entry.name) return &entry;
+  return nullptr;
+}
+
+// The synopsis lines of every command, then how to learn more.
+void PrintUsage(std::FILE* out) {
+  const char* lead = "usage: ";
+  for (const auto& entry : ratoba::sim::Commands()) {
+    const char* end = std::strchr(entry.usage, '\n');
+    std::fprintf(out, "%sratoba-sim %.*s\n", lead, static_cast<int>(end - entry.usage), entry.usage);
+    lead = "       ";
+  }
+  std::fputs("       ratoba-sim help COMMAND\n       ratoba-sim --help | --version\n", out);
+}
+
+int Help(int argc, char** argv) {
+  if (argc == 0) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  const ratoba::sim::Command* command = FindCommand(argv[0]);
+  if (argc > 1 || command == nullptr) {
+    if (argc > 1)
+      std::fputs("ratoba-sim: help takes one command name\n", stderr);
+    else
+      std::fprintf(stderr, "ratoba-sim: no command named '%s'\n", argv[0]);
+    PrintUsage(stderr);
+    return 2;
+  }
+  std::printf("usage: ratoba-sim %s", command->usage);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  const std::string command = argv[1];
-  for (const auto& entry : ratoba::sim::Commands()) {
-    if (command == entry.name) return entry.run(argc - 2, argv + 2);
+  const std::string command = argc < 2 ? "" : argv[1];
+  if (command == "--help" || command == "-h") return Help(0, nullptr);
+  if (command == "help") return Help(argc - 2, argv + 2);
+  if (command == "--version") {
+    std::printf("ratoba-sim %s\n", RATOBA_VERSION);
+    return 0;
   }
-  return Usage();
+  if (const ratoba::sim::Command* entry = FindCommand(command)) return entry->run(argc - 2, argv + 2);
+  if (!command.empty()) std::fprintf(stderr, "ratoba-sim: unknown command '%s'\n", command.c_str());
+  PrintUsage(stderr);
+  return 2;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/command_line.h"
 #include "core/random.h"
@@ -13,6 +14,7 @@
 #include "game/game_files.h"
 #include "game/narrator.h"
 #include "game/search_player.h"
+#include "store/path_names.h"
 #include "store/paths.h"
 #include "store/score_table.h"
 #include "store/settings.h"
@@ -35,21 +37,45 @@ void ShowHelpError(QWidget* parent) {
   box.exec();
 }
 
+// The answers that need no window (help, version, a wrong option, no display): the exit code, or none
+// when the game is to start.
+std::optional<int> AnswerWithoutWindow(const ratoba::CommandLine& line) {
+  using Request = ratoba::CommandLine::Request;
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "ratoba: %s\n%s", line.error.c_str(), ratoba::texts::ProgramUsage.data());
+    return 2;
+  }
+  if (line.request == Request::Help) {
+    std::fputs(ratoba::texts::ProgramUsage.data(), stdout);
+    return 0;
+  }
+  if (line.request == Request::Version) {
+    std::printf("ratoba %s\n", RATOBA_VERSION);
+    return 0;
+  }
+  if (ratoba::DisplayIsMissing(line, [](const char* name) { return std::getenv(name); })) {
+    std::fputs(ratoba::texts::NoDisplay.data(), stderr);
+    return 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const ratoba::CommandLine line = ratoba::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const std::optional<int> exitCode = AnswerWithoutWindow(line)) return *exitCode;
+  // The window's class (WM_CLASS "ratoba") and the desktop entry it belongs to, whatever the file's name.
+  QApplication::setApplicationName("ratoba");
+  QApplication::setApplicationVersion(RATOBA_VERSION);
+  QGuiApplication::setDesktopFileName("ratoba");
   QApplication app(argc, argv);
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  const ratoba::CommandLine line = ratoba::ParseCommandLine(args);
-  if (!line.error.empty()) {
-    std::fprintf(stderr, "ratoba: %s\nusage: ratoba [--seed N] [--data-dir DIR]\n", line.error.c_str());
-    return 2;
-  }
   ratoba::RegisterFontSubstitutes();
+  const std::string executable = ratoba::CurrentExecutablePath(argv[0]);
+  // The installed help document's folder, found from the executable's, so the installed tree can move.
+  const std::string installedData = ratoba::FolderOf(executable) + "/" RATOBA_DATA_FROM_BINDIR;
   const ratoba::ProgramPaths paths =
-      ratoba::BuildProgramPaths(ratoba::CurrentExecutablePath(argv[0]), line.dataDir, RATOBA_INSTALLED_DATA,
-                                ratoba::SystemPathEnvironment());
+      ratoba::BuildProgramPaths(executable, line.dataDir, installedData, ratoba::SystemPathEnvironment());
   if (const std::string problem = line.dataDir.empty() ? "" : ratoba::PrepareNamedFolder(paths.Folder);
       !problem.empty()) {
     std::fprintf(stderr, "ratoba: --data-dir %s: %s\n", line.dataDir.c_str(), problem.c_str());

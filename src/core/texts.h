@@ -96,6 +96,25 @@ inline std::string SettingsFileTooLarge(std::string_view path) {
 inline constexpr std::string_view RetryRefusedCaption = "リトライ";
 inline constexpr std::string_view RetryRefused = "記録された配札を再現できません";
 
+// The game program's command line, printed to a terminal (in English, like the options it explains).
+inline constexpr std::string_view ProgramUsage =
+    "usage: ratoba [--seed N] [--data-dir DIR] [Qt options]\n"
+    "       ratoba --help | --version\n"
+    "\n"
+    "Ratoba (ラトバ), a Japanese shedding card game against three computer players.\n"
+    "\n"
+    "  --seed N        seed the random source with N (0 to 4294967295) instead of the clock\n"
+    "  --data-dir DIR  keep the settings file, the high scores and the deal record in DIR\n"
+    "  -h, --help      print this help and exit\n"
+    "  --version       print the version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform NAME, -display DISPLAY and -style STYLE, go to Qt.\n"
+    "Without --data-dir the files live next to the program when its folder is writable,\n"
+    "otherwise in $XDG_DATA_HOME/ratoba (~/.local/share/ratoba).\n";
+inline constexpr std::string_view NoDisplay =
+    "ratoba: no graphical display found; start it from a desktop session, or name one with "
+    "DISPLAY=:0 (X11), WAYLAND_DISPLAY=wayland-0 or -display HOST:N\n";
+
 // Spoken by a screen reader: the names of the table's objects and the phrases of the game's events.
 inline constexpr std::string_view SpokenSuits[4] = {"スペード", "ハート", "ダイヤ", "クラブ"};
 inline constexpr std::string_view SpokenRanks[14] = {"",   "Ａ", "２", "３",   "４", "５", "６",

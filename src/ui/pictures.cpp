@@ -88,8 +88,10 @@ QImage DrawPassMark(double ratio) {
   return image;
 }
 
+}  // namespace
+
 // The icon's motif on a 64-unit square: a card back fanned behind a white card with a heart.
-QPixmap DrawIconAt(int size) {
+QImage DrawIconImage(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -112,12 +114,14 @@ QPixmap DrawIconAt(int size) {
   painter.setBrush(Qt::white);
   painter.drawRoundedRect(card, 4, 4);
   FillSuitPip(painter, 1, QPointF(0, 0), 24, SuitColour(1));
-  return QPixmap::fromImage(image);
+  return image;
 }
+
+namespace {
 
 QIcon DrawIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(DrawIconAt(size));
+  for (int size : IconSizes) icon.addPixmap(QPixmap::fromImage(DrawIconImage(size)));
   return icon;
 }
 

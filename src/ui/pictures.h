@@ -42,6 +42,10 @@ class PictureSet {
   QIcon icon_;
 };
 
+// The program's icon at size x size pixels, and the sizes the window icon and the installed icons have.
+inline constexpr std::array<int, 7> IconSizes = {16, 24, 32, 48, 64, 128, 256};
+QImage DrawIconImage(int size);
+
 // Lays the cursor mark over a card picture, or takes it off again: the pattern (black, with a
 // cyan dot at every even column 2..68 of every even row 2..94 of the 71 x 96 card, scaled by the
 // image's device pixel ratio) is combined with the picture by exclusive or, so a second call

@@ -1,0 +1,53 @@
+// ratoba-screenshot FILE.png: the table window, offscreen, on a fixed seeded deal at the human's second turn
+// (the computer players' answers on the table), saved as a picture. The catalogue screenshot is made this way.
+#include <QApplication>
+#include <cstdio>
+
+#include "core/random.h"
+#include "game/game.h"
+#include "game/search_player.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/qt_table.h"
+#include "ui/table_window.h"
+#include "ui/widget_text.h"
+
+namespace {
+
+constexpr std::uint32_t ShotSeed = 7;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: ratoba-screenshot FILE.png\n", stderr);
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ratoba::RegisterFontSubstitutes();
+  ratoba::QtTable table;
+  table.pauseScale = 0;
+  ratoba::MersenneSource random(ShotSeed);
+  ratoba::SearchPlayer computer(table, &table);
+  ratoba::NoDealRecord records;
+  ratoba::Game game({table, random, computer, records, nullptr, nullptr}, ratoba::Settings{});
+  const ratoba::PictureSet pictures(1.0, ratoba::LabelFontSize(96), 96);
+  ratoba::TableWindow window(game, table, pictures, 96);
+  window.show();
+  game.Load();
+  game.PressButton(ratoba::CmdStart);
+  if (game.phase() == ratoba::Phase::Exchange) game.PressButton(ratoba::CmdSwap);
+  // The human leads its first card (the weakest), and the computer players answer.
+  game.KeyDown(ratoba::VkRight);
+  game.KeyDown(ratoba::VkSpace);
+  game.KeyDown(ratoba::VkReturn);
+  for (int tick = 0; tick < 100 && game.phase() == ratoba::Phase::Play && game.currentSeat() != 0; ++tick) game.Tick();
+  window.Sync();
+  QApplication::processEvents();
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    std::fprintf(stderr, "ratoba-screenshot: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
