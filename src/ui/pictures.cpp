@@ -88,10 +88,13 @@ QImage DrawPassMark(double ratio) {
   return image;
 }
 
-}  // namespace
+const QColor IconBack(25, 55, 160);
+const QColor IconBackFrame(210, 40, 50);
+const QColor IconFaceEdge(96, 96, 96);
+constexpr int SmallIconLimit = 32;  // this size and below stand upright on whole pixels
 
 // The icon's motif on a 64-unit square: a card back fanned behind a white card with a heart.
-QImage DrawIconImage(int size) {
+QImage DrawFannedIcon(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -101,21 +104,48 @@ QImage DrawIconImage(int size) {
   painter.translate(24, 33);
   painter.rotate(-14);
   painter.setPen(QPen(Qt::white, 3));
-  painter.setBrush(QColor(25, 55, 160));
+  painter.setBrush(IconBack);
   painter.drawRoundedRect(card, 4, 4);
-  painter.setPen(QPen(QColor(210, 40, 50), 2));
+  painter.setPen(QPen(IconBackFrame, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(card.adjusted(5, 5, -5, -5), 2, 2);
   painter.resetTransform();
   painter.scale(size / 64.0, size / 64.0);
   painter.translate(40, 31);
   painter.rotate(10);
-  painter.setPen(QPen(QColor(96, 96, 96), 1.5));
+  painter.setPen(QPen(IconFaceEdge, 1.5));
   painter.setBrush(Qt::white);
   painter.drawRoundedRect(card, 4, 4);
   FillSuitPip(painter, 1, QPointF(0, 0), 24, SuitColour(1));
   return image;
 }
+
+// The same motif for small sizes, on a 16-unit square: the two cards upright, their edges on whole
+// pixels so that they stay sharp, only the heart smoothed.
+QImage DrawUprightIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  const double unit = size / 16.0;
+  const auto onPixels = [unit](double left, double top, double width, double height) {
+    return QRect(static_cast<int>(std::lround(left * unit)), static_cast<int>(std::lround(top * unit)),
+                 static_cast<int>(std::lround(width * unit)), static_cast<int>(std::lround(height * unit)));
+  };
+  const int edge = std::max(1, static_cast<int>(std::lround(unit / 1.5)));
+  const QRect back = onPixels(1, 1, 9, 12);
+  painter.fillRect(back, Qt::white);
+  painter.fillRect(back.adjusted(edge, edge, -edge, -edge), IconBack);
+  const QRect face = onPixels(6, 3, 9, 12);
+  painter.fillRect(face, IconFaceEdge);
+  painter.fillRect(face.adjusted(edge, edge, -edge, -edge), Qt::white);
+  painter.setRenderHint(QPainter::Antialiasing);
+  FillSuitPip(painter, 1, QRectF(face).center(), 6.5 * unit, SuitColour(1));
+  return image;
+}
+
+}  // namespace
+
+QImage DrawIconImage(int size) { return size <= SmallIconLimit ? DrawUprightIcon(size) : DrawFannedIcon(size); }
 
 namespace {
 

@@ -132,12 +132,26 @@ TEST_F(PicturesTest, TheRevolutionMarkTextKeepsItsPixelSizeAcrossDpi) {
   EXPECT_NEAR(at120, at96, 3);
 }
 
-TEST_F(PicturesTest, TheIconHoldsSeveralSizes) {
+// The window's icon holds the very pictures that are installed for the desktop, one per size; the
+// small ones keep their outline sharp: the card edges fall on whole pixels, so no pixel is half
+// transparent (the heart is smoothed over the white card, which is opaque).
+TEST_F(PicturesTest, TheIconHoldsEveryInstalledSizeAndTheSmallOnesAreSharp) {
   const PictureSet set(1.0, 11);
-  const QList<QSize> sizes = set.Icon().availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  for (int size : IconSizes) {
+    const QImage drawn = DrawIconImage(size);
+    ASSERT_EQ(drawn.size(), QSize(size, size));
+    EXPECT_EQ(set.Icon().pixmap(size, size).toImage().convertToFormat(drawn.format()), drawn) << size;
+    int blurred = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const int alpha = drawn.pixelColor(x, y).alpha();
+        if (alpha > 0 && alpha < 255) ++blurred;
+      }
+    }
+    if (size <= 32) {
+      EXPECT_EQ(blurred, 0) << size;
+    }
+  }
 }
 
 TEST_F(PicturesTest, TheCursorMarkFlipsTheCyanDotsAndASecondMarkRestoresThePicture) {
