@@ -246,6 +246,30 @@ TEST_F(GameTest, RevolutionFlashesAndResortsAndASecondFourEndsIt) {
   EXPECT_EQ(game->hands()[0][2], S(2));
 }
 
+// A card raised outside the human's turn leaves the selection when a revolution redraws his
+// row, also when the redraw closes a gap and its sprite is left hidden.
+TEST_F(GameTest, ARevolutionsRedrawLowersTheSelection) {
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);
+  computer.decide = [](Seat seat, const HandRow&, int, const FieldState& field) {
+    if (seat == 1 && field.FieldKind == PlayNone) return Play(PlayGroup, {1, 2, 3, 4});
+    return Pass();
+  };
+  GameTestAccess::SetHands(*game, {{S(5), S(9), S(2), H(6)}, {S(4), H(4), D(4), C(4), H(7)}, {D(8)}, {C(8)}});
+  GameTestAccess::RemoveCard(*game, 0, 1);
+  game->KeyDown(VkShift);  // the human passes; seat 1 is to lay its four fours
+  Raise(H(6));
+  ASSERT_TRUE(game->isRaised(HumanSprite(4)));
+  game->Tick();
+  ASSERT_TRUE(game->field().Revolution);
+  EXPECT_EQ(game->selectedCount(), 0);
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_FALSE(game->isRaised(HumanSprite(slot))) << slot;
+    EXPECT_EQ(game->model().sprites[HumanSprite(slot)].visible, slot <= 3) << slot;
+  }
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(game->model().sprites[HumanSprite(slot)].top, CardY(0, slot));
+}
+
 TEST_F(GameTest, SelectionDuringComputerTurnsAndTheButtonsOnTheHumansTurn) {
   StartWithDeal(StandardDeal());
   game->KeyDown(VkReturn);
