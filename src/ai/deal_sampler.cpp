@@ -98,4 +98,41 @@ void DealSampler::Deal(LocalRandom& random, PlayoutPosition& position) const {
   }
 }
 
+namespace {
+
+// The ranks of some cards as one number: four bits a rank, the joker as rank 0.
+std::uint64_t RankSignature(const CardCode* cards, int count) {
+  std::uint64_t signature = 0;
+  for (int i = 0; i < count; ++i) signature += std::uint64_t{1} << (4 * (IsJoker(cards[i]) ? 0 : RankOf(cards[i])));
+  return signature;
+}
+
+}  // namespace
+
+int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int mostTurns) {
+  if (k.turns == nullptr || k.turns->turnCount >= MaxTurnRecords) return 0;  // nothing sure to go by
+  const HandLog& log = *k.turns;
+  std::array<HandRow, SeatCount> rows = deal.hands;
+  std::array<int, SeatCount> held = deal.cardsLeft;
+  CountedErrors errors;
+  int checked = 0, mismatches = 0;
+  for (int t = log.turnCount - 1; t >= 0 && checked < mostTurns; --t) {
+    const TurnRecord& turn = log.turns[t];
+    const Seat seat = turn.seat;
+    if (seat < 0 || seat >= SeatCount) return mismatches;
+    for (int i = 0; i < turn.count && held[seat] < HandSlots; ++i) rows[seat][++held[seat]] = log.cards.played[turn.firstCard + i];
+    if (seat == k.seat) continue;
+    ++checked;
+    const PlayOrder move = PlannerMoveFor(seat, rows[seat], held[seat], turn.before, errors);
+    std::array<CardCode, MaxPlayCards> cards{};
+    for (int e = 1; e <= move.Count; ++e) cards[e - 1] = rows[seat][move.Slots[e]];
+    const bool same = turn.passed ? move.Kind == PlayNone
+                                  : move.Kind != PlayNone && move.Count == turn.count &&
+                                        RankSignature(cards.data(), move.Count) ==
+                                            RankSignature(&log.cards.played[turn.firstCard], turn.count);
+    if (!same) ++mismatches;
+  }
+  return mismatches;
+}
+
 }  // namespace ratoba

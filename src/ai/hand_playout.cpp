@@ -80,16 +80,20 @@ bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field) {
 
 }  // namespace
 
-PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors) {
-  const Seat seat = position.current;
-  if (!MayBeatGroup(position.hands[seat], position.cardsLeft[seat], position.field)) return PlayOrder{};
+PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field, ErrorReporter& errors) {
+  if (!MayBeatGroup(hand, held, field)) return PlayOrder{};
   SearchRequest request;
-  request.seat = position.current;
-  request.hand = &position.hands[position.current];
-  request.dealt = position.cardsLeft[position.current];
-  request.field = position.field;
+  request.seat = seat;
+  request.hand = &hand;
+  request.dealt = held;
+  request.field = field;
   request.errors = &errors;
   return ChoosePlay(request);
+}
+
+PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors) {
+  const Seat seat = position.current;
+  return PlannerMoveFor(seat, position.hands[seat], position.cardsLeft[seat], position.field, errors);
 }
 
 void ApplyTurn(PlayoutPosition& p, const PlayOrder& order, ErrorReporter& errors) {

@@ -34,6 +34,8 @@ class CountedErrors final : public ErrorReporter {
 
 // The planner's move for the seat whose turn it is (kind 0: a pass).
 PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors);
+// The planner's move for a seat holding slots 1..held of the row, facing the field.
+PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field, ErrorReporter& errors);
 
 // Lays the current seat's play (kind 0: a pass), settles its going out and the end of the hand,
 // and passes the turn on as the game does.

@@ -76,6 +76,9 @@ struct SeatKnowledge {
   int receivedCount = 0;
 
   PlayedCards log;  // the cards played this hand
+  // The turns of this hand, who played what on which table and who passed, where the caller keeps
+  // them (valid for the decision only; none: the turns are not known).
+  const HandLog* turns = nullptr;
 
   CardMask OwnMask() const {
     CardMask mask = 0;

@@ -21,14 +21,17 @@ struct LevelBudget {
   int mostCandidates = 0;
   CandidateShape shape;
   int giveawayPool = 0;
+  // Deals drawn for each one used, keeping the one that best explains the others' last turns.
+  int drawsPerDeal = 1;
+  int turnsExplained = 0;
 };
 
 constexpr int MostDeals = 64;
 
 constexpr LevelBudget Budgets[StrongestLevel + 1] = {
     {},
-    {4, 8, 100, 5, {false, false}, 4},
-    {8, 64, 700, MaxCandidates, {true, true}, 7},
+    {4, 8, 100, 5, {false, false}, 4, 1, 0},
+    {8, 64, 700, MaxCandidates, {true, true}, 7, 6, 6},
 };
 
 double Mean(long long sum, int count) { return count > 0 ? static_cast<double>(sum) / count : -1e9; }
@@ -78,19 +81,36 @@ int PickBest(int count, const LevelBudget& budget, Evaluate&& evaluate, StrongSt
   return best;
 }
 
-// The deals of one decision, drawn in order as they are first needed.
+// The deals of one decision, drawn in order as they are first needed. Where the level says so,
+// each is the likeliest of a few draws: the one whose cards best explain the other seats' last
+// turns as the planner's (the first that explains them all).
 class DealCache {
  public:
-  DealCache(const DealSampler& sampler, std::uint64_t seed) : sampler_(sampler), random_(seed) {}
+  DealCache(const DealSampler& sampler, const SeatKnowledge& knowledge, const LevelBudget& budget,
+            std::uint64_t seed)
+      : sampler_(sampler), knowledge_(knowledge), budget_(budget), random_(seed) {}
   const PlayoutPosition& At(int d) {
-    while (drawn_ <= d) sampler_.Deal(random_, deals_[drawn_++]);
+    while (drawn_ <= d) Draw(deals_[drawn_++]);
     return deals_[d];
   }
 
  private:
+  void Draw(PlayoutPosition& deal) {
+    sampler_.Deal(random_, deal);
+    if (budget_.turnsExplained == 0 || knowledge_.turns == nullptr || knowledge_.turns->turnCount == 0) return;
+    int fewest = PlannerMismatches(deal, knowledge_, budget_.turnsExplained);
+    for (int draw = 1; draw < budget_.drawsPerDeal && fewest > 0; ++draw) {
+      sampler_.Deal(random_, spare_);
+      const int mismatches = PlannerMismatches(spare_, knowledge_, budget_.turnsExplained);
+      if (mismatches < fewest) fewest = mismatches, deal = spare_;
+    }
+  }
   const DealSampler& sampler_;
+  const SeatKnowledge& knowledge_;
+  const LevelBudget& budget_;
   LocalRandom random_;
   std::array<PlayoutPosition, MostDeals> deals_{};
+  PlayoutPosition spare_;
   int drawn_ = 0;
 };
 
@@ -283,7 +303,7 @@ PlayOrder ChooseLevelPlay(const SeatKnowledge& k, const LevelRequest& r) {
   const auto compact = PlayoutSlotsOf(sampler);
   std::array<PlayOrder, MaxCandidates> moves{};
   for (int c = 0; c < candidates.count; ++c) moves[c] = ToPlayoutSlots(candidates.plays[c], compact);
-  DealCache deals(sampler, r.seed);
+  DealCache deals(sampler, k, budget, r.seed);
   const int best = PickBest(
       candidates.count, budget,
       [&](int c, int d, bool& ok) {
@@ -323,7 +343,7 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
   const auto compact = PlayoutSlotsOf(sampler);
   std::array<SlotList, MaxCandidates> gives{};
   for (int c = 0; c < count; ++c) gives[c] = ToPlayoutSlots(candidates[c], compact);
-  DealCache deals(sampler, r.seed);
+  DealCache deals(sampler, k, budget, r.seed);
   const int best = PickBest(
       count, budget, [&](int c, int d, bool& ok) { return ExchangeAndPlay(deals.At(d), k.seat, gives[c], ok); },
       r.stats);

@@ -38,6 +38,7 @@ SeatKnowledge Game::KnowledgeOf(Seat seat) const {
   k.places = places_;
   k.lastPlayedSeat = lastPlayedSeat_;
   k.log = handLog_.cards;
+  k.turns = &handLog_;
   for (int t = handLog_.turnCount - 1; t >= 0 && handLog_.turns[t].passed; --t)
     k.passedSinceLastPlay[handLog_.turns[t].seat] = true;
   // Its own part of the exchange; the cards the others swapped among themselves stay unseen.

@@ -147,3 +147,26 @@ TEST(DealSampler, KeepsWhatTheExchangeToldTheSeat) {
 
 }  // namespace
 }  // namespace ratoba
+
+namespace ratoba {
+namespace {
+
+// Seat 2 passed on a king: a deal that gives it an ace contradicts the planner, one without does not.
+TEST(DealSampler, CountsTheTurnsTheDealCannotExplain) {
+  HandLog turns;
+  turns.Record(2, fixtures::OnTable(PlayGroup, 1, fixtures::S(13)), nullptr, 0);
+  SeatKnowledge k;
+  k.seat = 1;
+  k.turns = &turns;
+  PlayoutPosition deal;
+  deal.cardsLeft = {1, 1, 2, 1};
+  deal.hands[2][1] = fixtures::H(3);
+  deal.hands[2][2] = fixtures::H(4);
+  EXPECT_EQ(PlannerMismatches(deal, k, 6), 0);
+  deal.hands[2][2] = fixtures::H(1);
+  EXPECT_EQ(PlannerMismatches(deal, k, 6), 1);
+  EXPECT_EQ(PlannerMismatches(deal, k, 0), 0);  // no turn looked at
+}
+
+}  // namespace
+}  // namespace ratoba
