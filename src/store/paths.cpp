@@ -57,16 +57,22 @@ std::string ExecutableBaseName(const std::string& executablePath) {
 }
 
 std::string ChooseProgramFolder(const std::string& executablePath, const std::string& dataDirOverride,
-                                const PathEnvironment& env) {
+                                const PathEnvironment& env, CopyKind kind) {
   if (!dataDirOverride.empty()) return WithoutTrailingSeparators(dataDirOverride);
   const std::string own = FolderOf(executablePath);
-  if (env.IsWritableFolder && env.IsWritableFolder(own)) return own;
+  if (kind == CopyKind::Portable && env.IsWritableFolder && env.IsWritableFolder(own)) return own;
   std::string dataHome = WithoutTrailingSeparators(env.XdgDataHome);
   if (dataHome.empty() || dataHome.front() != '/') {
     if (env.Home.empty()) return own;  // nowhere better: writes there will fail and say so
     dataHome = Join(WithoutTrailingSeparators(env.Home), ".local/share");
   }
   return Join(dataHome, ExecutableBaseName(executablePath));
+}
+
+CopyKind KindOfCopy(const std::string& executablePath, const std::string& installedDataFolder,
+                    const PathEnvironment& env) {
+  const std::string help = FindHelpPath(executablePath, installedDataFolder, env);
+  return FolderOf(help) == FolderOf(executablePath) ? CopyKind::Portable : CopyKind::Installed;
 }
 
 std::string FindHelpPath(const std::string& executablePath, const std::string& installedDataFolder,
@@ -84,7 +90,8 @@ std::string FindHelpPath(const std::string& executablePath, const std::string& i
 ProgramPaths BuildProgramPaths(const std::string& executablePath, const std::string& dataDirOverride,
                                const std::string& installedDataFolder, const PathEnvironment& env) {
   ProgramPaths paths;
-  paths.Folder = ChooseProgramFolder(executablePath, dataDirOverride, env);
+  paths.Folder = ChooseProgramFolder(executablePath, dataDirOverride, env,
+                                     KindOfCopy(executablePath, installedDataFolder, env));
   paths.BaseName = ExecutableBaseName(executablePath);
   paths.IniPath = Join(paths.Folder, paths.BaseName + ".INI");
   paths.HelpPath = FindHelpPath(executablePath, installedDataFolder, env);

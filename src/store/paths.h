@@ -30,10 +30,19 @@ std::string CurrentExecutablePath(const std::string& fallback);
 
 std::string ExecutableBaseName(const std::string& executablePath);
 
-// dataDirOverride (--data-dir) when not empty; else the executable's folder when it is writable; else
-// $XDG_DATA_HOME (when absolute; ~/.local/share otherwise) + "/" + the base name.
+// A copy unpacked anywhere (its help document beside it) may keep its files in its own folder; an
+// installed one (its help document in the installed data folder) never does, even where its folder
+// is writable, as /usr/games is for root.
+enum class CopyKind { Portable, Installed };
+
+CopyKind KindOfCopy(const std::string& executablePath, const std::string& installedDataFolder,
+                    const PathEnvironment& env);
+
+// dataDirOverride (--data-dir) when not empty; else the executable's folder when the copy is portable
+// and the folder writable; else $XDG_DATA_HOME (when absolute; ~/.local/share otherwise) + "/" + the
+// base name.
 std::string ChooseProgramFolder(const std::string& executablePath, const std::string& dataDirOverride,
-                                const PathEnvironment& env);
+                                const PathEnvironment& env, CopyKind kind = CopyKind::Portable);
 
 // BaseName.HLP next to the executable when it is there, else in installedDataFolder when it is there,
 // else the path next to the executable (so that opening it reports the missing file).

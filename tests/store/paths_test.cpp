@@ -5,7 +5,6 @@
 #include <set>
 
 #include "store/path_names.h"
-
 #include "temp_folder.h"
 
 namespace ratoba {
@@ -59,6 +58,19 @@ TEST(Paths, DataDirOverridesBoth) {
   EXPECT_EQ(p.Folder, "/tmp/mine");
   EXPECT_EQ(p.IniPath, "/tmp/mine/ratoba.INI");
   EXPECT_EQ(ChooseProgramFolder("/opt/r/ratoba", "d", FakeEnvironment(true)), "d");
+}
+
+TEST(Paths, AnInstalledCopyKeepsItsFilesPerUserEvenInAWritableFolder) {
+  const std::string data = "/usr/games/../share/games/ratoba";
+  const PathEnvironment installed = FakeEnvironment(true, {data + "/ratoba.HLP"});
+  EXPECT_EQ(KindOfCopy("/usr/games/ratoba", data, installed), CopyKind::Installed);
+  EXPECT_EQ(BuildProgramPaths("/usr/games/ratoba", "", data, installed).Folder,
+            "/home/player/.local/share/ratoba");
+  EXPECT_EQ(BuildProgramPaths("/usr/games/ratoba", "/tmp/mine", data, installed).Folder, "/tmp/mine");
+  // A copy with its help beside it (a build folder, an unpacked archive) stays portable.
+  const PathEnvironment portable = FakeEnvironment(true, {data + "/ratoba.HLP", "/usr/games/ratoba.HLP"});
+  EXPECT_EQ(KindOfCopy("/usr/games/ratoba", data, portable), CopyKind::Portable);
+  EXPECT_EQ(BuildProgramPaths("/usr/games/ratoba", "", data, portable).Folder, "/usr/games");
 }
 
 TEST(Paths, HelpIsLookedUpBesideTheProgramThenInstalled) {
