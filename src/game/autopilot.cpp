@@ -70,9 +70,9 @@ ComputerDecision SearchStrategy::Decision() {
 }
 
 SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
-  return computer_.ChooseGiveaway(game.KnowledgeOf(0), amount, Decision());
+  return computer_.ChooseGiveaway(game.knowledgeOf(0), amount, Decision());
 }
 
-PlayOrder SearchStrategy::ChoosePlay(const Game& game) { return computer_.ChoosePlay(game.KnowledgeOf(0), Decision()); }
+PlayOrder SearchStrategy::ChoosePlay(const Game& game) { return computer_.ChoosePlay(game.knowledgeOf(0), Decision()); }
 
 }  // namespace ratoba

@@ -55,7 +55,7 @@ SlotList Game::PickCards(Seat seat, int amount) {
 // The cards a computer seat with a high title chooses to give.
 SlotList Game::ChooseComputerCards(Seat seat, int amount) {
   const int dealt = players_[seat].Dealt;
-  const SlotList slots = computer_.ChooseGiveaway(KnowledgeOf(seat), amount, DecisionFor(seat));
+  const SlotList slots = computer_.ChooseGiveaway(knowledgeOf(seat), amount, DecisionFor(seat));
   if (observer_) observer_->OnGiveaway(seat, hands_[seat], dealt, amount, slots);
   return slots;
 }

@@ -153,7 +153,7 @@ class Game {
   int seatStrength(Seat seat) const { return strengths_[seat]; }
   // What the seat may know of the hand now: its own cards, the table, every seat's count, the
   // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
-  SeatKnowledge KnowledgeOf(Seat seat) const;
+  SeatKnowledge knowledgeOf(Seat seat) const;
   // The hint can be asked for: the human's turn in play, or an exchange in which he chooses.
   bool hintAvailable() const;
 

@@ -18,10 +18,10 @@ void Game::MenuHint() {
     decision.level = StrongestLevel;
     decision.seed = DecisionSeed(random_.NextUniform());
     if (phase_ == Phase::Exchange) {
-      RaiseForHint(computer_.ChooseGiveaway(KnowledgeOf(0), humanExchangeAmount_, decision));
+      RaiseForHint(computer_.ChooseGiveaway(knowledgeOf(0), humanExchangeAmount_, decision));
       return;
     }
-    const PlayOrder play = computer_.ChoosePlay(KnowledgeOf(0), decision);
+    const PlayOrder play = computer_.ChoosePlay(knowledgeOf(0), decision);
     SlotList slots;
     for (int e = 1; e <= play.Count; ++e) slots.Add(play.Slots[e]);
     RaiseForHint(slots);

@@ -21,7 +21,7 @@ ComputerDecision Game::DecisionFor(Seat seat) {
   return decision;
 }
 
-SeatKnowledge Game::KnowledgeOf(Seat seat) const {
+SeatKnowledge Game::knowledgeOf(Seat seat) const {
   SeatKnowledge k;
   k.seat = seat;
   k.hand = hands_[seat];

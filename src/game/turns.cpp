@@ -18,7 +18,7 @@ void Game::PlayComputerTurn() {
   }
   const Seat seat = currentSeat_;
   const PlayerRecord& player = players_[seat];
-  const PlayOrder order = computer_.ChoosePlay(KnowledgeOf(seat), DecisionFor(seat));
+  const PlayOrder order = computer_.ChoosePlay(knowledgeOf(seat), DecisionFor(seat));
   if (order.Kind != PlayNone) {
     LayPlay(seat, order);
   } else {
