@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/field.h"
 #include "core/random.h"
+#include "core/slot_list.h"
 
 namespace ratoba::fixtures {
 
@@ -74,5 +75,16 @@ class DeckSource final : public UniformSource {
   std::deque<CardCode> queue_;
   MersenneSource fallback_;
 };
+
+// The ranks of a play, sorted, the joker as 14: what tells two plays apart.
+inline std::vector<int> RanksOf(const HandRow& hand, const PlayOrder& play) {
+  std::vector<int> ranks;
+  for (int e = 1; e <= play.Count; ++e) {
+    const CardCode c = hand[play.Slots[e]];
+    ranks.push_back(IsJoker(c) ? 14 : RankOf(c));
+  }
+  std::sort(ranks.begin(), ranks.end());
+  return ranks;
+}
 
 }  // namespace ratoba::fixtures

@@ -16,17 +16,6 @@ namespace {
 
 using namespace fixtures;
 
-// The ranks of a play, sorted, the joker as 14: what tells two plays apart.
-std::vector<int> RanksOf(const HandRow& hand, const PlayOrder& play) {
-  std::vector<int> ranks;
-  for (int e = 1; e <= play.Count; ++e) {
-    const CardCode c = hand[play.Slots[e]];
-    ranks.push_back(IsJoker(c) ? 14 : RankOf(c));
-  }
-  std::sort(ranks.begin(), ranks.end());
-  return ranks;
-}
-
 std::set<std::vector<int>> RankSets(const HandRow& hand, const CandidateList& list) {
   std::set<std::vector<int>> sets;
   for (int i = 0; i < list.count; ++i) sets.insert(RanksOf(hand, list.plays[i]));

@@ -17,16 +17,6 @@ namespace {
 
 using namespace fixtures;
 
-std::vector<int> RanksOf(const HandRow& hand, const PlayOrder& play) {
-  std::vector<int> ranks;
-  for (int e = 1; e <= play.Count; ++e) {
-    const CardCode c = hand[play.Slots[e]];
-    ranks.push_back(IsJoker(c) ? 14 : RankOf(c));
-  }
-  std::sort(ranks.begin(), ranks.end());
-  return ranks;
-}
-
 Settings Rules(bool joker, bool decay) {
   Settings settings;
   settings.UseJoker = joker ? FlagOn : FlagOff;
