@@ -109,8 +109,8 @@ inline constexpr std::string_view ProgramUsage =
     "  --version       print the version and exit\n"
     "\n"
     "Qt's own options, such as -platform NAME, -display DISPLAY and -style STYLE, go to Qt.\n"
-    "Without --data-dir the files live next to the program when its folder is writable,\n"
-    "otherwise in $XDG_DATA_HOME/ratoba (~/.local/share/ratoba).\n";
+    "Without --data-dir the files live next to the program when it is an unpacked copy in a\n"
+    "writable folder, otherwise (as installed) in $XDG_DATA_HOME/ratoba (~/.local/share/ratoba).\n";
 inline constexpr std::string_view NoDisplay =
     "ratoba: no graphical display found; start it from a desktop session, or name one with "
     "DISPLAY=:0 (X11), WAYLAND_DISPLAY=wayland-0 or -display HOST:N\n";
