@@ -1,104 +1,149 @@
 #include "sim/trace_writer.h"
 
-#include <array>
+#include <charconv>
+#include <cstring>
 
 namespace ratoba::sim {
 
-namespace {
+// Every line is built in one buffer kept from line to line, so that signing a game's events
+// (which simulate does whether or not it writes them) allocates nothing once the buffer has grown.
+char* TraceWriter::Room(std::size_t bytes) {
+  if (length_ + bytes > line_.size()) line_.resize(2 * (length_ + bytes));
+  return line_.data() + length_;
+}
+
+TraceWriter& TraceWriter::Text(std::string_view text) {
+  std::memcpy(Room(text.size()), text.data(), text.size());
+  length_ += text.size();
+  return *this;
+}
+
+TraceWriter& TraceWriter::Number(long long value) {
+  constexpr std::size_t MostDigits = 20;
+  char* at = Room(MostDigits);
+  length_ += static_cast<std::size_t>(std::to_chars(at, at + MostDigits, value).ptr - at);
+  return *this;
+}
 
 template <class Range>
-std::string List(const Range& values, int from, int to) {
-  std::string text = "[";
+TraceWriter& TraceWriter::List(const Range& values, int from, int to) {
+  Text("[");
   for (int i = from; i <= to; ++i) {
-    if (i > from) text += ',';
-    text += std::to_string(values[i]);
+    if (i > from) Text(",");
+    Number(values[i]);
   }
-  return text + "]";
+  return Text("]");
 }
 
-std::string Row(const HandRow& hand, int dealt) { return List(hand, 1, dealt); }
-std::string Slots(const SlotList& slots) { return List(slots.Slots, 1, slots.Count); }
-std::string Bool(bool value) { return value ? "true" : "false"; }
+TraceWriter& TraceWriter::Bool(bool value) { return Text(value ? "true" : "false"); }
 
-std::string Field(const FieldState& field) {
-  return "\"field\":[" + std::to_string(field.FieldKind) + "," + std::to_string(field.FieldCount) + "," +
-         std::to_string(field.FieldStrength) + "],\"rev\":" + (field.Revolution ? "1" : "0");
+TraceWriter& TraceWriter::Field(const FieldState& field) {
+  Text("\"field\":[").Number(field.FieldKind).Text(",").Number(field.FieldCount).Text(",");
+  return Number(field.FieldStrength).Text("],\"rev\":").Text(field.Revolution ? "1" : "0");
 }
 
-std::string Seat(int seat) { return "\"seat\":" + std::to_string(seat); }
+TraceWriter& TraceWriter::SeatField(int seat) { return Text("\"seat\":").Number(seat); }
 
 // One field of the four seats' records, as a list.
-std::string EachSeat(const Players& players, int PlayerRecord::*field) {
+TraceWriter& TraceWriter::EachSeat(const Players& players, int PlayerRecord::*field) {
   std::array<int, SeatCount> values{};
   for (int s = 0; s < SeatCount; ++s) values[s] = players[s].*field;
   return List(values, 0, SeatCount - 1);
 }
 
-}  // namespace
-
-void TraceWriter::Write(const std::string& text) {
-  if (out_ == nullptr) return;
-  std::fputs(text.c_str(), out_);
-  std::fputc('\n', out_);
+TraceWriter& TraceWriter::Begin(std::string_view event) {
+  length_ = 0;
+  return Text("{\"e\":\"").Text(event).Text("\"");
 }
 
-void TraceWriter::Line(const std::string& text) {
-  signature_.Add(text);
+void TraceWriter::Write() {
+  if (out_ == nullptr) return;
+  Text("\n");
+  std::fwrite(line_.data(), 1, length_, out_);
+}
+
+void TraceWriter::Sign() {
+  Text("}");
+  signature_.Add(std::string_view(line_.data(), length_));
   signature_.Add("\n");
-  Write(text);
+  Write();
 }
 
 void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay,
                        const std::array<int, SeatCount>& strength) {
-  Write("{\"e\":\"game\",\"seed\":" + std::to_string(seed) + ",\"hands\":" + std::to_string(hands) +
-        ",\"joker\":" + Bool(joker) + ",\"decay\":" + Bool(decay) + ",\"strength\":" +
-        List(strength, 0, SeatCount - 1) + "}");
+  Begin("game").Text(",\"seed\":").Number(seed).Text(",\"hands\":").Number(hands);
+  Text(",\"joker\":").Bool(joker).Text(",\"decay\":").Bool(decay).Text(",\"strength\":");
+  List(strength, 0, SeatCount - 1).Text("}");
+  Write();
 }
 
 void TraceWriter::OnDeal(int handNumber, const Players& players, const Hands& hands, ratoba::Seat leader) {
-  std::string rows = "[";
-  for (int s = 0; s < SeatCount; ++s) rows += (s ? "," : "") + List(hands[s], 1, HandSlots);
-  Line("{\"e\":\"deal\",\"hand\":" + std::to_string(handNumber) + ",\"titles\":" +
-       EachSeat(players, &PlayerRecord::Title) + ",\"points\":" + EachSeat(players, &PlayerRecord::Points) +
-       ",\"leader\":" + std::to_string(leader) + ",\"hands\":" + rows + "]}");
+  Begin("deal")
+      .Text(",\"hand\":")
+      .Number(handNumber)
+      .Text(",\"titles\":")
+      .EachSeat(players, &PlayerRecord::Title);
+  Text(",\"points\":").EachSeat(players, &PlayerRecord::Points).Text(",\"leader\":").Number(leader);
+  Text(",\"hands\":[");
+  for (int s = 0; s < SeatCount; ++s) {
+    if (s > 0) Text(",");
+    List(hands[s], 1, HandSlots);
+  }
+  Text("]");
+  Sign();
 }
 
 void TraceWriter::OnPick(ratoba::Seat seat, const HandRow& hand, int dealt, int amount,
                          const SlotList& slots) {
-  Line("{\"e\":\"pick\"," + Seat(seat) + ",\"hand\":" + Row(hand, dealt) +
-       ",\"amount\":" + std::to_string(amount) + ",\"slots\":" + Slots(slots) + "}");
+  Begin("pick").Text(",").SeatField(seat).Text(",\"hand\":").List(hand, 1, dealt);
+  Text(",\"amount\":").Number(amount).Text(",\"slots\":").List(slots.Slots, 1, slots.Count);
+  Sign();
 }
 
 void TraceWriter::Giveaway(ratoba::Seat seat, const HandRow& hand, int dealt, int want,
                            const SlotList& slots) {
-  Line("{\"e\":\"giveaway\"," + Seat(seat) + ",\"hand\":" + Row(hand, dealt) +
-       ",\"want\":" + std::to_string(want) + ",\"slots\":" + Slots(slots) + "}");
+  Begin("giveaway").Text(",").SeatField(seat).Text(",\"hand\":").List(hand, 1, dealt);
+  Text(",\"want\":").Number(want).Text(",\"slots\":").List(slots.Slots, 1, slots.Count);
+  Sign();
 }
 
-void TraceWriter::OnSwap(const SlotList& slots) { Line("{\"e\":\"swap\",\"slots\":" + Slots(slots) + "}"); }
+void TraceWriter::OnSwap(const SlotList& slots) {
+  Begin("swap").Text(",\"slots\":").List(slots.Slots, 1, slots.Count);
+  Sign();
+}
 
 void TraceWriter::OnPlay(ratoba::Seat seat, const HandRow& before, int dealt, const FieldState& field,
                          const PlayOrder& play) {
-  Line("{\"e\":\"play\"," + Seat(seat) + ",\"hand\":" + Row(before, dealt) + "," + Field(field) +
-       ",\"kind\":" + std::to_string(play.Kind) + ",\"count\":" + std::to_string(play.Count) +
-       ",\"slots\":" + List(play.Slots, 1, play.Count) + "}");
+  Begin("play").Text(",").SeatField(seat).Text(",\"hand\":").List(before, 1, dealt).Text(",").Field(field);
+  Text(",\"kind\":").Number(play.Kind).Text(",\"count\":").Number(play.Count);
+  Text(",\"slots\":").List(play.Slots, 1, play.Count);
+  Sign();
 }
 
 void TraceWriter::OnPass(ratoba::Seat seat, const HandRow& hand, int dealt, const FieldState& field) {
-  Line("{\"e\":\"pass\"," + Seat(seat) + ",\"hand\":" + Row(hand, dealt) + "," + Field(field) + "}");
+  Begin("pass").Text(",").SeatField(seat).Text(",\"hand\":").List(hand, 1, dealt).Text(",").Field(field);
+  Sign();
 }
 
-void TraceWriter::OnClear() { Line("{\"e\":\"clear\"}"); }
+void TraceWriter::OnClear() {
+  Begin("clear");
+  Sign();
+}
 
 void TraceWriter::OnOut(ratoba::Seat seat, int place) {
-  Line("{\"e\":\"out\"," + Seat(seat) + ",\"place\":" + std::to_string(place) + "}");
+  Begin("out").Text(",").SeatField(seat).Text(",\"place\":").Number(place);
+  Sign();
 }
 
 void TraceWriter::OnEnd(const Players& players) {
-  Line("{\"e\":\"end\",\"next\":" + EachSeat(players, &PlayerRecord::NextTitle) +
-       ",\"points\":" + EachSeat(players, &PlayerRecord::Points) + "}");
+  Begin("end").Text(",\"next\":").EachSeat(players, &PlayerRecord::NextTitle);
+  Text(",\"points\":").EachSeat(players, &PlayerRecord::Points);
+  Sign();
 }
 
-void TraceWriter::Error(int number) { Line("{\"e\":\"error\",\"n\":" + std::to_string(number) + "}"); }
+void TraceWriter::Error(int number) {
+  Begin("error").Text(",\"n\":").Number(number);
+  Sign();
+}
 
 }  // namespace ratoba::sim

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/fnv_hash.h"
 #include "game/seams.h"
@@ -39,9 +41,23 @@ class TraceWriter final : public GameObserver {
   std::uint64_t Signature() const { return signature_.Value(); }
 
  private:
-  void Write(const std::string& text);  // to the trace file, when there is one
-  void Line(const std::string& text);   // an event: signed and written
+  // Building the line at hand, in line_[0..length_).
+  char* Room(std::size_t bytes);               // where the next bytes go, the buffer grown to hold them
+  TraceWriter& Begin(std::string_view event);  // starts a line: {"e":"event"
+  TraceWriter& Text(std::string_view text);
+  TraceWriter& Number(long long value);
+  template <class Range>
+  TraceWriter& List(const Range& values, int from, int to);  // [values[from],..,values[to]]
+  TraceWriter& Bool(bool value);
+  TraceWriter& Field(const FieldState& field);
+  TraceWriter& SeatField(int seat);  // "seat":N
+  TraceWriter& EachSeat(const Players& players, int PlayerRecord::*field);
+  void Sign();   // closes an event's line, signs it and writes it
+  void Write();  // the line to the trace file, when there is one
+
   std::FILE* out_;
+  std::string line_;
+  std::size_t length_ = 0;
   Fnv1a signature_;
 };
 
