@@ -152,14 +152,14 @@ CandidateList Candidates(const SeatKnowledge& k, const PlayOrder& planner, const
   return list;
 }
 
-PlayOrder ToPlayoutSlots(const PlayOrder& play, const std::array<int, HandSlots + 1>& compact) {
-  PlayOrder mapped = play;
-  for (int e = 1; e <= play.Count; ++e)
-    mapped.Slots[e] = play.Slots[e] >= 1 && play.Slots[e] <= HandSlots ? compact[play.Slots[e]] : 0;
+// A play or a giveaway in the slots of the playout's compacted row.
+template <class SlotsOfRow>
+SlotsOfRow ToPlayoutSlots(const SlotsOfRow& list, const std::array<int, HandSlots + 1>& compact) {
+  SlotsOfRow mapped = list;
+  for (int e = 1; e <= list.Count; ++e)
+    mapped.Slots[e] = list.Slots[e] >= 1 && list.Slots[e] <= HandSlots ? compact[list.Slots[e]] : 0;
   return mapped;
 }
-
-int ExchangeAmountOf(int title) { return IsTitle(title) ? ExchangeAmounts[title] : 0; }
 
 Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
   const int amount = ExchangeAmountOf(titles[seat]);
@@ -277,13 +277,6 @@ int GiveawayCandidates(const SeatKnowledge& k, int want, const SlotList& planner
     }
   }
   return count;
-}
-
-SlotList ToPlayoutSlots(const SlotList& give, const std::array<int, HandSlots + 1>& compact) {
-  SlotList mapped = give;
-  for (int e = 1; e <= give.Count; ++e)
-    mapped.Slots[e] = give.Slots[e] >= 1 && give.Slots[e] <= HandSlots ? compact[give.Slots[e]] : 0;
-  return mapped;
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ constexpr bool IsTitle(int value) { return value >= TitleRatoba && value <= Titl
 // title swap two each way, the middle ones one. Negative: the seat gives its strongest cards;
 // positive: it chooses the cards it gives.
 inline constexpr std::array<int, TitleCount> ExchangeAmounts = {-2, -1, 1, 2};
+// The exchange amount of a title; 0 for a value that is no title.
+constexpr int ExchangeAmountOf(int title) { return IsTitle(title) ? ExchangeAmounts[title] : 0; }
 
 // Slots 1..16 of one seat; slot 0 is unused.
 using HandRow = std::array<CardCode, HandSlots + 1>;

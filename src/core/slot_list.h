@@ -17,4 +17,11 @@ struct SlotList {
   }
 };
 
+// The slots of a play, in play order.
+inline SlotList SlotsOf(const PlayOrder& play) {
+  SlotList list;  // not "slots": Qt defines that word
+  for (int e = 1; e <= play.Count; ++e) list.Add(play.Slots[e]);
+  return list;
+}
+
 }  // namespace ratoba

@@ -1,6 +1,7 @@
 #include "game/autopilot.h"
 
 #include "ai/strong_player.h"
+#include "game/raise_exactly.h"
 
 namespace ratoba {
 
@@ -25,20 +26,19 @@ Autopilot::Step Autopilot::Advance(Game& game) {
   }
 }
 
-// Presses the human's cards so that exactly the given slots stand raised, lowering first.
-void Autopilot::RaiseExactly(Game& game, const SlotList& slots) {
-  std::array<bool, HandSlots + 1> wanted{};
-  for (int e = 1; e <= slots.Count; ++e)
-    if (slots.Slots[e] >= 1 && slots.Slots[e] <= HandSlots) wanted[slots.Slots[e]] = true;
-  const PlayerRecord& human = game.players()[0];
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int slot = 1; slot <= human.Dealt; ++slot) {
-      const int sprite = human.FirstSprite + slot - 1;
-      const bool lower = pass == 0 && game.isRaised(sprite) && !wanted[slot];
-      const bool raise = pass == 1 && !game.isRaised(sprite) && wanted[slot];
-      if (lower || raise) game.MouseDown(sprite);
-    }
+int Autopilot::PlayHands(Game& game, int hands) {
+  for (int ended = 0; ended < hands;) {
+    const Step step = Advance(game);
+    if (step == Step::Stuck) return ended;
+    if (step != Step::HandOver) continue;
+    if (++ended < hands) game.PressButton(CmdNext);
   }
+  return hands;
+}
+
+// Through the human's own inputs: mouse presses on his cards.
+void Autopilot::RaiseExactly(Game& game, const SlotList& slots) {
+  PressToRaiseExactly(game, slots, [&game](int sprite) { game.MouseDown(sprite); });
 }
 
 void Autopilot::Exchange(Game& game) {
@@ -50,9 +50,7 @@ void Autopilot::Exchange(Game& game) {
 void Autopilot::Play(Game& game) {
   const PlayOrder choice = strategy_.ChoosePlay(game);
   if (choice.Kind != PlayNone) {
-    SlotList raise;
-    for (int e = 1; e <= choice.Count; ++e) raise.Add(choice.Slots[e]);
-    RaiseExactly(game, raise);
+    RaiseExactly(game, SlotsOf(choice));
     if (game.model().isButtonActive(CmdOkay)) {
       game.PressButton(CmdOkay);
       return;

@@ -25,6 +25,9 @@ class Autopilot {
   // One event: a tick while the timer runs and the human cannot act, otherwise the human's move.
   // HandOver when the hand has ended and the result waits; Stuck when nothing can happen.
   Step Advance(Game& game);
+  // Advances until `hands` hands have ended, pressing Next between them (not after the last),
+  // or until nothing can happen; the number of hands that ended.
+  int PlayHands(Game& game, int hands);
   int refusedPlays = 0;  // human plays the table would not take (then the human passes)
 
  private:

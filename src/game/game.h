@@ -131,10 +131,7 @@ class Game {
   int finishedCount() const { return finishedCount_; }  // seats that have gone out this hand
   // The seat's part in the exchange: |amount| cards each way, its strongest when negative, its
   // own choice when positive; 0 for a title outside 0..3.
-  int exchangeAmount(Seat seat) const {
-    const int title = players_[seat].Title;
-    return IsTitle(title) ? ExchangeAmounts[title] : 0;
-  }
+  int exchangeAmount(Seat seat) const { return ExchangeAmountOf(players_[seat].Title); }
   int humanExchangeAmount() const { return humanExchangeAmount_; }
   int exchangeMoveCount() const { return exchangeMoveCount_; }
   const ExchangeMove& exchangeMove(int m) const { return exchangeMoves_[m]; }  // m 1..count

@@ -3,6 +3,7 @@
 // he had raised them himself.
 #include "ai/strong_player.h"
 #include "game/game.h"
+#include "game/raise_exactly.h"
 
 namespace ratoba {
 
@@ -22,9 +23,7 @@ void Game::MenuHint() {
       return;
     }
     const PlayOrder play = computer_.ChoosePlay(knowledgeOf(0), decision);
-    SlotList slots;
-    for (int e = 1; e <= play.Count; ++e) slots.Add(play.Slots[e]);
-    RaiseForHint(slots);
+    RaiseForHint(SlotsOf(play));
     if (play.Kind == PlayNone) {
       // Passing is the advice: Enter passes; the next press of a card gives Esc back to Pass.
       model_.SetButton(CmdPass, true, true, RoleDefault);
@@ -32,19 +31,8 @@ void Game::MenuHint() {
   });
 }
 
-// Exactly the given slots of the human's row end up raised: the others are lowered first.
 void Game::RaiseForHint(const SlotList& slots) {
-  std::array<bool, HandSlots + 1> wanted{};
-  for (int e = 1; e <= slots.Count; ++e)
-    if (slots.Slots[e] >= 1 && slots.Slots[e] <= players_[0].Dealt) wanted[slots.Slots[e]] = true;
-  for (int slot = 1; slot <= players_[0].Dealt; ++slot) {
-    const int sprite = players_[0].FirstSprite + slot - 1;
-    if (isRaised(sprite) && !wanted[slot]) PressCard(sprite);
-  }
-  for (int slot = 1; slot <= players_[0].Dealt; ++slot) {
-    const int sprite = players_[0].FirstSprite + slot - 1;
-    if (!isRaised(sprite) && wanted[slot] && hands_[0][slot] != NoCard) PressCard(sprite);
-  }
+  PressToRaiseExactly(*this, slots, [this](int sprite) { PressCard(sprite); });
 }
 
 }  // namespace ratoba

@@ -85,16 +85,6 @@ class PlaceCounter final : public GameObserver {
   std::array<bool, SeatCount> out{};
 };
 
-// A game's own random source, started afresh from each game's seed.
-class GameRandom final : public UniformSource {
- public:
-  void Reseed(std::uint32_t seed) { source_ = MersenneSource(seed); }
-  float NextUniform() override { return source_.NextUniform(); }
-
- private:
-  MersenneSource source_{1};
-};
-
 std::uint32_t GameSeed(unsigned matchSeed, int game) {
   std::uint64_t z = (static_cast<std::uint64_t>(matchSeed) << 32) + static_cast<std::uint64_t>(game);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -116,18 +106,13 @@ class Worker {
   GameResult Play(int number) {
     const int turn = number % SeatCount;  // player p sits in seat (p + turn) % 4
     for (int p = 0; p < SeatCount; ++p) seats_[(p + turn) % SeatCount] = options_.strength[p];
-    random_.Reseed(GameSeed(options_.seed, number));
+    random_ = MersenneSource(GameSeed(options_.seed, number));  // the game holds it by reference
     table_.errors.clear();
     counter_ = PlaceCounter{};
     SearchStrategy human(computer_, seats_[0], &random_);
     Autopilot autopilot(human);
     game_->MenuStart();
-    for (int played = 0; played < options_.hands;) {
-      const Autopilot::Step step = autopilot.Advance(*game_);
-      if (step == Autopilot::Step::Stuck) break;
-      if (step != Autopilot::Step::HandOver) continue;
-      if (++played < options_.hands) game_->PressButton(CmdNext);
-    }
+    autopilot.PlayHands(*game_, options_.hands);
     GameResult result;
     for (int p = 0; p < SeatCount; ++p) {
       const Seat seat = (p + turn) % SeatCount;
@@ -143,7 +128,7 @@ class Worker {
  private:
   const MatchOptions& options_;
   SilentTable table_;
-  GameRandom random_;
+  MersenneSource random_{1};
   SearchPlayer computer_{table_};
   NoDealRecord records_;
   PlaceCounter counter_;

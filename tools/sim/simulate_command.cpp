@@ -187,15 +187,9 @@ int RunSimulate(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   game.Load();
   game.PressButton(CmdStart);
-  while (true) {
-    const Autopilot::Step step = autopilot.Advance(game);
-    if (step == Autopilot::Step::Stuck) {
-      std::fputs("simulate: the game stopped unexpectedly\n", stderr);
-      return 1;
-    }
-    if (step != Autopilot::Step::HandOver) continue;
-    if (tally.handsEnded >= options->hands) break;
-    game.PressButton(CmdNext);
+  if (autopilot.PlayHands(game, options->hands) < options->hands) {
+    std::fputs("simulate: the game stopped unexpectedly\n", stderr);
+    return 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   PrintSummary(game, tally, table, seconds);
