@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/texts.h"
@@ -118,6 +119,16 @@ class TableChild : public QAccessibleInterface {
   const TableAccessible& table_;
 };
 
+// A table object without children of its own.
+class TableLeaf : public TableChild {
+ public:
+  using TableChild::TableChild;
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
 // A named picture or text of the table; the row is a list of its cards.
 class PartInterface final : public TableChild {
  public:
@@ -161,46 +172,45 @@ class PartInterface final : public TableChild {
 };
 
 // One card of the human's row: raised is checked and selected, the cursor's card has the focus.
-class CardInterface final : public TableChild {
+class CardInterface final : public TableLeaf {
  public:
-  CardInterface(const TableAccessible& table, int sprite) : TableChild(table), sprite_(sprite) {}
+  CardInterface(const TableAccessible& table, int sprite) : TableLeaf(table), sprite_(sprite) {}
 
   QAccessibleInterface* parent() const override { return table_.Part(TablePartKind::Row); }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    const TableView view = table_.View();
-    const RowCard* card = FindCard(view.row, sprite_);
+    const std::optional<RowCard> card = Card();
     return t == QAccessible::Name && card ? QString::fromStdString(CardName(card->card)) : QString();
   }
   QRect rect() const override {
-    const TableView view = table_.View();
-    const RowCard* card = FindCard(view.row, sprite_);
+    const std::optional<RowCard> card = Card();
     return card ? table_.OnScreen(QRect(card->left, card->top, CardWidth, CardImageHeight)) : QRect();
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
-    const TableView view = table_.View();
-    const RowCard* card = FindCard(view.row, sprite_);
+    const std::optional<RowCard> card = Card();
     QAccessible::State state;
     state.focusable = state.selectable = state.checkable = true;
-    state.invisible = card == nullptr;
+    state.invisible = !card;
     state.checked = state.selected = card && card->raised;
     state.focused = card && card->cursor && table_.HasFocus();
     return state;
   }
 
  private:
+  // The card as the row shows it now; none once it has left the row.
+  std::optional<RowCard> Card() const {
+    const TableView view = table_.View();
+    const RowCard* card = FindCard(view.row, sprite_);
+    return card ? std::optional<RowCard>(*card) : std::nullopt;
+  }
   int sprite_;
 };
 
 // The phrases of the game's events: shown anew for each, with the phrase as its name and text,
 // so a screen reader speaks it as a notification and a listener gets the words with the event.
-class Notification final : public TableChild, public QAccessibleTextInterface {
+class Notification final : public TableLeaf, public QAccessibleTextInterface {
  public:
-  using TableChild::TableChild;
+  using TableLeaf::TableLeaf;
 
   void Show(const QString& phrase) {
     if (shown_) Raise(this, QAccessible::ObjectHide), shown_ = false;
@@ -214,10 +224,6 @@ class Notification final : public TableChild, public QAccessibleTextInterface {
   }
 
   QAccessibleInterface* parent() const override { return const_cast<TableAccessible*>(&table_); }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? phrase_ : QString(); }
   QRect rect() const override { return table_.OnScreen(FieldPlace()); }
   QAccessible::Role role() const override { return QAccessible::Notification; }
