@@ -133,6 +133,12 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsTooLargeToRead(const std::string& path, std::size_t maxBytes) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         static_cast<unsigned long long>(info.st_size) > maxBytes;
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents) {
   const std::string target = ResolveTarget(path);
   const std::string folder = FolderOf(target);

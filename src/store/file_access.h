@@ -24,6 +24,9 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes = MaxProfi
 // True when path names an existing regular file (a symbolic link to one counts).
 bool IsRegularFile(const std::string& path);
 
+// True when path names a regular file too large for ReadWholeFile to read; it is not read.
+bool IsTooLargeToRead(const std::string& path, std::size_t maxBytes = MaxProfileBytes);
+
 // Writes contents to a temporary file in the target's folder (target name + ".tmp-" + six letters or
 // digits), flushes it to disk and renames it over the target, so the target is always either the old or
 // the new file. Temporaries of the same target left by an earlier, interrupted write are removed first. A

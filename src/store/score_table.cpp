@@ -71,7 +71,7 @@ ScoreTable LoadScores(const std::string& iniPath) {
 }
 
 std::string ScoresFileNotice(const std::string& iniPath) {
-  if (ReadWholeFile(iniPath).Status != ReadStatus::TooLarge) return {};
+  if (!IsTooLargeToRead(iniPath)) return {};  // asks the size alone, so start-up reads no file twice
   return texts::SettingsFileTooLarge(iniPath);
 }
 
