@@ -97,7 +97,8 @@ class DealCache {
  private:
   void Draw(PlayoutPosition& deal) {
     sampler_.Deal(random_, deal);
-    if (budget_.turnsExplained == 0 || knowledge_.turns == nullptr || knowledge_.turns->turnCount == 0) return;
+    if (budget_.turnsExplained == 0 || knowledge_.turns == nullptr || knowledge_.turns->turnCount == 0)
+      return;
     int fewest = PlannerMismatches(deal, knowledge_, budget_.turnsExplained);
     for (int draw = 1; draw < budget_.drawsPerDeal && fewest > 0; ++draw) {
       sampler_.Deal(random_, spare_);
@@ -207,7 +208,8 @@ void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives)
     const Seat receiver = PartnerOf(p.titles, s);
     for (int e = 1; e <= gives[s].Count && receiver != s; ++e) {
       const int slot = gives[s].Slots[e];
-      if (slot < 1 || slot > HandSlots || p.hands[s][slot] == NoCard || counts[receiver] >= HandSlots) continue;
+      if (slot < 1 || slot > HandSlots || p.hands[s][slot] == NoCard || counts[receiver] >= HandSlots)
+        continue;
       rows[receiver][++counts[receiver]] = p.hands[s][slot];
     }
   }
@@ -308,7 +310,6 @@ PlayOrder ChooseLevelPlay(const SeatKnowledge& k, const LevelRequest& r) {
   return candidates.plays[best];
 }
 
-
 SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelRequest& r) {
   const SlotList planner = ChooseGiveaway(RootRequest(k, r), want);
   if (r.level <= 0 || want < 1 || want > 2 || planner.Count != want) return planner;
@@ -335,8 +336,8 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
   for (int c = 0; c < count; ++c) gives[c] = ToPlayoutSlots(candidates[c], compact);
   DealCache deals(sampler, k, budget, r.seed);
   const int best = PickBest(
-      count, budget, [&](int c, int d, bool& ok) { return ExchangeAndPlay(deals.At(d), k.seat, gives[c], ok); },
-      r.stats);
+      count, budget,
+      [&](int c, int d, bool& ok) { return ExchangeAndPlay(deals.At(d), k.seat, gives[c], ok); }, r.stats);
   return candidates[best];
 }
 

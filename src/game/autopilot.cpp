@@ -71,6 +71,8 @@ SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
   return computer_.ChooseGiveaway(game.knowledgeOf(0), amount, Decision());
 }
 
-PlayOrder SearchStrategy::ChoosePlay(const Game& game) { return computer_.ChoosePlay(game.knowledgeOf(0), Decision()); }
+PlayOrder SearchStrategy::ChoosePlay(const Game& game) {
+  return computer_.ChoosePlay(game.knowledgeOf(0), Decision());
+}
 
 }  // namespace ratoba

@@ -278,7 +278,7 @@ class Game {
   std::array<ExchangeMove, 7> exchangeMoves_{};
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
-  HandLog handLog_;                  // the plays and passes of this hand
+  HandLog handLog_;                      // the plays and passes of this hand
   std::array<int, SeatCount> places_{};  // the order of going out this hand, 0 while in
   const std::array<int, SeatCount>* fixedStrengths_;
   std::array<int, SeatCount> strengths_{};

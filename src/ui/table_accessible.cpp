@@ -32,7 +32,8 @@ struct PartLook {
 };
 
 QString RowName(const TableView& view) {
-  return FromUtf8(texts::SpokenHandList) + ' ' + QString::number(view.row.size()) + FromUtf8(texts::SpokenCards);
+  return FromUtf8(texts::SpokenHandList) + ' ' + QString::number(view.row.size()) +
+         FromUtf8(texts::SpokenCards);
 }
 
 QRect RowPlace() {
@@ -52,7 +53,8 @@ QRect SeatPlace(const TableLayout& layout, Seat seat) {
 QRect ResultLinePlace(const TableLayout& layout, int line) {
   const QRect panel = ToQRect(layout.pictures[PicResultPanel]);
   const int half = panel.height() / 2;
-  return QRect(panel.left(), panel.top() + line * half, panel.width(), line == 0 ? half : panel.height() - half);
+  return QRect(panel.left(), panel.top() + line * half, panel.width(),
+               line == 0 ? half : panel.height() - half);
 }
 
 PartLook SeatLook(const TableView& view, const TableLayout& layout, Seat seat) {
@@ -75,15 +77,15 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
       return {QAccessible::StaticText, QString::fromStdString(FieldPhrase(view.field)), FieldPlace(),
               view.seatsShown};
     case TablePartKind::Revolution:
-      return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolution), ToQRect(layout.pictures[PicRevolutionMark]),
-              view.revolution};
+      return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolution),
+              ToQRect(layout.pictures[PicRevolutionMark]), view.revolution};
     case TablePartKind::Row:
       return {QAccessible::List, RowName(view), RowPlace(), !view.row.empty()};
     case TablePartKind::ResultLine1:
     case TablePartKind::ResultLine2: {
       const int line = kind == TablePartKind::ResultLine1 ? 0 : 1;
-      return {QAccessible::StaticText, QString::fromStdString(view.result[line]), ResultLinePlace(layout, line),
-              view.resultShown};
+      return {QAccessible::StaticText, QString::fromStdString(view.result[line]),
+              ResultLinePlace(layout, line), view.resultShown};
     }
     case TablePartKind::TitlePicture:
       return {QAccessible::Graphic, FromUtf8(texts::WindowCaption), ToQRect(layout.pictures[PicGameTitle]),
@@ -102,7 +104,8 @@ PartLook LookOf(TablePartKind kind, const TableView& view, const TableLayout& la
 }
 
 const RowCard* FindCard(const std::vector<RowCard>& row, int sprite) {
-  const auto card = std::find_if(row.begin(), row.end(), [&](const RowCard& c) { return c.sprite == sprite; });
+  const auto card =
+      std::find_if(row.begin(), row.end(), [&](const RowCard& c) { return c.sprite == sprite; });
   return card == row.end() ? nullptr : &*card;
 }
 
@@ -273,9 +276,11 @@ TableAccessible::TableAccessible(TableCanvas* canvas)
 }
 
 TableAccessible::~TableAccessible() {
-  for (QAccessibleInterface* part : parts_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+  for (QAccessibleInterface* part : parts_)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
   QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification_));
-  for (const auto& [sprite, card] : cards_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(card));
+  for (const auto& [sprite, card] : cards_)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(card));
 }
 
 TableView TableAccessible::View() const { return ViewOf(canvas_->ShownGame()); }
@@ -349,7 +354,8 @@ void TableAccessible::Follow() {
   if (followed_.known) FollowRow(view);
   followed_.known = true;
   followed_.row = view.row;
-  if (!pending_.isEmpty()) static_cast<Notification*>(notification_)->Show(pending_.join(FromUtf8(texts::SpokenStop)));
+  if (!pending_.isEmpty())
+    static_cast<Notification*>(notification_)->Show(pending_.join(FromUtf8(texts::SpokenStop)));
   pending_.clear();
 }
 

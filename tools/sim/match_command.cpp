@@ -15,8 +15,8 @@
 
 #include "game/autopilot.h"
 #include "game/game.h"
-#include "headless/silent_table.h"
 #include "game/search_player.h"
+#include "headless/silent_table.h"
 #include "sim/arguments.h"
 #include "sim/commands.h"
 
@@ -152,7 +152,8 @@ void PrintLevel(int level, const LevelFigures& f) {
   std::printf("level %d: mean points per hand %+.2f (95%% interval %+.2f .. %+.2f), places", level, mean,
               mean - half, mean + half);
   for (int p = 0; p < SeatCount; ++p)
-    std::printf(" %d: %.1f%%", p + 1, total ? 100.0 * static_cast<double>(f.places[p]) / static_cast<double>(total) : 0.0);
+    std::printf(" %d: %.1f%%", p + 1,
+                total ? 100.0 * static_cast<double>(f.places[p]) / static_cast<double>(total) : 0.0);
   std::printf("\n");
 }
 
@@ -187,7 +188,8 @@ int RunMatch(int argc, char** argv) {
       auto& [sum, players] = sums[o.strength[p]];
       sum += static_cast<double>(r.points[p]) / o.hands;
       ++players;
-      for (int place = 0; place < SeatCount; ++place) levels[o.strength[p]].places[place] += r.places[p][place];
+      for (int place = 0; place < SeatCount; ++place)
+        levels[o.strength[p]].places[place] += r.places[p][place];
     }
     for (const auto& [level, sum] : sums) levels[level].gameMeans.push_back(sum.first / sum.second);
     for (const auto& [number, count] : r.errors) errors[number] += count;

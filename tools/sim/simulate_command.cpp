@@ -75,7 +75,9 @@ class Tally final : public GameObserver {
       if (p[s].Title >= 0 && p[s].Title <= 3) ++titleHeld[s][p[s].Title];
     trace_.OnDeal(n, p, h, leader);
   }
-  void OnPick(Seat s, const HandRow& h, int d, int a, const SlotList& l) override { trace_.OnPick(s, h, d, a, l); }
+  void OnPick(Seat s, const HandRow& h, int d, int a, const SlotList& l) override {
+    trace_.OnPick(s, h, d, a, l);
+  }
   void OnGiveaway(Seat s, const HandRow& h, int d, int w, const SlotList& l) override {
     trace_.OnGiveaway(s, h, d, w, l);
   }
@@ -136,7 +138,8 @@ void PrintSummary(const Game& game, const Tally& tally, const SilentTable& table
   }
   std::printf("mean points per hand:");
   for (int s = 0; s < SeatCount; ++s)
-    std::printf(" %.2f", tally.handsEnded ? game.players()[s].Points / static_cast<double>(tally.handsEnded) : 0.0);
+    std::printf(" %.2f",
+                tally.handsEnded ? game.players()[s].Points / static_cast<double>(tally.handsEnded) : 0.0);
   std::printf("\n");
   std::printf("hands per second: %.0f\n",
               seconds > 0 ? static_cast<double>(tally.handsEnded) / seconds : 0.0);
