@@ -1,7 +1,9 @@
-// The settings of section Setup, as plain data.
+// The settings of sections Setup and Rules, as plain data.
 #pragma once
 
 #include <cstdint>
+
+#include "core/local_rules.h"
 
 namespace ratoba {
 
@@ -14,6 +16,7 @@ struct Settings {
   std::int32_t DebugOn = 0;
   std::int32_t SortOn = 0;
   std::int32_t ProofOn = 0;
+  LocalRules Rules;  // section Rules; none in the standard game
 };
 
 inline constexpr int StrengthLevels = 3;
