@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/cards.h"
 
@@ -15,11 +16,17 @@ struct FieldState {
   int FieldCount = 0;
   CardCode FieldStrength = NoCard;  // the representative card, not its strength
   bool Revolution = false;
+  // House rules' state of the table, cleared with it: the jack back reverses the order in force
+  // until the table clears, and a lock holds the plays to one set of suits (bit s for suit s).
+  bool JackBack = false;
+  std::uint8_t LockedSuits = 0;
 
-  int StrengthOfRank(int rank) const { return StrengthOf(rank, Revolution); }
+  // The order in force is reversed when exactly one of the revolution and the jack back is set.
+  bool OrderReversed() const { return Revolution != JackBack; }
+  int StrengthOfRank(int rank) const { return StrengthOf(rank, OrderReversed()); }
   // Strength position of the play on the table in the order in force now.
-  int TablePosition() const { return StrengthOf(RankOf(FieldStrength), Revolution); }
-  void Clear() { FieldKind = PlayNone, FieldCount = 0, FieldStrength = NoCard; }
+  int TablePosition() const { return StrengthOf(RankOf(FieldStrength), OrderReversed()); }
+  void Clear() { FieldKind = PlayNone, FieldCount = 0, FieldStrength = NoCard, JackBack = false, LockedSuits = 0; }
 };
 
 inline constexpr int MaxPlayCards = 14;
