@@ -88,6 +88,7 @@ void Game::MovePlayToTable(Seat reveal) {
       SetCardFace(entry.sprite, entry.card, entry.seat, true);
       model_.sprites[entry.sprite].left += toward.dx;
       model_.sprites[entry.sprite].top += toward.dy;
+      model_.BringToFront(entry.sprite);  // a moved card stands above its neighbours
     }
     Pause(LookPauseMs);
   }

@@ -17,6 +17,9 @@ class Table : public ErrorReporter, public ProofHook {
   virtual void Repaint() = 0;
   // Repaint, then block for ms milliseconds without running any other handler.
   virtual void Pause(int ms) = 0;
+  // Repaint, then hold the table until the screen has shown it: one frame of the screen for each
+  // step of a motion that runs as fast as the screen shows it. A table without a screen repaints.
+  virtual void ShowFrame() { Repaint(); }
   // False for a table that nobody watches: a sliding card then goes straight to the end of its
   // path, with the same end state and without the frames and pauses in between.
   virtual bool ShowsMotion() const { return true; }

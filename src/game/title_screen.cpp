@@ -5,7 +5,7 @@ namespace ratoba {
 
 namespace {
 constexpr int TitleHandCards = 13;  // each seat shows a hand of 13
-constexpr int FanStepPixels = 2;    // the fanning card moves this far between two repaints
+constexpr int FanStepPixels = 2;    // the fanning card moves this far from one frame to the next
 }  // namespace
 
 void Game::ShowTitleScreen() {
@@ -37,7 +37,7 @@ void Game::ShowTitleScreen() {
   for (int k = 0; k <= (TitleHandCards - 1) * spacing; k += FanStepPixels) {
     model_.sprites[fanning].left = CardX(0, 1) + k;
     if (k % spacing == 0) ShowCard(k / spacing + 1);
-    Repaint();
+    table_.ShowFrame();
   }
   model_.SetButton(CmdStart, true, true, RoleDefault);
   if (settings_.DebugOn) model_.SetButton(CmdRetry, true, true, RoleCancel);

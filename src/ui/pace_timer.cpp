@@ -1,64 +1,89 @@
 #include "ui/pace_timer.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 
 namespace ratoba {
 
-PaceTimer::PaceTimer(QObject* parent) : QObject(parent) {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, [this] { OnTimeout(); });
-  clock_.start();
-}
+namespace {
+// Input held during a handler is read from the window system in one pass of the event loop and
+// delivered in the next, and the pass that ran the handler still holds it; a third makes sure.
+constexpr int GapPasses = 3;
+}  // namespace
+
+PaceTimer::PaceTimer(PaceClock& clock, QObject* parent) : QObject(parent), clock_(clock) {}
 
 void PaceTimer::Start(int interval) {
   running_ = true;
   ++period_;
+  armed_ = false;
+  tickDue_ = false;
   interval_ = std::max(interval, 1);
-  periodStart_ = clock_.elapsed();
-  nextDue_ = periodStart_ + interval_;
-  timer_.start(interval_);
+  periodStart_ = clock_.Now();
+  nextBeat_ = periodStart_ + interval_;
+  ArmBeat();
 }
 
 void PaceTimer::Stop() {
   running_ = false;
   ++period_;
-  timer_.stop();
+  armed_ = false;
+  tickDue_ = false;
 }
 
 void PaceTimer::EndHandler() {
-  if (--handlerDepth_ == 0) ArmNextTick();
+  if (--handlerDepth_ > 0) return;
+  OpenGap();
+  ArmBeat();
 }
 
-// A timeout inside a handler only means the tick is due; the handler's end runs it.
-void PaceTimer::OnTimeout() {
-  if (handlerDepth_ == 0) RunTick();
+// One wake for the next beat; a beat that passes during a handler only marks the tick as due.
+void PaceTimer::ArmBeat() {
+  if (!running_ || armed_ || tickDue_) return;
+  armed_ = true;
+  clock_.WakeAt(nextBeat_, this, [this, period = period_] {
+    if (period != period_) return;  // stopped or restarted meanwhile
+    armed_ = false;
+    OnBeat();
+  });
+}
+
+void PaceTimer::OnBeat() {
+  tickDue_ = true;
+  TryTick();
+}
+
+void PaceTimer::OpenGap() {
+  gapPasses_ = GapPasses;
+  if (gapPosted_) return;
+  gapPosted_ = true;
+  QTimer::singleShot(0, this, [this] { PassGap(); });
+}
+
+void PaceTimer::PassGap() {
+  gapPosted_ = false;
+  if (--gapPasses_ > 0) {
+    gapPosted_ = true;
+    QTimer::singleShot(0, this, [this] { PassGap(); });
+    return;
+  }
+  TryTick();
+}
+
+void PaceTimer::TryTick() {
+  if (!running_ || !tickDue_ || handlerDepth_ > 0 || gapPasses_ > 0 || (holding && holding())) return;
+  RunTick();
 }
 
 void PaceTimer::RunTick() {
-  // The beat this tick stands for (a timeout may come a hair before it), and the next one after it.
-  const qint64 beat = std::max(clock_.elapsed(), nextDue_);
-  nextDue_ = periodStart_ + interval_ * ((beat - periodStart_) / interval_ + 1);
+  tickDue_ = false;
+  // The next beat of the grid after now: beats that passed meanwhile are not owed twice.
+  const qint64 now = std::max(clock_.Now(), nextBeat_);
+  nextBeat_ = periodStart_ + interval_ * ((now - periodStart_) / interval_ + 1);
   BeginHandler();
   if (onTick) onTick();
   EndHandler();
-}
-
-void PaceTimer::ArmNextTick() {
-  if (!running_ || tickQueued_ || timer_.isActive()) return;
-  const qint64 wait = nextDue_ - clock_.elapsed();
-  if (wait > 0) {
-    timer_.start(static_cast<int>(wait));
-    return;
-  }
-  // Due while the handler ran: now, though through the event loop, so that the player's keys and
-  // clicks that waited for the handler (Stop, say) come first.
-  tickQueued_ = true;
-  QTimer::singleShot(0, this, [this, period = period_] {
-    tickQueued_ = false;
-    if (period != period_) return;      // stopped or restarted meanwhile: not due
-    if (handlerDepth_ == 0) RunTick();  // else the running handler's end runs it
-  });
 }
 
 }  // namespace ratoba

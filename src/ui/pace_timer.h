@@ -1,22 +1,26 @@
-// The table window's pacing timer: a tick every interval from its start, delivered only between
-// handlers. However many ticks fall due while a handler runs (in its pauses or a modal window it
-// opened), one runs as soon as that handler has ended. A periodic QTimer alone would lose it: it does
-// not time out inside a nested event loop started from its own slot, and moves its next timeout on.
+// The table window's pacing timer: a tick at every beat of its period, counted from its start, and
+// delivered only between handlers. However many beats fall due while a handler runs (in its pauses
+// or in a modal window it opened), one tick runs after that handler has ended; and it runs only once
+// the event loop has had its passes to deliver the input that waited for the handler, so a click,
+// a key, a menu or the close box made during a run of ticks is handled at the next gap. While a hold
+// is on (a menu of the window is open) the ticks wait as well.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <functional>
+
+#include "ui/pace_clock.h"
 
 namespace ratoba {
 
 class PaceTimer : public QObject {
  public:
-  explicit PaceTimer(QObject* parent = nullptr);
+  explicit PaceTimer(PaceClock& clock = SteadyPaceClock(), QObject* parent = nullptr);
 
   // Runs the tick's handler; it is itself a handler (BeginHandler and EndHandler are called around it).
   std::function<void()> onTick;
+  // True while the ticks must wait; Release() when it has become false.
+  std::function<bool()> holding;
 
   // (Re)starts the period now: the first tick is a whole interval away, a tick still owed is dropped.
   void Start(int interval);
@@ -27,22 +31,29 @@ class PaceTimer : public QObject {
   // Around every handler of the window; handlers may nest (a modal window's inside a pause's).
   void BeginHandler() { ++handlerDepth_; }
   void EndHandler();
+  bool InHandler() const { return handlerDepth_ > 0; }
+  // The hold has ended: a tick that fell due meanwhile runs after the gap.
+  void Release() { OpenGap(); }
 
  private:
-  void OnTimeout();
+  void ArmBeat();
+  void OnBeat();
+  void OpenGap();
+  void PassGap();
+  void TryTick();
   void RunTick();
-  // Between handlers: waits for the next beat, or runs a tick that fell due meanwhile.
-  void ArmNextTick();
 
-  QTimer timer_;  // single-shot, armed for the next beat only while no handler runs
-  QElapsedTimer clock_;
+  PaceClock& clock_;
   bool running_ = false;
   int interval_ = 0;
   qint64 periodStart_ = 0;
-  qint64 nextDue_ = 0;
+  qint64 nextBeat_ = 0;
+  int period_ = 0;      // counts (re)starts and stops: a wake armed in an earlier period is dropped
+  bool armed_ = false;  // a wake is armed for the next beat of this period
+  bool tickDue_ = false;
   int handlerDepth_ = 0;
-  bool tickQueued_ = false;
-  int period_ = 0;  // counts (re)starts and stops, so that a queued tick of an earlier period is dropped
+  int gapPasses_ = 0;  // passes of the event loop still to run before a tick may
+  bool gapPosted_ = false;
 };
 
 }  // namespace ratoba

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QTimer>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "core/texts.h"
 
@@ -13,11 +15,32 @@ void QtTable::Repaint() {
   if (repaint && !ended_) repaint();
 }
 
+namespace {
+
+// One frame of the screen the table is shown on, in ms.
+int FrameMs() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
+  return std::clamp(static_cast<int>(std::lround(1000.0 / rate)), 4, 42);
+}
+
+}  // namespace
+
 void QtTable::Pause(int ms) {
   if (ended_) return;
   Repaint();
+  Wait(static_cast<int>(ms * pauseScale));
+}
+
+void QtTable::ShowFrame() {
+  if (ended_) return;
+  Repaint();
+  Wait(static_cast<int>(FrameMs() * pauseScale));
+}
+
+void QtTable::Wait(int ms) {
   QEventLoop loop;
-  QTimer::singleShot(static_cast<int>(ms * pauseScale), &loop, &QEventLoop::quit);
+  clock_.WakeAt(clock_.Now() + ms, &loop, [&loop] { loop.quit(); });
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

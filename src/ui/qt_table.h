@@ -5,15 +5,21 @@
 #include <functional>
 
 #include "game/table.h"
+#include "ui/pace_clock.h"
 
 namespace ratoba {
 
 class QtTable final : public Table {
  public:
+  explicit QtTable(PaceClock& clock = SteadyPaceClock()) : clock_(clock) {}
+  // The clock the pauses wait on; the table window's pace timer runs on it too.
+  PaceClock& Clock() const { return clock_; }
   void Repaint() override;
   // Repaints, then waits in a local event loop that lets paint and timer events through and
   // holds user input until the pause is over.
   void Pause(int ms) override;
+  // Repaints, then waits one frame of the screen in the same way.
+  void ShowFrame() override;
   void Beep() override;
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   void ReportInternalError(int number) override;
@@ -33,6 +39,9 @@ class QtTable final : public Table {
   std::function<void()> endProgram;
 
  private:
+  void Wait(int ms);
+
+  PaceClock& clock_;
   bool ended_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <memory>
 #include <utility>
 
 #include "core/texts.h"
@@ -43,7 +44,7 @@ int VirtualKeyOf(int qtKey) {
 }
 
 TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures, int dpi, QWidget* parent)
-    : QMainWindow(parent), game_(game), table_(table) {
+    : QMainWindow(parent), game_(game), table_(table), pace_(table.Clock()) {
   setWindowTitle(FromUtf8(texts::WindowCaption));
   setWindowIcon(pictures.Icon());
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -52,13 +53,14 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   const int labelPoints = LabelFontSize(dpi), buttonPoints = ButtonFontSize(dpi);
   canvas_->SetFonts(TableFont(labelPoints, false), TableFont(labelPoints, true),
                     TableFont(buttonPoints, false));
-  canvas_->onCardPressed = [this](int sprite) { Run([&] { game_.MouseDown(sprite); }); };
+  canvas_->onCardPressed = [this](int sprite) { Run([this, sprite] { game_.MouseDown(sprite); }); };
   setCentralWidget(canvas_);
   BuildButtons(TableFont(buttonPoints, false));
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  pace_.onTick = [this] { Run([&] { game_.Tick(); }); };
+  pace_.onTick = [this] { Run([this] { game_.Tick(); }); };
+  pace_.holding = [] { return QApplication::activePopupWidget() != nullptr; };
   table_.repaint = [this] { Sync(); };
   table_.endProgram = [this] {
     pace_.Stop();
@@ -68,9 +70,9 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   canvas_->onKey = [this](int qtKey) {
     const int vk = VirtualKeyOf(qtKey);
     if (vk == 0) return false;
-    bool consumed = false;
-    Run([&] { consumed = game_.KeyDown(vk); });
-    return consumed || vk == VkReturn || vk == VkEscape;  // Enter and Esc pressed their button already
+    auto consumed = std::make_shared<bool>(false);
+    Run([this, vk, consumed] { *consumed = game_.KeyDown(vk); });
+    return *consumed || vk == VkReturn || vk == VkEscape;  // Enter and Esc pressed their button already
   };
   canvas_->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(canvas_);
@@ -87,7 +89,7 @@ void TableWindow::BuildButtons(const QFont& font) {
     button->setFocusPolicy(Qt::NoFocus);  // keys go through the table's own handling
     button->hide();
     connect(button, &QPushButton::clicked, this,
-            [this, b] { Run([&] { game_.PressButton(static_cast<Button>(b)); }); });
+            [this, b] { Run([this, b] { game_.PressButton(static_cast<Button>(b)); }); });
     buttons_[b] = button;
   }
 }
@@ -105,6 +107,20 @@ void TableWindow::BuildMenus() {
   BuildSetupMenu();
   BuildHelpMenu();
   BuildDebugMenu();
+  for (QAction* action : menuBar()->actions())
+    if (action->menu()) WatchMenu(action->menu());
+}
+
+void TableWindow::WatchMenu(QMenu* menu) {
+  // The menu is still the active popup while it hides, and the bar may open its neighbour next.
+  connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { MenuClosed(); }); });
+}
+
+void TableWindow::MenuClosed() {
+  if (QApplication::activePopupWidget()) return;  // another menu of the bar is open now
+  // Esc closed a menu opened from the keyboard: the bar would keep the keys, so Enter opened it again.
+  if (menuBar()->hasFocus()) canvas_->setFocus(Qt::OtherFocusReason);
+  pace_.Release();
 }
 
 void TableWindow::BuildGameMenu() {
@@ -239,9 +255,18 @@ void TableWindow::Sync() {
 
 // The pacing timer holds its ticks back while any handler runs.
 void TableWindow::Run(const std::function<void()>& call) {
+  waiting_.push_back(call);
+  if (running_) return;
+  running_ = true;
   pace_.BeginHandler();
-  call();
-  Sync();
+  while (!waiting_.empty() && !table_.Ended()) {
+    const std::function<void()> next = std::move(waiting_.front());
+    waiting_.pop_front();
+    next();
+    Sync();
+  }
+  waiting_.clear();
+  running_ = false;
   pace_.EndHandler();
 }
 
@@ -255,7 +280,7 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Paint && startUp_ && windowHandle() &&
       windowHandle()->isExposed()) {
     canvas_->removeEventFilter(this);
-    QTimer::singleShot(0, this, [startUp = std::exchange(startUp_, {})] { startUp(); });
+    QTimer::singleShot(0, this, [this, startUp = std::exchange(startUp_, {})] { Run(startUp); });
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <string_view>
 
@@ -63,7 +64,13 @@ class TableWindow : public QMainWindow {
   void SyncGameMenu();
   void SyncSetupMenu();
   void SyncDebugMenu();
-  // Runs an engine call and brings the window up to date afterwards.
+  // While a menu of the bar is open the computers wait; Esc that closes it gives the keys back to
+  // the table.
+  void WatchMenu(QMenu* menu);
+  void MenuClosed();
+  // Runs an engine call and brings the window up to date afterwards. A call made while another runs
+  // (an accessibility action during a pause, say) waits for it to end, so handlers never nest: the
+  // call is copied, and must not refer to its caller's locals.
   void Run(const std::function<void()>& call);
 
   Game& game_;
@@ -71,6 +78,8 @@ class TableWindow : public QMainWindow {
   TableCanvas* canvas_;
   std::array<QPushButton*, ButtonCount> buttons_{};
   PaceTimer pace_;
+  bool running_ = false;
+  std::deque<std::function<void()>> waiting_;
   std::function<void()> startUp_;
   int timerArmCount_ = -1;
   int timerInterval_ = -1;

@@ -1,22 +1,20 @@
-// The pacing timer with handlers that pause in a local event loop, as the table's pauses do. Times are
-// measured from a handler's end, and the margins are a large part of a period, so a slow machine only
-// makes the handlers longer.
+// The pacing timer on a clock the test moves, with handlers that pause in a local event loop as the
+// table's pauses do: its ticks keep to the grid of its start, a beat that falls due during a handler
+// is played once right after it, and nothing owed survives a stop or a restart.
 #include "ui/pace_timer.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <vector>
 
 #include "qt_app_fixture.h"
+#include "stepped_clock.h"
 #include "ui/qt_table.h"
 
 namespace ratoba {
 namespace {
 
-constexpr int Period = 400;
-constexpr int LongPause = 440;  // longer than a period: the next beat falls due inside it
+constexpr int Period = 300;
 
 struct TickRun {
   qint64 start = 0;
@@ -25,82 +23,99 @@ struct TickRun {
 
 class PaceTimerTest : public QtAppTest {
  protected:
-  PaceTimerTest() { clock.start(); }
   // A handler of the window: it pauses, and the pacing timer knows it is running.
-  void Handler(int pauseMs) {
+  void Handler(int pauseMs, const std::function<void()>& atItsEnd = {}) {
     pace.BeginHandler();
     table.Pause(pauseMs);
+    if (atItsEnd) atItsEnd();
     pace.EndHandler();
   }
-  // Lets the event loop run until `count` ticks have run (limitMs at most).
-  void WaitForTicks(std::size_t count, int limitMs = 5000) {
-    QElapsedTimer limit;
-    limit.start();
-    while (ticks.size() < count && limit.elapsed() < limitMs) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-  }
+  // Each tick is recorded; the first pauses for pauseOfFirst.
   void RecordTicks(int pauseOfFirst) {
     pace.onTick = [this, pauseOfFirst] {
-      TickRun run{clock.elapsed(), 0};
+      TickRun run{clock.Now(), 0};
       if (ticks.empty()) table.Pause(pauseOfFirst);
-      run.end = clock.elapsed();
+      run.end = clock.Now();
       ticks.push_back(run);
     };
   }
+  bool WaitForTicks(std::size_t count, int limitMs = 5000) {
+    return clock.RunUntil([&] { return ticks.size() >= count; }, limitMs);
+  }
 
-  QtTable table;
-  PaceTimer pace;
-  QElapsedTimer clock;
+  testing::SteppedClock clock;
+  QtTable table{clock};
+  PaceTimer pace{clock};
   std::vector<TickRun> ticks;
 };
 
-TEST_F(PaceTimerTest, ATickThatFellDueDuringATicksPausesRunsRightAfterIt) {
-  RecordTicks(LongPause);
+TEST_F(PaceTimerTest, TicksKeepToTheGridOfTheStart) {
+  RecordTicks(0);
+  const qint64 start = clock.Now();
   pace.Start(Period);
-  WaitForTicks(3);
-  ASSERT_GE(ticks.size(), 3u);
-  EXPECT_GE(ticks[0].end - ticks[0].start, LongPause);
-  // The beat at 2 × Period fell inside the first tick's pause: it runs at once, not at 3 × Period.
-  EXPECT_LT(ticks[1].start - ticks[0].end, Period / 2) << "the tick waited for the next beat";
-  // Then the beats go on as before: the third tick at 3 × Period, not a period after the second.
-  EXPECT_GT(ticks[2].start - ticks[1].end, Period / 4);
-  EXPECT_LT(ticks[2].start - ticks[0].start, 2 * Period + Period / 2);
+  ASSERT_TRUE(WaitForTicks(5));
+  for (std::size_t k = 0; k < ticks.size(); ++k) EXPECT_EQ(ticks[k].start - start, Period * (k + 1)) << k;
 }
 
-TEST_F(PaceTimerTest, TicksDueDuringAnotherHandlerCollapseIntoOneRightAfterIt) {
-  RecordTicks(0);
+TEST_F(PaceTimerTest, ABeatThatFellDueDuringATicksPausePlaysRightAfterItAndTheGridGoesOn) {
+  RecordTicks(Period + 140);  // the beat at 2 × Period falls inside the first tick
+  const qint64 start = clock.Now();
   pace.Start(Period);
-  Handler(2 * Period + Period / 2);  // two beats fall due inside it
-  const qint64 handlerEnd = clock.elapsed();
+  ASSERT_TRUE(WaitForTicks(3));
+  EXPECT_GE(ticks[0].end - start, 2 * Period + 140);
+  EXPECT_LE(ticks[1].start - ticks[0].end, 30) << "the tick owed waited for the next beat";
+  EXPECT_EQ(ticks[2].start - start, 3 * Period) << "the beats drifted from the grid";
+}
+
+TEST_F(PaceTimerTest, BeatsDueDuringAnotherHandlerCollapseIntoOneTickAfterIt) {
+  RecordTicks(0);
+  const qint64 start = clock.Now();
+  pace.Start(Period);
+  Handler(2 * Period + 150);  // two beats fall due inside it
   EXPECT_TRUE(ticks.empty()) << "a tick ran inside the handler";
-  WaitForTicks(1);
-  ASSERT_EQ(ticks.size(), 1u);
-  EXPECT_LT(ticks[0].start - handlerEnd, Period / 4);
-  WaitForTicks(2);
-  ASSERT_EQ(ticks.size(), 2u);
-  EXPECT_GT(ticks[1].start - ticks[0].end, Period / 4) << "the missed beats ran twice";
+  ASSERT_TRUE(WaitForTicks(2));
+  EXPECT_LE(ticks[0].start - (start + 2 * Period + 150), 30);
+  EXPECT_EQ(ticks[1].start - start, 3 * Period) << "the missed beats ran twice, or the grid moved";
 }
 
-TEST_F(PaceTimerTest, AHandlerThatRestartsOrStopsTheTimerOwesNoTick) {
+TEST_F(PaceTimerTest, NothingOwedRunsAfterAStopOrARestart) {
   RecordTicks(0);
   pace.Start(Period);
-  pace.BeginHandler();
-  table.Pause(Period + Period / 2);
-  pace.Start(Period);  // restarted: the next tick is a whole period away
-  const qint64 restart = clock.elapsed();
-  pace.EndHandler();
-  WaitForTicks(1);
-  ASSERT_EQ(ticks.size(), 1u);
-  EXPECT_GE(ticks[0].start - restart, Period - Period / 4);
-
-  pace.BeginHandler();
-  table.Pause(Period + Period / 2);
-  pace.Stop();
-  pace.EndHandler();
+  Handler(Period + 150, [&] { pace.Stop(); });  // a beat fell due, then the handler stopped the timer
   EXPECT_FALSE(pace.IsRunning());
-  WaitForTicks(2, 3 * Period);
-  EXPECT_EQ(ticks.size(), 1u);
+  clock.RunFor(3 * Period);
+  EXPECT_TRUE(ticks.empty()) << "a tick ran after the timer was stopped";
+
+  pace.Start(Period);
+  qint64 restart = 0;
+  Handler(Period + 150, [&] {
+    pace.Start(Period);  // restarted: the next tick is a whole period away
+    restart = clock.Now();
+  });
+  ASSERT_TRUE(WaitForTicks(1));
+  EXPECT_EQ(ticks[0].start - restart, Period);
+
+  // A beat owed at a handler's end waits for the event loop's gap; a stop made then drops it.
+  Handler(2 * Period);
+  pace.Stop();
+  clock.RunFor(3 * Period);
+  EXPECT_EQ(ticks.size(), 1u) << "a queued tick ran after the stop";
+}
+
+TEST_F(PaceTimerTest, TicksWaitWhileTheHoldIsOnAndOnePlaysWhenItIsReleased) {
+  RecordTicks(0);
+  bool held = true;
+  pace.holding = [&] { return held; };
+  const qint64 start = clock.Now();
+  pace.Start(Period);
+  clock.RunFor(4 * Period);
+  EXPECT_TRUE(ticks.empty()) << "a tick ran while held";
+  held = false;
+  const qint64 released = clock.Now();
+  pace.Release();
+  ASSERT_TRUE(WaitForTicks(2));
+  EXPECT_LE(ticks[0].start - released, 30);
+  EXPECT_EQ((ticks[1].start - start) % Period, 0) << "the grid moved";
 }
 
 }  // namespace

@@ -1,0 +1,263 @@
+// The table window through its own event loop, on a clock the test moves: input made during a run of
+// computer turns waits only for the turn in progress, never for the run, and the run itself goes on
+// unchanged, one computer turn a tick.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest/QTest>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/search_player.h"
+#include "headless/silent_table.h"
+#include "qt_app_fixture.h"
+#include "stepped_clock.h"
+#include "table/layout.h"
+#include "ui/pictures.h"
+#include "ui/qt_table.h"
+#include "ui/table_window.h"
+
+namespace ratoba {
+namespace {
+
+using testing::SteppedClock;
+
+// What happened, in order, and when on the test's clock: a computer seat's play or pass ("act"),
+// the turn reaching a seat, a deal, and the test's own marks.
+struct Entry {
+  std::string what;
+  Seat seat;
+  qint64 at;
+};
+
+class Timeline final : public GameObserver {
+ public:
+  explicit Timeline(const PaceClock& clock) : clock_(clock) {}
+  void OnDeal(int, const Players&, const Hands&, Seat) override { Mark("deal"); }
+  void OnPlay(Seat seat, const HandRow&, int, const FieldState&, const PlayOrder& order) override {
+    Mark("act", seat, "play" + std::to_string(order.Count));
+  }
+  void OnPass(Seat seat, const HandRow&, int, const FieldState&) override { Mark("act", seat, "pass"); }
+  void OnTurn(Seat seat) override { Mark("turn", seat); }
+  void Mark(const std::string& what, Seat seat = 0, const std::string& detail = {}) {
+    entries.push_back({what, seat, clock_.Now()});
+    if (what == "act" && seat != 0) {
+      acts.push_back(std::to_string(seat) + detail);
+      if (onComputerAct) onComputerAct();
+    }
+  }
+  // The computer seats' acts between the first entry named from and the first later one named to.
+  int ActsBetween(const std::string& from, const std::string& to) const {
+    int acts = 0;
+    bool counting = false;
+    for (const Entry& e : entries) {
+      if (counting && e.what == to) return acts;
+      if (e.what == from) counting = true;
+      if (counting && e.what == "act" && e.seat != 0) ++acts;
+    }
+    return -1;  // never reached
+  }
+  const Entry* Find(const std::string& what) const {
+    for (const Entry& e : entries)
+      if (e.what == what) return &e;
+    return nullptr;
+  }
+  std::vector<Entry> entries;
+  std::vector<std::string> acts;  // the computer seats' plays and passes, in order
+  std::function<void()> onComputerAct;
+
+ private:
+  const PaceClock& clock_;
+};
+
+// Marks the first press the canvas receives and the first menu that opens.
+struct InputWatch : QObject {
+  explicit InputWatch(Timeline& timeline) : timeline(timeline) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) timeline.Mark("press");
+    return false;
+  }
+  Timeline& timeline;
+};
+
+class InputDuringComputerTurns : public QtAppTest {
+ protected:
+  InputDuringComputerTurns() {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    game.Load();
+    window.Sync();
+    window.Canvas()->installEventFilter(&watch);
+  }
+  // Starts the game, gives the forced cards and passes at the human's first turn: a run of computer
+  // turns follows.
+  void PassIntoARunOfComputerTurns() {
+    window.ButtonOf(CmdStart)->click();
+    Key(Qt::Key_Return);
+    ASSERT_EQ(game.phase(), Phase::Play);
+    ASSERT_TRUE(clock.RunUntil([&] { return HumanMayAct(); }, 20000));
+    Key(Qt::Key_Shift);
+    ASSERT_NE(game.currentSeat(), 0);
+  }
+  bool HumanMayAct() const { return game.currentSeat() == 0 && game.model().isButtonActive(CmdPass); }
+  void Key(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(window.Canvas(), &press);
+  }
+  // Runs what 100 ms into the next computer turn, inside its pauses, and marks it "input".
+  void DuringTheNextComputerTurn(std::function<void()> what) {
+    timeline.onComputerAct = [this, what] {
+      clock.At(clock.Now() + 100, [this, what] {
+        timeline.Mark("input");
+        what();
+      });
+      timeline.onComputerAct = nullptr;  // last: this destroys the running lambda
+    };
+  }
+  // A point of the card that its right-hand neighbour does not cover.
+  QPoint OnCard(int sprite) const {
+    const Sprite& s = game.model().sprites[sprite];
+    return window.Canvas()->mapTo(&window, QPoint(s.left + 5, s.top + CardImageHeight / 2));
+  }
+  QPoint CentreOfMenu(int index) const {
+    QMenuBar* bar = window.menuBar();
+    return bar->mapTo(&window, bar->actionGeometry(bar->actions()[index]).center());
+  }
+
+  SteppedClock clock;
+  QtTable table{clock};
+  MersenneSource random{2024};
+  SearchPlayer computer{table, &table};
+  NoDealRecord records;
+  Timeline timeline{clock};
+  Game game{{table, random, computer, records, &timeline, nullptr}, Settings{}};
+  PictureSet pictures{1.0, 11};
+  TableWindow window{game, table, pictures, 96};
+  InputWatch watch{timeline};
+};
+
+// The computer seats' acts of the same game on a silent table, from the start to the human's second
+// turn, the human passing at his first.
+std::vector<std::string> ActsWithoutAWindow() {
+  SilentTable silent;
+  MersenneSource random(2024);
+  SearchPlayer computer(silent, &silent);
+  NoDealRecord records;
+  SteppedClock unused;
+  Timeline timeline(unused);
+  Game game({silent, random, computer, records, &timeline, nullptr}, Settings{});
+  game.Load();
+  game.PressButton(CmdStart);
+  game.KeyDown(VkReturn);
+  auto runComputers = [&] {
+    for (int i = 0; i < 500 && game.phase() == Phase::Play; ++i) {
+      if (game.currentSeat() == 0 && game.model().isButtonActive(CmdPass)) return;
+      game.Tick();
+    }
+  };
+  runComputers();
+  game.KeyDown(VkShift);
+  runComputers();
+  return timeline.acts;
+}
+
+TEST_F(InputDuringComputerTurns, ACardPressedDuringATurnIsRaisedBeforeTheNextAndNoTurnIsSkippedOrDoubled) {
+  PassIntoARunOfComputerTurns();
+  const int sprite = game.players()[0].FirstSprite;
+  DuringTheNextComputerTurn([&] { testing::QueueClick(window.windowHandle(), OnCard(sprite)); });
+  bool raisedAtNextAct = false;
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.Find("press") != nullptr; }, 5000))
+      << "the press never came";
+  const std::size_t actsAtPress = timeline.acts.size();
+  EXPECT_EQ(timeline.ActsBetween("input", "press"), 0) << "a computer turn ran ahead of the press";
+  timeline.onComputerAct = [&] { raisedAtNextAct = game.isRaised(sprite); };
+  ASSERT_TRUE(clock.RunUntil([&] { return HumanMayAct() || game.phase() != Phase::Play; }, 30000));
+  if (timeline.acts.size() > actsAtPress) {
+    EXPECT_TRUE(raisedAtNextAct) << "the card was not up at the next turn";
+  }
+  EXPECT_TRUE(game.isRaised(sprite));
+  EXPECT_EQ(timeline.acts, ActsWithoutAWindow()) << "the run of computer turns changed";
+}
+
+TEST_F(InputDuringComputerTurns, AMenuOpensBeforeTheNextTurnAndTheComputersWaitWhileItIsOpen) {
+  PassIntoARunOfComputerTurns();
+  QMenu* gameMenu = window.menuBar()->actions()[0]->menu();
+  QObject::connect(gameMenu, &QMenu::aboutToShow, [&] { timeline.Mark("menu"); });
+  DuringTheNextComputerTurn([&] { testing::QueueClick(window.windowHandle(), CentreOfMenu(0)); });
+  ASSERT_TRUE(clock.RunUntil([&] { return gameMenu->isVisible(); }, 5000)) << "the menu never opened";
+  EXPECT_EQ(timeline.ActsBetween("input", "menu"), 0) << "a computer turn ran ahead of the menu";
+  // The turn in progress ends, and the menu opens at once after it.
+  const Entry* lastTurn = nullptr;
+  for (const Entry& e : timeline.entries) {
+    if (e.what == "menu") break;
+    if (e.what == "turn") lastTurn = &e;
+  }
+  ASSERT_NE(lastTurn, nullptr);
+  EXPECT_LE(timeline.Find("menu")->at - std::max(lastTurn->at, timeline.Find("input")->at), 100);
+  const std::size_t acts = timeline.acts.size();
+  clock.RunFor(3000);
+  EXPECT_EQ(timeline.acts.size(), acts) << "the computers played on while the menu was open";
+  testing::QueueKey(gameMenu->windowHandle(), Qt::Key_Escape);
+  ASSERT_TRUE(clock.RunUntil([&] { return !gameMenu->isVisible(); }, 1000));
+  EXPECT_TRUE(clock.RunUntil([&] { return timeline.acts.size() > acts || HumanMayAct(); }, 2000))
+      << "the computers did not go on after the menu closed";
+}
+
+TEST_F(InputDuringComputerTurns, TheCloseBoxEndsTheProgramBeforeAnotherTurn) {
+  PassIntoARunOfComputerTurns();
+  DuringTheNextComputerTurn([&] { testing::QueueCloseBox(window.windowHandle()); });
+  ASSERT_TRUE(clock.RunUntil([&] { return table.Ended(); }, 5000)) << "the close box was not handled";
+  timeline.Mark("ended");
+  EXPECT_EQ(timeline.ActsBetween("input", "ended"), 0);
+  EXPECT_TRUE(game.ended());
+  const std::size_t acts = timeline.acts.size();
+  clock.RunFor(2000);
+  EXPECT_EQ(timeline.acts.size(), acts) << "a turn ran after the program ended";
+}
+
+TEST_F(InputDuringComputerTurns, CtrlSStartsANewGameBeforeAnotherTurn) {
+  PassIntoARunOfComputerTurns();
+  const std::size_t dealsBefore = game.handNumber();
+  DuringTheNextComputerTurn(
+      [&] { testing::QueueKey(window.windowHandle(), Qt::Key_S, Qt::ControlModifier); });
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.ActsBetween("input", "deal") >= 0; }, 5000))
+      << "Ctrl+S did not start a game";
+  EXPECT_EQ(timeline.ActsBetween("input", "deal"), 0) << "a computer turn ran ahead of Ctrl+S";
+  EXPECT_EQ(game.handNumber(), 1);
+  EXPECT_GE(dealsBefore, 1u);
+}
+
+TEST_F(InputDuringComputerTurns, TheHumansPassRestartsThePeriodSoTheNextTurnIsAWholeIntervalAway) {
+  PassIntoARunOfComputerTurns();
+  // The turn reaches the human at the end of a computer's tick, while the timer still runs; he passes
+  // at once.
+  ASSERT_TRUE(clock.RunUntil([&] { return HumanMayAct() && game.paceMaker().enabled; }, 20000))
+      << "the human never had a turn right after a computer's";
+  timeline.Mark("pass");
+  testing::QueueKey(window.windowHandle(), Qt::Key_Shift);
+  const std::size_t acts = timeline.acts.size();
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.acts.size() > acts; }, 3000)) << "no computer played";
+  // The turn passing on from the human restarts the pace maker; the next computer turn is one
+  // whole interval later.
+  qint64 rearmed = -1, nextAct = -1;
+  bool afterPass = false;
+  for (const Entry& e : timeline.entries) {
+    afterPass = afterPass || e.what == "pass";
+    if (!afterPass) continue;
+    if (rearmed < 0 && e.what == "turn" && e.seat != 0) rearmed = e.at;
+    if (rearmed >= 0 && e.what == "act" && e.seat != 0) {
+      nextAct = e.at;
+      break;
+    }
+  }
+  ASSERT_GE(rearmed, 0);
+  EXPECT_EQ(nextAct - rearmed, window.Pacing().Interval());
+}
+
+}  // namespace
+}  // namespace ratoba
