@@ -18,8 +18,6 @@ struct PlannerRules {
   [[nodiscard]] bool plays(LocalRule rule) const { return knowsRules && rules.has(rule); }
 };
 
-inline constexpr CardCode SpadeThreeCard = 3;  // suit 0 is spades
-
 // The strongest rank of the order (position 13): the two, or the three when reversed.
 inline int StrongestRank(bool reversed) { return (reversed ? ReversedOrder : NormalOrder)[RankCount]; }
 

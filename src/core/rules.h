@@ -37,8 +37,6 @@ SelectionVerdict CheckSelection(const HandRow& hand, int dealt, const RaisedSlot
 SelectionVerdict JudgePlay(const HandRow& hand, const PlayOrder& play, const FieldState& field,
                            ErrorReporter& errors, LocalRules rules = {});
 
-// The ♠3, which answers a lone joker under スペ3返し.
-inline constexpr CardCode SpadeThreeCard = CardOf(0, 3);
 // A lone ♠3 laid on a lone joker: legal under スペ3返し whatever the order and the lock.
 bool AnswersLoneJoker(CardCode card, int count, const FieldState& field, LocalRules rules);
 
