@@ -122,7 +122,7 @@ void TableWindow::WatchMenu(QMenu* menu) {
 void TableWindow::MenuClosed() {
   if (QApplication::activePopupWidget()) return;  // another menu of the bar is open now
   // Esc closed a menu opened from the keyboard: the bar would keep the keys, so Enter opened it again.
-  if (menuBar()->hasFocus()) canvas_->setFocus(Qt::OtherFocusReason);
+  if (focusWidget() == menuBar()) canvas_->setFocus(Qt::OtherFocusReason);
   pace_.Release();
 }
 

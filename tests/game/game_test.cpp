@@ -214,6 +214,25 @@ TEST_P(EndgameTest, ClearsPastTheSeatThatWentOutAndEndsAtTheThirdOut) {
 
 INSTANTIATE_TEST_SUITE_P(Decay, EndgameTest, ::testing::Bool());
 
+TEST_F(GameTest, ACardNudgedForTheRevealStandsAboveItsNeighbours) {
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);  // the forced exchange
+  computer.decide = LeadFirstCardElsePass;
+  game->KeyDown(VkShift);  // the human lets seat 1 lead: it plays its first card
+  ASSERT_EQ(game->currentSeat(), 1);
+  const int first = game->players()[1].FirstSprite;
+  bool revealed = false;
+  duringPause = [&] {
+    if (revealed) return;
+    revealed = true;  // the first pause of the turn shows the card nudged toward the table
+    const auto& sprites = game->model().sprites;
+    EXPECT_EQ(sprites[first].left, CardX(1, 1) + 20);
+    EXPECT_GT(sprites[first].z, sprites[first + 1].z) << "the nudged card stayed under its neighbour";
+  };
+  game->Tick();
+  EXPECT_TRUE(revealed);
+}
+
 TEST_F(GameTest, RevolutionFlashesAndResortsAndASecondFourEndsIt) {
   StartWithDeal(StandardDeal());
   game->KeyDown(VkReturn);
@@ -267,7 +286,8 @@ TEST_F(GameTest, ARevolutionsRedrawLowersTheSelection) {
     EXPECT_FALSE(game->isRaised(HumanSprite(slot))) << slot;
     EXPECT_EQ(game->model().sprites[HumanSprite(slot)].visible, slot <= 3) << slot;
   }
-  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(game->model().sprites[HumanSprite(slot)].top, CardY(0, slot));
+  for (int slot = 1; slot <= 3; ++slot)
+    EXPECT_EQ(game->model().sprites[HumanSprite(slot)].top, CardY(0, slot));
 }
 
 TEST_F(GameTest, SelectionDuringComputerTurnsAndTheButtonsOnTheHumansTurn) {

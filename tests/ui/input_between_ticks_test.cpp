@@ -84,13 +84,16 @@ struct InputWatch : QObject {
   Timeline& timeline;
 };
 
-class InputDuringComputerTurns : public QtAppTest {
+// The window and its game on the test's clock, past the title screen's fan.
+class WindowOnTheTestsClock : public QtAppTest {
  protected:
-  InputDuringComputerTurns() {
+  WindowOnTheTestsClock() {
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    const qint64 start = clock.Now();
     game.Load();
+    loadTook = clock.Now() - start;
     window.Sync();
     window.Canvas()->installEventFilter(&watch);
   }
@@ -139,7 +142,19 @@ class InputDuringComputerTurns : public QtAppTest {
   PictureSet pictures{1.0, 11};
   TableWindow window{game, table, pictures, 96};
   InputWatch watch{timeline};
+  qint64 loadTook = 0;
 };
+
+class InputDuringComputerTurns : public WindowOnTheTestsClock {};
+class TitleScreen : public WindowOnTheTestsClock {};
+
+TEST_F(TitleScreen, TheFanShowsOneStepAFrameOfTheScreen) {
+  // 121 steps of 2 px from the first slot to the thirteenth, each held for a frame of the screen.
+  const double frameMs = 1000.0 / QGuiApplication::primaryScreen()->refreshRate();
+  EXPECT_GE(loadTook, static_cast<qint64>(120 * frameMs)) << "the fan ran faster than the screen shows it";
+  EXPECT_LE(loadTook, static_cast<qint64>(121 * (frameMs + 10)));
+  EXPECT_EQ(game.model().sprites[13].left, CardX(0, 13));
+}
 
 // The computer seats' acts of the same game on a silent table, from the start to the human's second
 // turn, the human passing at his first.

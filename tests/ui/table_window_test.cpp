@@ -225,6 +225,25 @@ TEST_F(TableWindowTest, HintIsOfferedOnlyWhenTheHumanMayActAndRaisesAPlayForHim)
   EXPECT_FALSE(hint->isEnabled() && game.currentSeat() != 0);
 }
 
+TEST_F(TableWindowTest, EscClosingAMenuOpenedFromTheKeyboardGivesTheKeysBackToTheTableOnADisplay) {
+  if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+    GTEST_SKIP() << "a closed menu leaves no window active here; ui_on_a_display runs this test";
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(window.Canvas(), Qt::Key_O, Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr) << "Alt+O opened no menu";
+  QTest::keyClick(menu, Qt::Key_Escape);
+  RunUntil([] { return QApplication::activePopupWidget() == nullptr; });
+  QApplication::processEvents();
+  // One Esc: Enter now reaches the table and presses スタート instead of opening the menu again.
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Enter opened the menu again";
+  if (QWidget* open = QApplication::activePopupWidget()) open->close();
+  EXPECT_NE(game.phase(), Phase::Idle) << "Enter did not reach the table";
+}
+
 TEST(VirtualKeys, TheKeysOfTheTable) {
   EXPECT_EQ(VirtualKeyOf(Qt::Key_Return), 13);
   EXPECT_EQ(VirtualKeyOf(Qt::Key_Enter), 13);
