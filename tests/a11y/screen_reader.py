@@ -152,6 +152,12 @@ def extents(obj):
     return e.x, e.y, e.width, e.height
 
 
+def title_screen_done(table):
+    """The fan shows a step a frame; スタート is enabled once it has ended."""
+    start = parts(table)["buttons"].get("スタート")
+    return start is not None and states(start).contains(pyatspi.STATE_ENABLED)
+
+
 def check_title_screen(table):
     p = parts(table)
     row = p["list"]
@@ -284,6 +290,7 @@ def main():
     try:
         app = find_app("ratoba", ear)
         table = table_of(app)
+        ear.wait(lambda: title_screen_done(table), 15, "the title screen's fan to end")
         title_cards = check_title_screen(table)
         window = subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--pid", str(game.pid)],
                                 capture_output=True, text=True, check=True, timeout=15).stdout.split()[0]
