@@ -25,6 +25,7 @@ inline constexpr std::string_view CaptionQuit = "止める";
 // Pictures with text.
 inline constexpr std::string_view RevolutionMark = "革　命";
 inline constexpr std::string_view LockMark = "縛り";
+inline constexpr std::string_view LockMarkShort = "縛";
 inline constexpr std::string_view JackBackMark = "11バック";
 inline constexpr std::string_view DirectionMark = "逆回り";
 inline constexpr std::string_view PassMark = "パス";
@@ -193,6 +194,17 @@ inline constexpr std::string_view SpokenHand = "手札: ";
 inline constexpr std::string_view SpokenNoCards = "なし";
 inline constexpr std::string_view SpokenTable = "テーブル";
 inline constexpr std::string_view SpokenHandList = "手札";
+// The house rules as they are said, in LocalRule order, and the words of their effects and states.
+inline constexpr std::string_view SpokenRuleNames[11] = {
+    "８切り",   "縛り",     "スペ３返し", "イレブンバック", "５スキップ", "９リバース",
+    "１０捨て", "５枚革命", "階段革命",   "反則上がり",     "天変地異"};
+inline constexpr std::string_view SpokenEffectColon = "：";
+inline constexpr std::string_view SpokenAnd = "と";
+inline constexpr std::string_view SpokenReversed = "逆回り";
+inline constexpr std::string_view SpokenForward = "元の回り";
+inline constexpr std::string_view SpokenRulesOfGame = "ローカルルール: ";
+inline constexpr std::string_view SpokenDigits[10] = {"０", "１", "２", "３", "４",
+                                                      "５", "６", "７", "８", "９"};
 
 // Names of the dialogs' controls that show no text of their own.
 inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";
