@@ -123,12 +123,14 @@ WorkHand WithoutStep(const WorkHand& hand, const PlanStep& step, const StepTake&
   return {hand.Held - step.Count, hand.Slots & ~take.Slots, hand.Positions & ~take.Positions};
 }
 
-// The strength and weight of each rank in the order in force, and the strength of the table's
-// play (NoSlot when the joker leads it: nothing beats that).
+// The strength of each rank in the order in force, which the table's play is beaten in; the
+// weight of each rank in the lasting order (the revolution's: a jack back ends with the round),
+// which the plan is built and scored in; and the strength of the table's play (NoSlot when the
+// joker leads it: nothing beats that).
 void ReadStrengths(SearchState& state) {
   for (int r = 1; r <= RankCount; ++r) {
-    state.RankStrengths[r] = StrengthOf(r, state.Field.Revolution);
-    state.RankWeights[r] = PositionWeight(state.RankStrengths[r]);
+    state.RankStrengths[r] = StrengthOf(r, state.Field.OrderReversed());
+    state.RankWeights[r] = RankWeight(r, state.Field.Revolution);
   }
   state.TableStrength = IsJoker(state.Field.FieldStrength) ? NoSlot : state.Field.TablePosition();
 }
@@ -197,6 +199,7 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   state.WantCount = want;
   state.ProofShow = request.proofOn;
   state.Field = request.field;
+  state.Rules = request.rules;
   state.SearchOrder = (state.Field.Revolution || mode == SearchExchange) ? &ReversedOrder : &NormalOrder;
   state.Hand = request.hand;
   state.Errors = request.errors;

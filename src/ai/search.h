@@ -6,6 +6,7 @@
 
 #include "ai/hand_analysis.h"
 #include "ai/plan.h"
+#include "ai/planner_rules.h"
 #include "ai/weights.h"
 #include "core/cards.h"
 #include "core/errors.h"
@@ -30,6 +31,7 @@ struct SearchRequest {
   bool proofOn = false;
   ErrorReporter* errors = nullptr;  // may be null: reports are then dropped
   ProofHook* hook = nullptr;        // may be null: no plan is shown
+  PlannerRules rules;               // the house rules in force; none: the standard planner
 };
 
 // Figures of one search, for measuring and for tests of its scoring.
@@ -84,6 +86,7 @@ struct SearchState {
   Plan Steps{};
 
   FieldState Field;
+  PlannerRules Rules;
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
@@ -96,7 +99,7 @@ struct SearchState {
   int CompletePlans = 0;
   std::array<int, MaxPlanSteps + 1> SlotWeights{};  // CardWeight of the card in each slot
   std::array<int, RankCount + 1> RankStrengths{};   // StrengthOf each rank in the order in force
-  std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the order in force
+  std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the lasting order
   int TableStrength = NoSlot;                       // of the table's play; NoSlot: the joker leads it
   std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // the score of Steps[1..k] being explored
 };
