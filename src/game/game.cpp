@@ -98,7 +98,8 @@ void Game::StartHand(const RecordedDeal* replay) {
   EnablePaceMaker(false);
   paceMaker_.interval = ComputerTurnMs;
   HideAllButtons();
-  for (Picture p : {PicGameTitle, PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
+  for (Picture p : {PicGameTitle, PicRulesLine, PicRevolutionMark, PicResultPanel})
+    model_.ShowPicture(p, false);
   for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
   HideTableSprites();
   for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);

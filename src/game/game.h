@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "core/cards.h"
 #include "core/field.h"
@@ -86,6 +87,11 @@ struct GameServices {
   const std::array<int, SeatCount>* strengths = nullptr;
 };
 
+// The title screen's line of the house rules: "ローカルルール：8切り・縛り", empty for none.
+std::string RulesLineOf(LocalRules rules);
+// The same line with the number of rules in place of their names: "ローカルルール：7種".
+std::string RulesLineShortOf(LocalRules rules);
+
 class Game {
  public:
   Game(const GameServices& services, const Settings& settings);
@@ -113,7 +119,8 @@ class Game {
   void OpenSetupMenu();
   void SwitchJoker();
   void SwitchDecay();
-  void ChooseStrength(int strength);  // 0..StrengthLevels-1; written back at once
+  void ChooseStrength(int strength);        // 0..StrengthLevels-1; written back at once
+  void ChooseLocalRules(LocalRules rules);  // section Rules, written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
@@ -151,6 +158,10 @@ class Game {
   // What the seat may know of the hand now: its own cards, the table, every seat's count, the
   // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
   SeatKnowledge knowledgeOf(Seat seat) const;
+  // The high-score table the human's results go to: the house rules' own one when any is in force.
+  ScoreBoard scoreBoard() const {
+    return RulesInForce(settings_).none() ? ScoreBoard::Standard : ScoreBoard::LocalRules;
+  }
   // The hint can be asked for: the human's turn in play, or an exchange in which he chooses.
   bool hintAvailable() const;
 
@@ -238,6 +249,7 @@ class Game {
 
   // Title screen and labels.
   void ShowTitleScreen();
+  void ShowRulesLine();
   void DrawTitleLabel(Seat seat, bool highlight);
   void DrawScoreLabel(Seat seat);
   void ShowSeatLabels();

@@ -235,7 +235,7 @@ using DialogNamesTest = QtAppTest;
 
 TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
   ScoreTable scores{};
-  ScoreWindow score(scores, "/nonexistent/RATOBA.INI", {250, 7, 0}, QIcon(), QFont());
+  ScoreWindow score(scores, ScoreBoard::Standard, "/nonexistent/RATOBA.INI", {250, 7, 0}, QIcon(), QFont());
   auto* nameBox = score.findChild<QLineEdit*>(QStringLiteral("InpGamer"));
   ASSERT_NE(nameBox, nullptr);
   EXPECT_EQ(nameBox->accessibleName(), QString::fromUtf8("名前"));
