@@ -15,6 +15,7 @@
 
 #include "core/cards.h"
 #include "core/field.h"
+#include "core/hand_state.h"
 #include "core/settings.h"
 #include "game/seams.h"
 #include "game/table.h"
@@ -128,14 +129,14 @@ class Game {
   // The state, read-only.
   Phase phase() const { return phase_; }
   int handNumber() const { return handNumber_; }  // 1 for a game's first hand
-  Seat currentSeat() const { return currentSeat_; }
-  Seat lastPlayedSeat() const { return lastPlayedSeat_; }  // whose play is on the table
+  Seat currentSeat() const { return hand_.current; }
+  Seat lastPlayedSeat() const { return hand_.lastPlayed; }  // whose play is on the table
   const Players& players() const { return players_; }
-  const Hands& hands() const { return hands_; }
-  const FieldState& field() const { return field_; }
+  const Hands& hands() const { return hand_.hands; }
+  const FieldState& field() const { return hand_.field; }
   // playedCount()[rank]: cards of that rank played this hand, the joker not counted.
   const std::array<int, RankCount + 1>& playedCount() const { return playedCount_; }
-  int finishedCount() const { return finishedCount_; }  // seats that have gone out this hand
+  int finishedCount() const { return hand_.finished; }  // seats that have gone out this hand
   // The seat's part in the exchange: |amount| cards each way, its strongest when negative, its
   // own choice when positive; 0 for a title outside 0..3.
   int exchangeAmount(Seat seat) const { return ExchangeAmountOf(players_[seat].Title); }
@@ -190,12 +191,18 @@ class Game {
   void PlayComputerTurn();
   void CommandOkay();
   void CommandPass();
-  void LayPlay(Seat seat, const PlayOrder& order);
-  void TakeIntoTablePlay(Seat seat, const PlayOrder& order);
+  void TakeTurn(Seat seat, PlayOrder order);
+  void ShowPlay(Seat seat, const HandRow& before, const FieldState& field, const PlayOrder& order);
+  void ShowPass(Seat seat, const HandRow& before, const FieldState& field);
   void CountPlayedRanks();
-  void SetField(int kind, int count, CardCode representative);
-  void NextTurn();
-  bool CheckGoingOut(Seat seat);
+  void Discard(Seat seat, PlayOrder discard);
+  void TakeOverCounts();
+  void FollowEffects(Seat seat, const TurnEffects& effects);
+  void ShowRevolution();
+  void ShowGoingOut(Seat seat, int place);
+  void ShowClear();
+  void LeaveTurn(Seat seat);
+  void EnterTurn(Seat seat);
   bool JudgeSelection(PlayOrder& order);
   void EndHand();
 
@@ -272,26 +279,24 @@ class Game {
   MenuStates menus_;
   Phase phase_ = Phase::Startup;
   int handNumber_ = 0;
-  Seat currentSeat_ = 0, previousSeat_ = 0, lastPlayedSeat_ = 0;
+  Seat previousSeat_ = 0;
   std::array<bool, SpriteCount> raised_{};  // raised_[sprite]: the human's card stands raised
   int selectedCount_ = 0;                   // how many raised_ hold
   int cursorSprite_ = 0;
   Players players_{};
-  Hands hands_{};
-  FieldState field_;
+  // The hand in play: the rows, the table, whose turn, who is out; the rules of a turn live there.
+  HandState hand_;
   Deck deck_;
   // tablePlay_[1..tablePlayCount_]: the play being laid on the table.
   std::array<TablePlayEntry, MaxPlayCards + 1> tablePlay_{};
   int tablePlayCount_ = 0;
   std::array<int, RankCount + 1> playedCount_{};
-  int finishedCount_ = 0;
   int humanExchangeAmount_ = 0;
   // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
   std::array<ExchangeMove, 7> exchangeMoves_{};
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
-  HandLog handLog_;                      // the plays and passes of this hand
-  std::array<int, SeatCount> places_{};  // the order of going out this hand, 0 while in
+  HandLog handLog_;  // the plays and passes of this hand
   const std::array<int, SeatCount>* fixedStrengths_;
   std::array<int, SeatCount> strengths_{};
 };
