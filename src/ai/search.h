@@ -6,6 +6,7 @@
 
 #include "ai/hand_analysis.h"
 #include "ai/plan.h"
+#include "ai/planner_rules.h"
 #include "ai/weights.h"
 #include "core/cards.h"
 #include "core/errors.h"
@@ -30,6 +31,7 @@ struct SearchRequest {
   bool proofOn = false;
   ErrorReporter* errors = nullptr;  // may be null: reports are then dropped
   ProofHook* hook = nullptr;        // may be null: no plan is shown
+  PlannerRules rules;               // the house rules in force; none: the standard planner
 };
 
 // Figures of one search, for measuring and for tests of its scoring.
@@ -84,6 +86,8 @@ struct SearchState {
   Plan Steps{};
 
   FieldState Field;
+  PlannerRules Rules;
+  bool KnowsRules = false;  // house rules are in force and the planner plays for them
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
@@ -96,7 +100,7 @@ struct SearchState {
   int CompletePlans = 0;
   std::array<int, MaxPlanSteps + 1> SlotWeights{};  // CardWeight of the card in each slot
   std::array<int, RankCount + 1> RankStrengths{};   // StrengthOf each rank in the order in force
-  std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the order in force
+  std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the lasting order
   int TableStrength = NoSlot;                       // of the table's play; NoSlot: the joker leads it
   std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // the score of Steps[1..k] being explored
 };
@@ -107,10 +111,24 @@ struct SearchState {
 void RunSearch(SearchState& state, const SearchRequest& request, int mode, int want, BestPlanReader read,
                SearchStats* stats);
 
+// Whether the card beats the table's play, from the strengths read at the start of the search.
+inline bool SearchBeatsTable(const SearchState& state, CardCode card) {
+  if (state.TableStrength == NoSlot) return false;
+  if (IsJoker(card)) return true;
+  return state.TableStrength < state.RankStrengths[RankOf(card)];
+}
+
 // CardWeight of a card in the order of this search, from the table made at its start.
 inline int SearchWeight(const SearchState& state, CardCode card) {
   return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
 }
+
+// The result of the search: none (a pass), or the first count cards of a step.
+void ClearSearchResult(SearchState& state);
+void TakeStep(SearchState& state, const PlanStep& step, int count);
+// The first of Steps[1..level] with the greatest number of cards, passing over the steps whose bit
+// (bit k for step k) is set in skipped; step 1 when every step is passed over.
+int FirstGreatestStep(const SearchState& state, int level, std::uint32_t skipped);
 
 // Kind 0 is a pass. The representative is the card in Slots[1].
 PlayOrder ChoosePlay(const SearchRequest& request, SearchStats* stats = nullptr);

@@ -126,6 +126,7 @@ SearchRequest RootRequest(const SeatKnowledge& k, const LevelRequest& r) {
   request.proofOn = r.proofOn;
   request.errors = r.errors;
   request.hook = r.hook;
+  request.rules = k.PlannerView(r.level != RuleBlindLevel);
   return request;
 }
 

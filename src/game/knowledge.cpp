@@ -10,7 +10,8 @@ void Game::TakeStrengths() {
   const int setting = std::clamp(static_cast<int>(settings_.Strength), 0, StrongestLevel);
   strengths_ = {0, setting, setting, setting};
   if (fixedStrengths_ != nullptr)
-    for (Seat s = 1; s < SeatCount; ++s) strengths_[s] = std::clamp((*fixedStrengths_)[s], 0, StrongestLevel);
+    for (Seat s = 1; s < SeatCount; ++s)
+      strengths_[s] = std::clamp((*fixedStrengths_)[s], RuleBlindLevel, StrongestLevel);
 }
 
 ComputerDecision Game::DecisionFor(Seat seat) {

@@ -114,7 +114,7 @@ void TableWindow::BuildGameMenu() {
   stop_ = AddAction(
       menu, texts::MenuStop, [this] { game_.MenuStop(); }, QKeySequence(Qt::CTRL | Qt::Key_T));
   hint_ = AddAction(
-      menu, texts::MenuHint, [this] { game_.MenuHint(); }, QKeySequence(Qt::CTRL | Qt::Key_H));
+      menu, texts::MenuHint, [this] { game_.MenuHint(); }, QKeySequence(Qt::Key_H));
   menu->addSeparator();
   for (int i = 0; i < 3; ++i) {
     skills_[i] = AddAction(menu, texts::MenuSkill[i], [this, i] { game_.ChooseSkill(i); });

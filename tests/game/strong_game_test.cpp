@@ -24,17 +24,23 @@ Settings Rules(bool joker, bool decay) {
   return settings;
 }
 
+// Far more autopilot steps than one hand takes: the exchange, 54 plays and three passes after each.
+constexpr int MostStepsPerHand = 1000;
+
 // A whole game on a silent table, the human's seat played through his inputs.
 struct SeededGame {
-  SeededGame(unsigned seed, const Settings& settings, std::array<int, SeatCount> levels, GameObserver* observer)
+  SeededGame(unsigned seed, const Settings& settings, std::array<int, SeatCount> levels,
+             GameObserver* observer)
       : random(seed), strengths(levels), human(computer, levels[0], &random) {
     game.emplace(GameServices{table, random, computer, records, observer, nullptr, &strengths}, settings);
     game->Load();
     game->PressButton(CmdStart);
   }
-  // Plays until the given number of hands has ended; false when the game stopped.
+  // Plays until the given number of hands has ended; false when the game stopped or a hand ran
+  // past any length a hand can have.
   bool PlayHands(int hands) {
-    for (int played = 0; played < hands;) {
+    for (int played = 0, steps = 0; played < hands; ++steps) {
+      if (steps > MostStepsPerHand * hands) return false;
       const Autopilot::Step step = autopilot.Advance(*game);
       if (step == Autopilot::Step::Stuck) return false;
       if (step != Autopilot::Step::HandOver) continue;
@@ -103,7 +109,8 @@ class PlayoutComparer final : public GameObserver {
     for (Seat s = 0; s < SeatCount; ++s) {
       const PlayerRecord& p = game->players()[s];
       for (int slot = 1; slot <= p.Dealt; ++slot)
-        if (game->hands()[s][slot] != NoCard) position.hands[s][++position.cardsLeft[s]] = game->hands()[s][slot];
+        if (game->hands()[s][slot] != NoCard)
+          position.hands[s][++position.cardsLeft[s]] = game->hands()[s][slot];
       position.titles[s] = p.Title;
     }
     position.current = game->currentSeat();
@@ -133,7 +140,8 @@ TEST(HandPlayout, PlaysEveryHandAsTheGameDoes) {
 // Every play a seat makes is one the table's own check accepts, in the play order it gives.
 class LegalityCheck final : public GameObserver {
  public:
-  void OnPlay(Seat seat, const HandRow& before, int dealt, const FieldState& field, const PlayOrder& play) override {
+  void OnPlay(Seat seat, const HandRow& before, int dealt, const FieldState& field,
+              const PlayOrder& play) override {
     RaisedSlots raised{};
     for (int e = 1; e <= play.Count; ++e) raised[play.Slots[e]] = true;
     RecordedErrors errors;
@@ -188,12 +196,13 @@ class WatchingComputer final : public ComputerPlayer {
 bool SameKnowledge(const SeatKnowledge& a, const SeatKnowledge& b) {
   return a.hand == b.hand && a.dealt == b.dealt && a.cardsLeft == b.cardsLeft && a.titles == b.titles &&
          a.log.played == b.log.played && a.log.playedCount == b.log.playedCount &&
-         a.passedSinceLastPlay == b.passedSinceLastPlay && a.given == b.given &&
-         a.received == b.received && a.partner == b.partner && a.lastPlayedSeat == b.lastPlayedSeat &&
+         a.passedSinceLastPlay == b.passedSinceLastPlay && a.given == b.given && a.received == b.received &&
+         a.partner == b.partner && a.lastPlayedSeat == b.lastPlayedSeat &&
          a.field.FieldStrength == b.field.FieldStrength && a.places == b.places;
 }
 
-std::vector<std::pair<SeatKnowledge, unsigned>> SeatOneDecisions(const std::vector<std::vector<CardCode>>& rows) {
+std::vector<std::pair<SeatKnowledge, unsigned>> SeatOneDecisions(
+    const std::vector<std::vector<CardCode>>& rows) {
   SilentTable table;
   DeckSource random(5);
   WatchingComputer computer(table);
@@ -206,7 +215,9 @@ std::vector<std::pair<SeatKnowledge, unsigned>> SeatOneDecisions(const std::vect
   random.QueueDeal(rows);
   game.PressButton(CmdStart);
   // The exchange, the human's lead and seat 1's answer: then seat 2, whose cards differ, moves.
-  while (computer.seen.size() < 2 && autopilot.Advance(game) == Autopilot::Step::Acted) {
+  for (int steps = 0; steps < MostStepsPerHand && computer.seen.size() < 2 &&
+                      autopilot.Advance(game) == Autopilot::Step::Acted;
+       ++steps) {
   }
   return computer.seen;
 }

@@ -1,0 +1,89 @@
+#include "ai/discard_choice.h"
+
+#include <algorithm>
+
+#include "ai/rule_values.h"
+#include "ai/search.h"
+
+namespace ratoba {
+namespace {
+
+inline constexpr int MostDiscards = 4;  // a group holds at most four tens
+
+// Which steps of a plan go first, by the steps' cost: a lower rank is discarded sooner; NoSlot
+// keeps the step. A pair goes only whole, so a discard never leaves a weak single behind.
+int DiscardRank(const SearchState& state, const PlanStep& step) {
+  if (step.Kind != PlayGroup || step.Count > 2 || IsJoker(step.Representative)) return NoSlot;
+  if (KeptForRules(state.Rules, step, state.Cards)) return NoSlot;
+  const int weight = SearchWeight(state, step.Representative);
+  if (weight > 0) return NoSlot;
+  return step.Count == 1 ? weight : 1;
+}
+
+// Whether the seat may still go out without a foul once these slots are gone: some card left
+// is no forbidden one (or nothing is left at all).
+bool LeavesFairFinish(const SearchState& state, std::uint32_t gone) {
+  if (!state.Rules.has(LocalRule::ForbiddenFinish)) return true;
+  bool any = false;
+  for (int s = 1; s <= state.SlotCount; ++s) {
+    const CardCode card = state.Cards[s];
+    if (card == NoCard || (gone >> s & 1u) != 0) continue;
+    any = true;
+    if (!ForbiddenCard(state.Rules, card, state.Field.Revolution, true)) return true;
+  }
+  return !any;
+}
+
+// The discards the best plan so far gives, cheapest steps first, in ResultSlots[1..ResultCount].
+void ReadDiscardPlan(SearchState& state, int level) {
+  std::array<int, MaxPlanSteps + 1> order{};
+  int steps = 0;
+  for (int k = 1; k <= level; ++k)
+    if (DiscardRank(state, state.Steps[k]) != NoSlot) order[steps++] = k;
+  std::stable_sort(order.begin(), order.begin() + steps, [&](int a, int b) {
+    return DiscardRank(state, state.Steps[a]) < DiscardRank(state, state.Steps[b]);
+  });
+  std::uint32_t gone = 0;
+  int count = 0;
+  for (int i = 0; i < steps; ++i) {
+    const PlanStep& step = state.Steps[order[i]];
+    if (count + step.Count > state.WantCount) continue;
+    std::uint32_t take = 0;
+    for (int e = 1; e <= step.Count; ++e) take |= 1u << step.Slots[e];
+    if (!LeavesFairFinish(state, gone | take)) continue;
+    gone |= take;
+    for (int e = 1; e <= step.Count; ++e) state.ResultSlots[++count] = step.Slots[e];
+  }
+  state.ResultCount = count;
+}
+
+SlotList WholeHand(const HandRow& hand, int held) {
+  SlotList all;
+  for (int s = 1; s <= held; ++s)
+    if (hand[s] >= 1 && hand[s] <= JokerCode) all.Add(s);
+  return all;
+}
+
+}  // namespace
+
+SlotList ChooseDiscards(const HandRow& hand, int held, int most, const FieldState& field,
+                        const PlannerRules& rules) {
+  held = std::clamp(held, 0, MaxPlanSteps);
+  most = std::clamp(most, 0, MostDiscards);
+  if (!rules.knowsRules) return {};  // a player blind to the rule lets the chance pass
+  const SlotList all = WholeHand(hand, held);
+  if (all.Count <= most) return all;
+  if (most == 0) return {};
+  SearchRequest request;
+  request.hand = &hand;
+  request.dealt = held;
+  request.field = field;
+  request.rules = rules;
+  SearchState state;
+  RunSearch(state, request, SearchPlay, most, ReadDiscardPlan, nullptr);
+  SlotList chosen;
+  for (int i = 1; i <= state.ResultCount; ++i) chosen.Add(state.ResultSlots[i]);
+  return chosen;
+}
+
+}  // namespace ratoba
