@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
   }
   ratoba::EnsureFolder(paths.Folder);
   const ratoba::Settings settings = ratoba::ReadSettings(paths.IniPath);
-  ratoba::ScoreTable scores = ratoba::LoadScores(paths.IniPath);
+  ratoba::ScoreTable scores = ratoba::LoadScores(paths.IniPath, ratoba::ScoreBoard::Standard);
+  ratoba::ScoreTable rulesScores = ratoba::LoadScores(paths.IniPath, ratoba::ScoreBoard::LocalRules);
 
   ratoba::MersenneSource random(line.seed ? *line.seed : ratoba::ClockSeed());
   ratoba::QtTable table;
@@ -112,8 +113,9 @@ int main(int argc, char** argv) {
   ratoba::TableVoice voice(narrator, window);
   ratoba::HelpViewer help(paths.HelpPath, ratoba::TableFont(10, false));
 
-  table.openScoreWindow = [&](int score, int hands, int reserved) {
-    ratoba::ScoreWindow::Open(scores, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
+  table.openScoreWindow = [&](int score, int hands, int reserved, ratoba::ScoreBoard board) {
+    ratoba::ScoreTable& shown = board == ratoba::ScoreBoard::LocalRules ? rulesScores : scores;
+    ratoba::ScoreWindow::Open(shown, board, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
                               ratoba::TableFont(10, false), &window);
   };
   table.quitHelp = [&] { return help.Quit(); };

@@ -141,12 +141,13 @@ using DialogNamesTest = QtAppTest;
 
 TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
   ScoreTable scores{};
-  ScoreWindow score(scores, "/nonexistent/RATOBA.INI", {250, 7, 0}, QIcon(), QFont());
+  ScoreWindow score(scores, ScoreBoard::Standard, "/nonexistent/RATOBA.INI", {250, 7, 0}, QIcon(), QFont());
   auto* nameBox = score.findChild<QLineEdit*>(QStringLiteral("InpGamer"));
   ASSERT_NE(nameBox, nullptr);
   EXPECT_EQ(nameBox->accessibleName(), QString::fromUtf8("名前"));
   EXPECT_EQ(nameBox->accessibleDescription(), QString::fromUtf8("名前を入力してください"));
-  EXPECT_EQ(score.findChild<QLabel*>(QStringLiteral("Image1"))->accessibleName(), QString::fromUtf8("ラトバ"));
+  EXPECT_EQ(score.findChild<QLabel*>(QStringLiteral("Image1"))->accessibleName(),
+            QString::fromUtf8("ラトバ"));
 
   Plan plan{};
   plan[1].Kind = PlayGroup;
@@ -155,11 +156,14 @@ TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
   HandRow hand{};
   hand[2] = JokerCode;
   ProofWindow proof(1, 1, plan, hand, [](int) { return QPixmap(71, 96); });
-  EXPECT_EQ(proof.findChild<QLabel*>(QStringLiteral("AnaPic1"))->accessibleName(), QString::fromUtf8("ジョーカー"));
-  EXPECT_EQ(proof.findChild<QLineEdit*>(QStringLiteral("TxtLevel"))->accessibleName(), QStringLiteral("Level"));
+  EXPECT_EQ(proof.findChild<QLabel*>(QStringLiteral("AnaPic1"))->accessibleName(),
+            QString::fromUtf8("ジョーカー"));
+  EXPECT_EQ(proof.findChild<QLineEdit*>(QStringLiteral("TxtLevel"))->accessibleName(),
+            QStringLiteral("Level"));
 
   // A message box is read as it opens: it is an alert whose text is one of its children.
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ratoba"), QString::fromUtf8("ヘルプエラー"), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ratoba"), QString::fromUtf8("ヘルプエラー"),
+                  QMessageBox::Ok);
   QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
   ASSERT_NE(alert, nullptr);
   EXPECT_TRUE(alert->role() == QAccessible::AlertMessage || alert->role() == QAccessible::Dialog);
