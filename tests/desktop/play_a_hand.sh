@@ -56,7 +56,7 @@ done
 copy_made || fail "the first hand did not end"
 
 # The help window (Help, How to play) carries the game's icon, as every window of the program does.
-has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (16 x 16)'; }
+has_icon() { [[ "$(xprop -id "$1" _NET_WM_ICON)" == *'Icon (16 x 16)'* ]]; }
 has_icon "$window" || fail "the table window has no icon"
 key alt+h p
 help_window=$(timeout 10 xdotool search --sync --name '^ラトバ ヘルプ$' | head -n1) || fail "the help window did not open"
