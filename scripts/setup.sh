@@ -6,19 +6,20 @@ packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-svg-dev libgl-
   libbenchmark-dev clang-14 clang-tidy-14 libclang-rt-14-dev fonts-ipafont-gothic qt6-translations-l10n
   qt6-wayland dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db bsdextrautils
   xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-gi python3-pyatspi)
-# Installed without what they recommend (for devscripts, a whole packaging toolbox): hardening-check.
-bare_packages=(devscripts)
+# Installed without what they recommend: the real screen reader for tests/a11y, with a voice and a
+# null audio sink; and devscripts (a whole packaging toolbox otherwise) for hardening-check.
+without_recommends=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio openbox devscripts)
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
 missing=() missing_bare=()
 for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
-for p in "${bare_packages[@]}"; do installed "$p" || missing_bare+=("$p"); done
+for p in "${without_recommends[@]}"; do installed "$p" || missing_bare+=("$p"); done
 [ ${#missing[@]} -eq 0 ] && [ ${#missing_bare[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Ratoba needs these packages. Install them with:" >&2
-  [ ${#missing[@]} -eq 0 ] || echo "sudo apt-get install -y ${missing[*]}" >&2
-  [ ${#missing_bare[@]} -eq 0 ] || echo "sudo apt-get install -y --no-install-recommends ${missing_bare[*]}" >&2
+  echo "sudo apt-get install -y ${missing[*]} ${missing_bare[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
