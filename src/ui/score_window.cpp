@@ -30,8 +30,8 @@ constexpr int NameBoxHeight = 19;
 // The four columns' rules, left to right.
 constexpr std::array<std::pair<int, int>, 4> RuleSpans{{{32, 72}, {80, 144}, {152, 200}, {208, 416}}};
 
-constexpr int SmallestFontPixels = 8;
-constexpr int NarrowestStretch = 50;  // per cent of the font's own width
+constexpr int ReadableFontPixels = 12;  // a score is never drawn smaller
+constexpr int NarrowestStretch = 80;    // per cent of the font's own width
 constexpr int PointsLeft = 88;
 constexpr int PointsWidth = 41;
 constexpr int PointsRight = PointsLeft + PointsWidth;  // exclusive
@@ -42,21 +42,26 @@ int RowTopOf(int row) { return RowTop + RowPitch * row; }
 int AdvanceOf(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 
 // The points column is narrower than a seven-digit score: such a score takes the free room of its own
-// column to its left and, if that is not enough, a smaller and then a narrower font, so that it is
-// shown whole and never reaches into the place column.
-void FitPoints(QLabel& label, const QFont& font, int top) {
+// column to its left and, if that is not enough, a smaller and then a narrower font down to a size
+// that still reads well, so that it never reaches into the place column. A score wider still (only a
+// hand-edited file holds one) ends in an ellipsis; its tooltip and accessible name give it whole.
+void FitPoints(QLabel& label, const QFont& font, int top, const QString& points) {
   QFont fitted = font;
-  const int left = std::clamp(PointsRight - AdvanceOf(fitted, label.text()), PointsLeftmost, PointsLeft);
+  const int left = std::clamp(PointsRight - AdvanceOf(fitted, points), PointsLeftmost, PointsLeft);
   label.setGeometry(left, top, PointsRight - left, RowHeight);
-  while (fitted.pixelSize() > SmallestFontPixels && AdvanceOf(fitted, label.text()) > label.width()) {
+  while (fitted.pixelSize() > ReadableFontPixels && AdvanceOf(fitted, points) > label.width()) {
     fitted.setPixelSize(fitted.pixelSize() - 1);
   }
   int stretch = QFont::Unstretched;
-  while (stretch > NarrowestStretch && AdvanceOf(fitted, label.text()) > label.width()) {
+  while (stretch > NarrowestStretch && AdvanceOf(fitted, points) > label.width()) {
     stretch -= 5;
     fitted.setStretch(stretch);
   }
   label.setFont(fitted);
+  const QString shown = QFontMetrics(fitted).elidedText(points, Qt::ElideRight, label.width());
+  label.setText(shown);
+  label.setToolTip(shown == points ? QString() : points);
+  label.setAccessibleName(shown == points ? QString() : points);
 }
 
 bool IsNameBlank(QChar c) {
@@ -99,6 +104,7 @@ ScoreWindow::ScoreWindow(ScoreTable& table, ScoreBoard board, std::string iniPat
   setWindowTitle(
       FromUtf8(board == ScoreBoard::LocalRules ? texts::ScoreCaptionLocalRules : texts::ScoreCaption));
   setWindowIcon(icon);
+  setMinimumSize(OuterSize);  // the controls stand at fixed places: in a smaller window they would leave it
   PaintFormGrey(*this);
   const QFont plain = SizedFont(baseFont, FontPixels, false);
   const QFont bold = SizedFont(baseFont, FontPixels, true);
@@ -171,8 +177,7 @@ void ScoreWindow::ShowView(const ScoreView& view) {
     const ScoreRow& source = view.Rows[static_cast<std::size_t>(i)];
     RowLabels& row = rows_[static_cast<std::size_t>(i)];
     row.Place->setText(FromUtf8(source.Place));
-    row.Points->setText(FromUtf8(source.Points));
-    FitPoints(*row.Points, rowFont_, RowTopOf(i));
+    FitPoints(*row.Points, rowFont_, RowTopOf(i), FromUtf8(source.Points));
     row.Hands->setText(FromUtf8(source.Hands));
     row.Name->setText(FromUtf8(source.Name));
     row.Name->setVisible(source.NameVisible);

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "dialog_harness.h"
 #include "store/temp_folder.h"
+#include "ui/fonts.h"
 
 namespace ratoba {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(ScoreWindowTest, LaysOutTheControlsAsDesigned) {
 
 TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInIt) {
   table_[0].FinalPoints = 1234567;
-  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {250, 7, 0}, QIcon(), QFont());
+  // In the table's own font, as the program opens the window, seven digits show whole.
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {250, 7, 0}, QIcon(), TableFont(10, false));
   // 250 equals the fourth entry, so the candidate stands below it, in the fifth row.
   EXPECT_EQ(window.NewEntryIndex(), 4);
   const QLabel* top = Child<QLabel>(window, "StrScore0");
@@ -128,21 +130,41 @@ TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInI
   window.exec();
 }
 
-// Up to the widest score a table can hold, a score is shown whole, right-aligned inside its own column
-// (the rules from 80 to 144), well clear of the place column beside it.
-TEST_F(ScoreWindowTest, WideScoresStayInsideThePointsColumn) {
+// Up to the widest score a table can hold, a score stays inside its own column (the rules from 80 to
+// 144), well clear of the place column beside it, in a font that still reads well. Eight digits show
+// whole; a score wider even than that ends in an ellipsis, and its tooltip and accessible name give it.
+TEST_F(ScoreWindowTest, WideScoresStayInsideThePointsColumnInAReadableFont) {
   const std::int32_t wide[] = {1234567, 12345678, INT32_MAX, INT32_MIN};
+  const char* whole[] = {"1,234,567", "12,345,678", "2,147,483,647", "-2,147,483,648"};
   for (int i = 0; i < 4; ++i) table_[static_cast<std::size_t>(i)].FinalPoints = wide[i];
-  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {0, 0, 0}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {0, 0, 0}, QIcon(), TableFont(10, false));
   for (int i = 0; i < 4; ++i) {
     const QLabel* score = Child<QLabel>(window, Numbered("StrScore", i).c_str());
     const QLabel* place = Child<QLabel>(window, Numbered("StrOrder", i).c_str());
-    SCOPED_TRACE(score->text().toStdString());
+    SCOPED_TRACE(whole[i]);
     EXPECT_LE(QFontMetrics(score->font()).horizontalAdvance(score->text()), score->width());
     EXPECT_GE(score->geometry().left(), 80);
     EXPECT_EQ(score->geometry().right(), 128);
     EXPECT_GT(score->geometry().left(), place->geometry().right() + 10);
+    EXPECT_GE(score->font().pixelSize(), 12) << "too small to read";
+    EXPECT_TRUE(score->font().stretch() == QFont::AnyStretch || score->font().stretch() >= 80);
+    if (i < 2) {
+      EXPECT_EQ(score->text(), QString::fromLatin1(whole[i]));
+      EXPECT_TRUE(score->toolTip().isEmpty());
+    } else {
+      EXPECT_TRUE(score->text().endsWith(QChar(0x2026))) << score->text().toStdString();
+      EXPECT_EQ(score->toolTip(), QString::fromLatin1(whole[i]));
+      EXPECT_EQ(score->accessibleName(), QString::fromLatin1(whole[i]));
+    }
   }
+}
+
+TEST_F(ScoreWindowTest, IsNeverMadeSmallerThanWhatItHolds) {
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {0, 0, 0}, QIcon(), QFont());
+  window.resize(300, 200);
+  EXPECT_EQ(window.size(), QSize(452, 350));
+  for (const char* name : {"CmdOK", "CmdClear", "Image2", "StrGamer9"})
+    EXPECT_TRUE(window.rect().contains(Child<QWidget>(window, name)->geometry())) << name;
 }
 
 // The name kept is the first 200 characters after the leading blanks, however the box was filled.
