@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ai/rule_values.h"
+
 namespace ratoba {
 namespace {
 
@@ -9,7 +11,7 @@ void Report(const SearchState& state, int number) {
   if (state.Errors != nullptr) state.Errors->ReportInternalError(number);
 }
 
-bool TakenByPass(const SearchState& state, const PlanStep& step, int pass) {
+bool TakenByStandardPass(const SearchState& state, const PlanStep& step, int pass) {
   const bool weak = SearchWeight(state, step.Representative) <= 0;
   switch (pass) {
     case 1:
@@ -21,9 +23,26 @@ bool TakenByPass(const SearchState& state, const PlanStep& step, int pass) {
   }
 }
 
+// Under house rules the planner that plays for them gives the cards they make worth keeping only
+// in a last pass, after every other card the standard passes would give.
+constexpr int LastPass = 3;
+constexpr int KeptCardsPass = 4;
+
+bool TakenByPass(const SearchState& state, const PlanStep& step, int pass) {
+  if (!state.KnowsRules) return TakenByStandardPass(state, step, pass);
+  const bool kept = KeptForRules(state.Rules, step, state.Cards);
+  if (pass == KeptCardsPass) {
+    for (int standard = 1; kept && standard <= LastPass; ++standard)
+      if (TakenByStandardPass(state, step, standard)) return true;
+    return false;
+  }
+  return !kept && TakenByStandardPass(state, step, pass);
+}
+
 // Walks the passes over the plan from its last step back; the list fills from each step's last card.
 bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
-  for (int pass = 1; pass <= 3; ++pass) {
+  const int passes = state.KnowsRules ? KeptCardsPass : LastPass;
+  for (int pass = 1; pass <= passes; ++pass) {
     for (int k = level; k >= 1; --k) {
       const PlanStep& step = state.Steps[k];
       if (!TakenByPass(state, step, pass)) continue;

@@ -2,6 +2,8 @@
 // and what the seat has seen that the rules make worth knowing.
 #pragma once
 
+#include <cstdint>
+
 #include "core/cards.h"
 #include "core/field.h"
 #include "core/local_rules.h"
@@ -12,13 +14,15 @@ struct PlannerRules {
   LocalRules rules;          // none: the standard game
   bool knowsRules = true;    // false: the rules only filter out illegal plays, nothing more
   bool jokerUnseen = false;  // the joker is in play and in another seat's hand (for the ♠3)
+  // The play on the table as a lock is judged on: its suits (bit s for suit s) and its joker.
+  std::uint8_t tableSuits = 0;
+  bool tableJoker = false;
 
+  [[nodiscard]] bool any() const { return !rules.none(); }
   [[nodiscard]] bool has(LocalRule rule) const { return rules.has(rule); }
   // A rule the planner plays for, not only obeys.
   [[nodiscard]] bool plays(LocalRule rule) const { return knowsRules && rules.has(rule); }
 };
-
-inline constexpr CardCode SpadeThreeCard = 3;  // suit 0 is spades
 
 // The strongest rank of the order (position 13): the two, or the three when reversed.
 inline int StrongestRank(bool reversed) { return (reversed ? ReversedOrder : NormalOrder)[RankCount]; }

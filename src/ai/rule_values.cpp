@@ -1,15 +1,19 @@
 #include "ai/rule_values.h"
 
+#include <bit>
+
 namespace ratoba {
 namespace {
 
-bool HoldsRank(const PlanStep& step, const PlanCards& cards, int rank) {
-  for (int e = 1; e <= step.Count; ++e) {
-    const CardCode card = cards[step.Slots[e]];
-    if (!IsJoker(card) && card != NoCard && RankOf(card) == rank) return true;
-  }
-  return false;
+constexpr CardCode kSpadeThree = CardOf(0, 3);
+
+// The rank of a group step's cards; 0 for the joker alone or a sequence.
+int GroupRank(const PlanStep& step) {
+  if (step.Kind != PlayGroup || IsJoker(step.Representative) || step.Representative == NoCard) return 0;
+  return RankOf(step.Representative);
 }
+
+int NaturalCards(const PlanStep& step) { return step.Count - (step.WithJoker ? 1 : 0); }
 
 bool HoldsCard(const PlanStep& step, const PlanCards& cards, CardCode wanted) {
   for (int e = 1; e <= step.Count; ++e)
@@ -17,13 +21,62 @@ bool HoldsCard(const PlanStep& step, const PlanCards& cards, CardCode wanted) {
   return false;
 }
 
+// A revolution earns a weak hand the bonus a group of four earns it; a strong hand, which the
+// revolution weakens, pays a little for a long run that flips the order.
+int RevolutionBonus(const SearchState& state) { return state.HandValue < 0 ? 3 : 0; }
+
 }  // namespace
 
 bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCards& cards) {
-  if (step.Kind != PlayGroup) return false;
-  if (rules.plays(LocalRule::EightCut) && HoldsRank(step, cards, 8)) return true;
-  if (rules.plays(LocalRule::TenDiscard) && HoldsRank(step, cards, 10)) return true;
-  return rules.plays(LocalRule::SpadeThree) && rules.jokerUnseen && HoldsCard(step, cards, SpadeThreeCard);
+  const int rank = GroupRank(step);
+  if (rank == 8 && rules.plays(LocalRule::EightCut)) return true;
+  if (rank == 10 && rules.plays(LocalRule::TenDiscard)) return true;
+  return step.Kind == PlayGroup && rules.plays(LocalRule::SpadeThree) && rules.jokerUnseen &&
+         HoldsCard(step, cards, kSpadeThree);
+}
+
+bool ForbiddenStep(const SearchState& state, const PlanStep& step) {
+  for (int e = 1; e <= step.Count; ++e)
+    if (ForbiddenCard(state.Rules, state.Cards[step.Slots[e]], state.Field.Revolution,
+                      step.Kind == PlayGroup))
+      return true;
+  return false;
+}
+
+int RuleStepTerm(const SearchState& state, const PlanStep& step) {
+  const PlannerRules& rules = state.Rules;
+  if (step.Kind == PlaySequence)
+    return step.Count >= 5 && rules.plays(LocalRule::SequenceRevolution)
+               ? (state.HandValue < 0 ? RevolutionBonus(state) : -1)
+               : 0;
+  int term = 0;
+  switch (GroupRank(step)) {
+    case 8:
+      if (rules.plays(LocalRule::EightCut)) term += 2;
+      break;
+    case 10:
+      if (rules.plays(LocalRule::TenDiscard)) term += NaturalCards(step);
+      break;
+    case 5:
+      if (rules.plays(LocalRule::FiveSkip)) term += 1;
+      break;
+    case 3:
+      if (step.Count == 1 && step.Representative == kSpadeThree && rules.plays(LocalRule::SpadeThree) &&
+          rules.jokerUnseen)
+        term += 2;
+      break;
+    default:
+      break;
+  }
+  if (step.Count == 5 && rules.plays(LocalRule::FiveRevolution)) term += RevolutionBonus(state);
+  return term;
+}
+
+int RulePlanTerm(const SearchState& state, int level) {
+  if (!state.Rules.plays(LocalRule::ForbiddenFinish)) return 0;
+  for (int k = 1; k <= level; ++k)
+    if (!ForbiddenStep(state, state.Steps[k])) return 0;
+  return -3;
 }
 
 }  // namespace ratoba

@@ -1,10 +1,11 @@
-// What the house rules in force make a plan's steps worth to the planner.
+// What the house rules in force make a plan's steps worth to the planner that plays for them.
 #pragma once
 
 #include <array>
 
 #include "ai/plan.h"
 #include "ai/planner_rules.h"
+#include "ai/search.h"
 
 namespace ratoba {
 
@@ -14,5 +15,17 @@ using PlanCards = std::array<CardCode, MaxPlanSteps + 1>;
 // Whether a step holds a card that a rule the planner plays for makes worth keeping rather than
 // giving or discarding: an 8 (8切り), a ten (10捨て), the ♠3 while the joker is out (スペ3返し).
 bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCards& cards);
+
+// Whether going out on the step would be a foul (反則上がり) in the lasting order of the search.
+bool ForbiddenStep(const SearchState& state, const PlanStep& step);
+
+// What the rules add to a step's term: an 8 group keeps the lead, tens discard, fives skip,
+// a revolution by five cards or by a long run helps a weak hand and hurts a strong one, and the
+// ♠3 waits for the joker.
+int RuleStepTerm(const SearchState& state, const PlanStep& step);
+
+// What the rules add to a complete plan Steps[1..level]: under 反則上がり a plan that cannot end
+// on a fair step loses.
+int RulePlanTerm(const SearchState& state, int level);
 
 }  // namespace ratoba

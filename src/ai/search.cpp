@@ -4,6 +4,8 @@
 #include <bit>
 
 #include "ai/hand_analysis.h"
+#include "ai/rule_moves.h"
+#include "ai/rule_values.h"
 
 namespace ratoba {
 namespace {
@@ -36,30 +38,9 @@ int StepTerm(const SearchState& state, const PlanStep& step, int weight) {
   return step.Kind == PlayGroup ? GroupTerm(state, step, weight) : SequenceTerm(step);
 }
 
-// Whether the card beats the table's play, from the strengths read at the start of the search.
-bool BeatsTableOfSearch(const SearchState& state, CardCode card) {
-  if (state.TableStrength == NoSlot) return false;
-  if (IsJoker(card)) return true;
-  return state.TableStrength < state.RankStrengths[RankOf(card)];
-}
-
-void ClearResult(SearchState& state) {
-  state.ResultKind = PlayNone;
-  state.ResultCount = 0;
-  state.ResultSlots.fill(0);
-}
-
-void TakeStep(SearchState& state, const PlanStep& step, int count) {
-  state.ResultKind = step.Kind;
-  state.ResultCount = count;
-  state.ResultSlots = step.Slots;
-}
-
 // Empty table: the first step with the greatest number of cards.
 void ReadLead(SearchState& state, int level) {
-  int chosen = 1;
-  for (int k = 2; k <= level; ++k)
-    if (state.Steps[k].Count > state.Steps[chosen].Count) chosen = k;
+  const int chosen = FirstGreatestStep(state, level, 0);
   TakeStep(state, state.Steps[chosen], state.Steps[chosen].Count);
 }
 
@@ -69,11 +50,11 @@ void ReadAnswer(SearchState& state, int level) {
   for (int k = 1; k <= level; ++k) {
     const PlanStep& step = state.Steps[k];
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
-    if (!BeatsTableOfSearch(state, step.Representative)) continue;
+    if (!SearchBeatsTable(state, step.Representative)) continue;
     TakeStep(state, step, field.FieldCount);
     return;
   }
-  ClearResult(state);
+  ClearSearchResult(state);
 }
 
 constexpr std::uint32_t Bit(int n) { return std::uint32_t{1} << n; }
@@ -192,7 +173,7 @@ bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, boo
 
 void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int want, WorkHand& hand) {
   state.BestScore = NoPlanYet;
-  ClearResult(state);
+  ClearSearchResult(state);
   state.SearchMode = mode;
   state.SearchSeat = request.seat;
   state.SlotCount = request.hand != nullptr ? std::clamp(request.dealt, 0, MaxPlanSteps) : 0;
@@ -200,6 +181,7 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   state.ProofShow = request.proofOn;
   state.Field = request.field;
   state.Rules = request.rules;
+  state.KnowsRules = state.Rules.any() && state.Rules.knowsRules;
   state.SearchOrder = (state.Field.Revolution || mode == SearchExchange) ? &ReversedOrder : &NormalOrder;
   state.Hand = request.hand;
   state.Errors = request.errors;
@@ -222,6 +204,7 @@ void ShowCompletePlan(SearchState& state, int level) {
 [[gnu::noinline]] void TakeCompletePlan(SearchState& state, int level, int score) {
   ++state.CompletePlans;
   ShowCompletePlan(state, level);
+  if (state.KnowsRules) score += RulePlanTerm(state, level);
   if (score < state.BestScore) return;
   state.BestScore = score;
   state.ReadBestPlan(state, level);
@@ -247,7 +230,8 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
 // Scores the plan when Steps[level] plays the last cards of the hand, else explores the next level.
 void FollowStep(SearchState& state, int level, const WorkHand& hand) {
   const PlanStep& step = state.Steps[level];
-  const int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);
+  int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);
+  if (state.KnowsRules) term += RuleStepTerm(state, step);
   const int score = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + term;
   state.ScoreSoFar[level] = score;
   if (hand.Held == step.Count) {
@@ -258,15 +242,43 @@ void FollowStep(SearchState& state, int level, const WorkHand& hand) {
 }
 
 // The move the best plan so far leads to.
+// Under house rules the answer obeys them, and a planner that plays for them leads with them in
+// mind.
 void ReadPlayPlan(SearchState& state, int level) {
-  if (state.Field.FieldKind == PlayNone) {
+  const bool lead = state.Field.FieldKind == PlayNone;
+  if (lead && state.KnowsRules) {
+    ReadRuleLead(state, level);
+  } else if (lead) {
     ReadLead(state, level);
+  } else if (state.Rules.any()) {
+    ReadRuleAnswer(state, level);
   } else {
     ReadAnswer(state, level);
   }
 }
 
 }  // namespace
+
+void ClearSearchResult(SearchState& state) {
+  state.ResultKind = PlayNone;
+  state.ResultCount = 0;
+  state.ResultSlots.fill(0);
+}
+
+void TakeStep(SearchState& state, const PlanStep& step, int count) {
+  state.ResultKind = step.Kind;
+  state.ResultCount = count;
+  state.ResultSlots = step.Slots;
+}
+
+int FirstGreatestStep(const SearchState& state, int level, std::uint32_t skipped) {
+  int chosen = 0;
+  for (int k = 1; k <= level; ++k) {
+    if ((skipped >> k & 1u) != 0) continue;
+    if (chosen == 0 || state.Steps[k].Count > state.Steps[chosen].Count) chosen = k;
+  }
+  return chosen != 0 ? chosen : 1;
+}
 
 void RunSearch(SearchState& state, const SearchRequest& request, int mode, int want, BestPlanReader read,
                SearchStats* stats) {

@@ -87,6 +87,7 @@ struct SearchState {
 
   FieldState Field;
   PlannerRules Rules;
+  bool KnowsRules = false;  // house rules are in force and the planner plays for them
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
@@ -110,10 +111,24 @@ struct SearchState {
 void RunSearch(SearchState& state, const SearchRequest& request, int mode, int want, BestPlanReader read,
                SearchStats* stats);
 
+// Whether the card beats the table's play, from the strengths read at the start of the search.
+inline bool SearchBeatsTable(const SearchState& state, CardCode card) {
+  if (state.TableStrength == NoSlot) return false;
+  if (IsJoker(card)) return true;
+  return state.TableStrength < state.RankStrengths[RankOf(card)];
+}
+
 // CardWeight of a card in the order of this search, from the table made at its start.
 inline int SearchWeight(const SearchState& state, CardCode card) {
   return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
 }
+
+// The result of the search: none (a pass), or the first count cards of a step.
+void ClearSearchResult(SearchState& state);
+void TakeStep(SearchState& state, const PlanStep& step, int count);
+// The first of Steps[1..level] with the greatest number of cards, passing over the steps whose bit
+// (bit k for step k) is set in skipped; step 1 when every step is passed over.
+int FirstGreatestStep(const SearchState& state, int level, std::uint32_t skipped);
 
 // Kind 0 is a pass. The representative is the card in Slots[1].
 PlayOrder ChoosePlay(const SearchRequest& request, SearchStats* stats = nullptr);

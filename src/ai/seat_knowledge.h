@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "ai/planner_rules.h"
 #include "core/cards.h"
 #include "core/field.h"
+#include "core/local_rules.h"
 
 namespace ratoba {
 
@@ -20,7 +22,8 @@ struct PlayedCards {
   int playedCount = 0;
 
   void Add(const CardCode* cards, int count) {
-    for (int i = 0; i < count && playedCount < static_cast<int>(played.size()); ++i) played[playedCount++] = cards[i];
+    for (int i = 0; i < count && playedCount < static_cast<int>(played.size()); ++i)
+      played[playedCount++] = cards[i];
   }
   CardMask PlayedMask() const {
     CardMask mask = 0;
@@ -51,7 +54,8 @@ struct HandLog {
   void Record(Seat seat, const FieldState& before, const CardCode* played, int count) {
     const int first = cards.playedCount;
     cards.Add(played, count);
-    if (turnCount < MaxTurnRecords) turns[turnCount++] = {seat, count == 0, before, first, cards.playedCount - first};
+    if (turnCount < MaxTurnRecords)
+      turns[turnCount++] = {seat, count == 0, before, first, cards.playedCount - first};
   }
 };
 
@@ -74,6 +78,15 @@ struct SeatKnowledge {
   std::array<CardCode, 2> received{};
   int receivedCount = 0;
 
+  // The house rules in force and what they show the table: the suits of the play on the table
+  // (bit s for suit s) and whether it holds the joker, which a lock is judged on; the direction of
+  // play (+1 in seat order, -1 reversed); the cards discarded after tens, seen by all.
+  LocalRules rules;
+  std::uint8_t tableSuits = 0;
+  bool tableJoker = false;
+  int direction = 1;
+  CardMask discarded = 0;
+
   PlayedCards log;  // the cards played this hand
   // The turns of this hand, who played what on which table and who passed, where the caller keeps
   // them (valid for the decision only; none: the turns are not known).
@@ -84,6 +97,19 @@ struct SeatKnowledge {
     for (int s = 1; s <= dealt && s <= HandSlots; ++s)
       if (hand[s] >= 1 && hand[s] <= JokerCode) mask |= CardBit(hand[s]);
     return mask;
+  }
+  // The cards the seat has seen leave play: played or discarded.
+  CardMask GoneMask() const { return log.PlayedMask() | discarded; }
+
+  // The house rules as the seat's planner sees them; knowsRules false: it only obeys them.
+  PlannerRules PlannerView(bool knowsRules = true) const {
+    PlannerRules view;
+    view.rules = rules;
+    view.knowsRules = knowsRules;
+    view.jokerUnseen = jokerInDeck && ((OwnMask() | GoneMask()) & CardBit(JokerCode)) == 0;
+    view.tableSuits = tableSuits;
+    view.tableJoker = tableJoker;
+    return view;
   }
 };
 

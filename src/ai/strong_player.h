@@ -24,6 +24,9 @@ namespace ratoba {
 inline constexpr int StrongestLevel = 2;
 // The most playouts one decision of each level runs.
 inline constexpr int PlayoutBudgets[StrongestLevel + 1] = {0, 100, 700};
+// The planner that only obeys the house rules and plays for none of them: a level for measuring
+// what the planner's knowledge of the rules is worth, which no setting reaches.
+inline constexpr int RuleBlindLevel = -1;
 
 // Figures of the decisions made, for measuring.
 struct StrongStats {
@@ -33,9 +36,9 @@ struct StrongStats {
 };
 
 struct LevelRequest {
-  int level = 0;                    // 0 the planner, 1 or 2; other values are brought into 0..2
-  std::uint64_t seed = 0;           // the decision's samples
-  bool proofOn = false;             // the root search shows its plans, as the planner's does
+  int level = 0;           // 0 the planner, 1 or 2, or RuleBlindLevel; other values are brought into 0..2
+  std::uint64_t seed = 0;  // the decision's samples
+  bool proofOn = false;    // the root search shows its plans, as the planner's does
   ErrorReporter* errors = nullptr;  // reports of the root search; may be null
   ProofHook* hook = nullptr;        // may be null
   StrongStats* stats = nullptr;     // may be null

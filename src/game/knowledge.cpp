@@ -10,7 +10,8 @@ void Game::TakeStrengths() {
   const int setting = std::clamp(static_cast<int>(settings_.Strength), 0, StrongestLevel);
   strengths_ = {0, setting, setting, setting};
   if (fixedStrengths_ != nullptr)
-    for (Seat s = 1; s < SeatCount; ++s) strengths_[s] = std::clamp((*fixedStrengths_)[s], 0, StrongestLevel);
+    for (Seat s = 1; s < SeatCount; ++s)
+      strengths_[s] = std::clamp((*fixedStrengths_)[s], RuleBlindLevel, StrongestLevel);
 }
 
 ComputerDecision Game::DecisionFor(Seat seat) {
@@ -24,9 +25,9 @@ ComputerDecision Game::DecisionFor(Seat seat) {
 SeatKnowledge Game::knowledgeOf(Seat seat) const {
   SeatKnowledge k;
   k.seat = seat;
-  k.hand = hands_[seat];
+  k.hand = hand_.hands[seat];
   k.dealt = players_[seat].Dealt;
-  k.field = field_;
+  k.field = hand_.field;
   k.decayOn = settings_.DecayOn != 0;
   int deck = 0;
   for (Seat s = 0; s < SeatCount; ++s) {
@@ -35,8 +36,8 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
     deck += players_[s].Dealt;
   }
   k.jokerInDeck = deck > 52;
-  k.places = places_;
-  k.lastPlayedSeat = lastPlayedSeat_;
+  k.places = hand_.places;
+  k.lastPlayedSeat = hand_.lastPlayed;
   k.log = handLog_.cards;
   k.turns = &handLog_;
   // Its own part of the exchange; the cards the others swapped among themselves stay unseen.

@@ -139,5 +139,64 @@ TEST_F(Hint, InAnExchangeWhereTheHumanChoosesItRaisesTheAdvisedGiveaway) {
   EXPECT_TRUE(game->model().isDefault(CmdSwap));
 }
 
+// Counts the draws that reach the game's random source.
+class CountingSource final : public UniformSource {
+ public:
+  explicit CountingSource(UniformSource& inner) : inner_(inner) {}
+  float NextUniform() override {
+    ++draws;
+    return inner_.NextUniform();
+  }
+  int draws = 0;
+
+ private:
+  UniformSource& inner_;
+};
+
+// The real strongest level, asked again and again at one position, in the exchange and in play.
+class HintAdvice : public GameTest {
+ protected:
+  void SetUp() override {
+    game = std::make_unique<Game>(GameServices{table, counting, computer, records, nullptr}, Settings{});
+    game->Load();
+  }
+  // The raised slots after each of four hints, and whether Pass was the advice.
+  std::vector<std::vector<int>> AskFourTimes() {
+    std::vector<std::vector<int>> answers;
+    for (int i = 0; i < 4; ++i) {
+      game->MenuHint();
+      std::vector<int> raised;
+      for (int slot = 1; slot <= game->players()[0].Dealt; ++slot)
+        if (game->isRaised(HumanSprite(slot))) raised.push_back(slot);
+      if (game->model().isDefault(CmdPass)) raised.push_back(-1);
+      answers.push_back(raised);
+      LowerAll();
+    }
+    return answers;
+  }
+  void LowerAll() {
+    for (int slot = 1; slot <= game->players()[0].Dealt; ++slot)
+      if (game->isRaised(HumanSprite(slot))) game->MouseDown(HumanSprite(slot));
+  }
+  CountingSource counting{random};
+};
+
+TEST_F(HintAdvice, ThePositionAlwaysGetsTheSameAdviceAndTheRandomSourceIsNotDrawn) {
+  random.QueueDeal(StandardDeal());
+  game->PressButton(CmdStart);
+  game->KeyDown(VkReturn);
+  ASSERT_EQ(game->currentSeat(), 0);
+  for (int turn = 0; turn < 3 && game->phase() == Phase::Play; ++turn) {
+    const int draws = counting.draws;
+    const std::vector<std::vector<int>> answers = AskFourTimes();
+    EXPECT_EQ(counting.draws, draws) << "asking for advice drew from the game's random source";
+    for (const std::vector<int>& answer : answers) EXPECT_EQ(answer, answers[0]) << "turn " << turn;
+    // Takes the advice, and lets the computers play to the human's next turn.
+    game->MenuHint();
+    game->KeyDown(VkReturn);
+    RunComputers();
+  }
+}
+
 }  // namespace
 }  // namespace ratoba::testing

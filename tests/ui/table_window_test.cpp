@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
+#include <QtTest/QTest>
 
 #include "game/game.h"
 #include "game/search_player.h"
@@ -191,14 +192,23 @@ TEST_F(TableWindowTest, HintIsOfferedOnlyWhenTheHumanMayActAndRaisesAPlayForHim)
   QMenu* menu = OpenMenu("ゲーム(&G)");
   QAction* hint = ActionTitled(menu, "ヒント(&H)");
   ASSERT_NE(hint, nullptr);
-  EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+  // Shift and Ctrl pass on the table: the hint's key carries neither.
+  ASSERT_EQ(hint->shortcut().count(), 1);
+  EXPECT_EQ(hint->shortcut()[0].keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier),
+            Qt::NoModifier);
   EXPECT_FALSE(hint->isEnabled());
   window.ButtonOf(CmdStart)->click();
   if (game.phase() == Phase::Exchange) Key(Qt::Key_Return);
   ASSERT_TRUE(RunUntil([&] { return game.phase() != Phase::Play || hint->isEnabled(); }));
   ASSERT_EQ(game.phase(), Phase::Play);
   EXPECT_EQ(game.currentSeat(), 0);
-  hint->trigger();
+  // The hint's key, pressed as a player does, advises and never passes.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(window.Canvas(), hint->shortcut()[0].key(), hint->shortcut()[0].keyboardModifiers());
+  EXPECT_EQ(game.currentSeat(), 0) << "the hint's key passed";
+  EXPECT_TRUE(window.ButtonOf(CmdPass)->isEnabled());
+  EXPECT_TRUE(game.selectedCount() > 0 || window.ButtonOf(CmdPass)->isDefault()) << "no advice was given";
   // The strongest level plays or passes; either way the buttons say what Enter does now.
   QPushButton* okay = window.ButtonOf(CmdOkay);
   QPushButton* pass = window.ButtonOf(CmdPass);

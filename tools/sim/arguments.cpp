@@ -24,7 +24,11 @@ bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels) {
     const std::size_t comma = list.find(',', from);
     if ((s < SeatCount - 1) != (comma != std::string::npos)) return false;
     long long level = 0;
-    if (!ParseNumber(list.substr(from, comma - from).c_str(), 0, StrongestLevel, level)) return false;
+    const std::string entry = list.substr(from, comma - from);
+    if (entry == RuleBlindCode)
+      level = RuleBlindLevel;
+    else if (!ParseNumber(entry.c_str(), 0, StrongestLevel, level))
+      return false;
     levels[s] = static_cast<int>(level);
     from = comma + 1;
   }

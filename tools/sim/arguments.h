@@ -10,7 +10,10 @@ namespace ratoba::sim {
 // A whole decimal number within low..high.
 bool ParseNumber(const char* text, long long low, long long high, long long& value);
 
-// Four levels 0..2 separated by commas, one for each seat: "2,0,0,0".
+// The code of the planner that only obeys the house rules (RuleBlindLevel), for measuring.
+inline constexpr const char* RuleBlindCode = "0b";
+
+// Four levels 0..2 (or RuleBlindCode) separated by commas, one for each seat: "2,0,0,0".
 bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels);
 
 }  // namespace ratoba::sim

@@ -1,0 +1,158 @@
+#include "ai/rule_moves.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "ai/rule_values.h"
+
+namespace ratoba {
+namespace {
+
+constexpr CardCode kSpadeThree = CardOf(0, 3);
+
+constexpr std::uint32_t Bit(int n) { return std::uint32_t{1} << n; }
+
+// The cards chosen to lay, in play order (the representative first).
+struct Pick {
+  int Count = 0;
+  std::array<int, MaxPlayCards + 1> Slots{};
+  void Add(int slot) { Slots[++Count] = slot; }
+  std::uint32_t Mask() const {
+    std::uint32_t mask = 0;
+    for (int e = 1; e <= Count; ++e) mask |= Bit(Slots[e]);
+    return mask;
+  }
+};
+
+std::uint32_t HeldSlots(const SearchState& state) {
+  std::uint32_t held = 0;
+  for (int s = 1; s <= state.SlotCount; ++s)
+    if (state.Cards[s] != NoCard) held |= Bit(s);
+  return held;
+}
+
+bool IsEightGroup(const PlanStep& step) {
+  return step.Kind == PlayGroup && !IsJoker(step.Representative) && RankOf(step.Representative) == 8;
+}
+
+// The step's natural cards of the given suits, one a suit, and its joker for one suit missing:
+// exactly `need` cards, or false.
+bool PickSuits(const SearchState& state, const PlanStep& step, std::uint8_t suits, int need,
+               bool jokerAllowed, Pick& pick) {
+  pick = {};
+  int joker = NoSlot;
+  std::uint8_t covered = 0;
+  for (int e = 1; e <= step.Count; ++e) {
+    const CardCode card = state.Cards[step.Slots[e]];
+    if (IsJoker(card)) {
+      joker = step.Slots[e];
+      continue;
+    }
+    const auto bit = static_cast<std::uint8_t>(1u << SuitOf(card));
+    if ((suits & bit) == 0 || (covered & bit) != 0) continue;
+    covered |= bit;
+    pick.Add(step.Slots[e]);
+  }
+  if (pick.Count + 1 == need && jokerAllowed && joker != NoSlot) pick.Add(joker);
+  return pick.Count == need;
+}
+
+// The cards of the step to lay on the table's play: under a lock its suits exactly; else, when
+// the planner plays for the lock, the suits of the table's play, which then locks it; else the
+// step's first cards.
+Pick PickAnswer(const SearchState& state, const PlanStep& step, bool& legal) {
+  const FieldState& field = state.Field;
+  const int need = field.FieldCount;
+  Pick pick;
+  legal = true;
+  if (step.Kind == PlayGroup && field.LockedSuits != 0) {
+    legal = PickSuits(state, step, field.LockedSuits, need, true, pick);
+    return pick;
+  }
+  const PlannerRules& rules = state.Rules;
+  if (step.Kind == PlayGroup && rules.plays(LocalRule::SuitLock) && !rules.tableJoker &&
+      rules.tableSuits != 0 && PickSuits(state, step, rules.tableSuits, need, false, pick))
+    return pick;
+  pick = {};
+  for (int e = 1; e <= need; ++e) pick.Add(step.Slots[e]);
+  return pick;
+}
+
+// Whether laying the pick would leave only cards that are forbidden to go out on, while the pick
+// itself is fair: the seat would then be sure of a foul.
+bool StrandsForbiddenCards(const SearchState& state, const PlanStep& step, const Pick& pick) {
+  const std::uint32_t rest = HeldSlots(state) & ~pick.Mask();
+  if (rest == 0) return false;
+  const bool group = step.Kind == PlayGroup;
+  for (int e = 1; e <= pick.Count; ++e)
+    if (ForbiddenCard(state.Rules, state.Cards[pick.Slots[e]], state.Field.Revolution, group)) return false;
+  for (std::uint32_t m = rest; m != 0; m &= m - 1)
+    if (!ForbiddenCard(state.Rules, state.Cards[std::countr_zero(m)], state.Field.Revolution, true))
+      return false;
+  return true;
+}
+
+void TakePick(SearchState& state, int kind, const Pick& pick) {
+  state.ResultKind = kind;
+  state.ResultCount = pick.Count;
+  state.ResultSlots.fill(0);
+  for (int e = 1; e <= pick.Count; ++e) state.ResultSlots[e] = pick.Slots[e];
+}
+
+// The ♠3 on a lone joker clears the table and gives the seat the lead; not as its last card
+// under 反則上がり, which would make it a foul.
+bool AnswerJokerWithSpadeThree(SearchState& state) {
+  const FieldState& field = state.Field;
+  if (!state.Rules.plays(LocalRule::SpadeThree) || field.FieldKind != PlayGroup || field.FieldCount != 1 ||
+      !IsJoker(field.FieldStrength))
+    return false;
+  const std::uint32_t held = HeldSlots(state);
+  for (int s = 1; s <= state.SlotCount; ++s) {
+    if (state.Cards[s] != kSpadeThree) continue;
+    if (held == Bit(s) && state.Rules.has(LocalRule::ForbiddenFinish)) return false;
+    Pick pick;
+    pick.Add(s);
+    TakePick(state, PlayGroup, pick);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ReadRuleLead(SearchState& state, int level) {
+  std::uint32_t kept = 0, fair = 0, eights = 0;
+  for (int k = 1; k <= level; ++k) {
+    const PlanStep& step = state.Steps[k];
+    if (!ForbiddenStep(state, step)) fair |= Bit(k);
+    if (IsEightGroup(step)) eights |= Bit(k);
+  }
+  if (state.Rules.plays(LocalRule::ForbiddenFinish) && level >= 2 && std::popcount(fair) == 1) kept |= fair;
+  if (state.Rules.plays(LocalRule::EightCut) && eights != 0) {
+    if (level == 2)
+      kept |= ~eights;  // the cut, then the last step
+    else if (level > 2)
+      kept |= eights;
+  }
+  const int chosen = FirstGreatestStep(state, level, kept);
+  TakeStep(state, state.Steps[chosen], state.Steps[chosen].Count);
+}
+
+void ReadRuleAnswer(SearchState& state, int level) {
+  if (state.KnowsRules && AnswerJokerWithSpadeThree(state)) return;
+  const FieldState& field = state.Field;
+  for (int k = 1; k <= level; ++k) {
+    const PlanStep& step = state.Steps[k];
+    if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
+    if (!SearchBeatsTable(state, step.Representative)) continue;
+    bool legal = false;
+    const Pick pick = PickAnswer(state, step, legal);
+    if (!legal) continue;
+    if (state.Rules.plays(LocalRule::ForbiddenFinish) && StrandsForbiddenCards(state, step, pick)) continue;
+    TakePick(state, step.Kind, pick);
+    return;
+  }
+  ClearSearchResult(state);
+}
+
+}  // namespace ratoba
