@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/rules.h"
 #include "fixtures.h"
 
 namespace ratoba {
@@ -21,35 +22,32 @@ PlayoutPosition WithHands(const std::vector<std::vector<CardCode>>& rows) {
   return p;
 }
 
-PlayOrder Group(std::initializer_list<int> slots) {
-  PlayOrder order;
-  order.Kind = PlayGroup;
-  for (int s : slots) order.Slots[++order.Count] = s;
-  return order;
-}
-
 TEST(HandPlayout, OnlyAGroupOfExactlyFourTurnsTheOrder) {
   struct Case {
     const char* name;
-    PlayOrder play;
+    std::vector<int> slots;  // of the row below
     bool revolution;
   };
-  PlayOrder sequence = Group({1, 6, 7, 8});
-  sequence.Kind = PlaySequence;
   const std::vector<Case> cases = {
-      {"four of a kind", Group({1, 2, 3, 4}), true},
-      {"three and the joker", Group({1, 2, 3, 5}), true},
-      {"four of a kind and the joker", Group({1, 2, 3, 4, 5}), false},
-      {"a triple", Group({1, 2, 3}), false},
-      {"a sequence of four", sequence, false},
+      {"four of a kind", {1, 2, 3, 4}, true},
+      {"three and the joker", {1, 2, 3, 5}, true},
+      {"four of a kind and the joker", {1, 2, 3, 4, 5}, false},
+      {"a triple", {1, 2, 3}, false},
+      {"a sequence of four", {1, 6, 7, 8}, false},
   };
   for (const Case& c : cases) {
     for (const bool before : {false, true}) {
       PlayoutPosition p =
           WithHands({{S(7), H(7), D(7), C(7), Joker, S(8), S(9), S(10), S(3)}, {S(4)}, {H(4)}, {D(4)}});
       p.field.Revolution = before;
+      RaisedSlots raised{};
+      for (int s : c.slots) raised[s] = true;
       CountedErrors errors;
-      ApplyTurn(p, c.play, errors);
+      const int count = static_cast<int>(c.slots.size());
+      const SelectionVerdict play =
+          CheckSelection(p.hands[0], p.cardsLeft[0], raised, count, p.field, errors);
+      ASSERT_TRUE(play.Legal) << c.name;
+      EXPECT_TRUE(ApplyTurn(p, play.Order, errors)) << c.name;
       EXPECT_EQ(errors.count, 0) << c.name;
       EXPECT_EQ(p.field.Revolution, c.revolution != before) << c.name << ", revolution before: " << before;
       EXPECT_EQ(p.current, 1) << c.name;
