@@ -8,6 +8,8 @@ namespace ratoba::texts {
 
 inline constexpr std::string_view WindowCaption = "ラトバ";
 inline constexpr std::string_view AppTitle = "Ratoba";
+inline constexpr std::string_view ProgramName =
+    "ratoba";  // the command; a screen reader's name of the program
 
 // Titles by value 0..3, and the text for any other value.
 inline constexpr std::string_view TitleTexts[4] = {"ラトバ", "貧　民", "富　豪", "大富豪"};
@@ -25,6 +27,7 @@ inline constexpr std::string_view CaptionQuit = "止める";
 // Pictures with text.
 inline constexpr std::string_view RevolutionMark = "革　命";
 inline constexpr std::string_view LockMark = "縛り";
+inline constexpr std::string_view LockMarkShort = "縛";
 inline constexpr std::string_view JackBackMark = "11バック";
 inline constexpr std::string_view DirectionMark = "逆回り";
 inline constexpr std::string_view PassMark = "パス";
@@ -66,14 +69,14 @@ inline constexpr std::string_view LocalRuleAccelerators = "ELSJKRTVQFU";
 inline constexpr std::string_view LocalRuleExplanations[11] = {
     "8を出すと場が流れ、続けて自分から出せる",
     "前の人と同じマークを続けると、場が流れるまでそのマークしか出せない",
-    "ジョーカー1枚にはスペードの3で勝てて、場が流れる",
+    "ジョーカ1枚にはスペードの3で勝てて、場が流れる",
     "Jを出すと、場が流れるまでカードの強さが逆になる",
     "5を出すと、出した枚数だけ次の人がとばされる",
     "9を出すと、番のまわる向きが逆になる",
     "10を出すと、出した枚数まで好きなカードを捨てられる",
-    "4枚とジョーカーの5枚でも革命になる",
+    "4枚とジョーカの5枚でも革命になる",
     "5枚以上の階段でも革命になる",
-    "ジョーカー、いちばん強い数、8切りの8、スペ3返しの3で上がると最下位",
+    "ジョーカ、いちばん強い数、8切りの8、スペ3返しの3で上がると最下位",
     "ラトバに配られた手が3〜10だけなら、大富豪と手をまるごと取りかえる"};
 
 // The rules dialog.
@@ -152,6 +155,24 @@ inline constexpr std::string_view NoDisplay =
     "ratoba: no graphical display found; start it from a desktop session, or name one with "
     "DISPLAY=:0 (X11), WAYLAND_DISPLAY=wayland-0 or -display HOST:N\n";
 
+// The window system did not start: the display named does not answer, or Qt has no platform plugin of
+// the name asked for. One line each, on standard error.
+inline constexpr std::string_view NameRunningDisplay =
+    "; name one that is running with DISPLAY=:0 (X11), WAYLAND_DISPLAY=wayland-0 or -display HOST:N";
+inline std::string CannotOpenDisplay(std::string_view kind, std::string_view name) {
+  return "ratoba: cannot open the " + std::string(kind) + " display " +
+         (name.empty() ? std::string("(none is named)") : "\"" + std::string(name) + "\"") +
+         std::string(NameRunningDisplay);
+}
+inline std::string NoSuchPlatform(std::string_view name, std::string_view installed) {
+  return "ratoba: Qt has no platform plugin named \"" + std::string(name) + "\"" +
+         (installed.empty() ? std::string() : "; the installed ones are: " + std::string(installed));
+}
+inline std::string PlatformDidNotStart(std::string_view name) {
+  return "ratoba: Qt's platform plugin \"" + std::string(name) + "\" could not start";
+}
+inline constexpr std::string_view WindowSystemDidNotStart = "ratoba: the window system could not be started";
+
 // Spoken by a screen reader: the names of the table's objects and the phrases of the game's events.
 inline constexpr std::string_view SpokenSuits[4] = {"スペード", "ハート", "ダイヤ", "クラブ"};
 inline constexpr std::string_view SpokenRanks[14] = {"",   "Ａ", "２", "３",   "４", "５", "６",
@@ -190,6 +211,17 @@ inline constexpr std::string_view SpokenHand = "手札: ";
 inline constexpr std::string_view SpokenNoCards = "なし";
 inline constexpr std::string_view SpokenTable = "テーブル";
 inline constexpr std::string_view SpokenHandList = "手札";
+// The house rules as they are said, in LocalRule order, and the words of their effects and states.
+inline constexpr std::string_view SpokenRuleNames[11] = {
+    "８切り",   "縛り",     "スペ３返し", "イレブンバック", "５スキップ", "９リバース",
+    "１０捨て", "５枚革命", "階段革命",   "反則上がり",     "天変地異"};
+inline constexpr std::string_view SpokenEffectColon = "：";
+inline constexpr std::string_view SpokenAnd = "と";
+inline constexpr std::string_view SpokenReversed = "逆回り";
+inline constexpr std::string_view SpokenForward = "元の回り";
+inline constexpr std::string_view SpokenRulesOfGame = "ローカルルール: ";
+inline constexpr std::string_view SpokenDigits[10] = {"０", "１", "２", "３", "４",
+                                                      "５", "６", "７", "８", "９"};
 
 // Names of the dialogs' controls that show no text of their own.
 inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";
