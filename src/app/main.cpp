@@ -1,5 +1,6 @@
 // The game program: command line, paths, settings and scores, and the table window.
 #include <QApplication>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QScreen>
 #include <cmath>
@@ -60,6 +61,16 @@ std::optional<int> AnswerWithoutWindow(const ratoba::CommandLine& line) {
   return std::nullopt;
 }
 
+// With RATOBA_ANNOUNCEMENTS set, every phrase given to a screen reader is also written to stderr with
+// its time (UTC), for tests that compare it with what the screen reader said.
+void LogAnnouncementsIfAsked(ratoba::TableVoice& voice) {
+  if (!qEnvironmentVariableIsSet("RATOBA_ANNOUNCEMENTS")) return;
+  voice.onAnnounced = [](const QString& phrase) {
+    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("HH:mm:ss.zzz"));
+    std::fprintf(stderr, "announced %s %s\n", time.toUtf8().constData(), phrase.toUtf8().constData());
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +113,7 @@ int main(int argc, char** argv) {
   ratoba::InstallTableAccessibility();
   ratoba::TableWindow window(game, table, pictures, dpi);
   ratoba::TableVoice voice(narrator, window);
+  LogAnnouncementsIfAsked(voice);
   ratoba::HelpViewer help(paths.HelpPath, ratoba::TableFont(10, false));
 
   table.openScoreWindow = [&](int score, int hands, int reserved, ratoba::ScoreBoard board) {
