@@ -54,8 +54,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.trace = argv[++i];
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
-    } else if (arg == "--strength" && hasValue && ParseStrengths(argv[++i], options.strength)) {
-    } else if (arg == "--rules" && hasValue && ParseRules(argv[++i], options.rules)) {
+    } else if ((arg == "--strength" && hasValue && ParseStrengths(argv[++i], options.strength)) ||
+               (arg == "--rules" && hasValue && ParseRules(argv[++i], options.rules))) {
     } else {
       std::fprintf(stderr, "simulate: bad argument '%s'\n", arg.c_str());
       return std::nullopt;
