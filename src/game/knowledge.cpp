@@ -38,6 +38,11 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
   k.jokerInDeck = deck > 52;
   k.places = hand_.places;
   k.lastPlayedSeat = hand_.lastPlayed;
+  k.rules = hand_.rules;
+  k.tableSuits = hand_.tableSuits;
+  k.tableJoker = hand_.tableJoker;
+  k.direction = hand_.direction;
+  k.discarded = hand_.discarded;
   k.log = handLog_.cards;
   k.turns = &handLog_;
   // Its own part of the exchange; the cards the others swapped among themselves stay unseen.
