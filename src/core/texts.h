@@ -203,6 +203,10 @@ inline constexpr std::string_view SpokenAnd = "と";
 inline constexpr std::string_view SpokenReversed = "逆回り";
 inline constexpr std::string_view SpokenForward = "元の回り";
 inline constexpr std::string_view SpokenRulesOfGame = "ローカルルール: ";
+// Why a house rule refuses the raised cards, on the table under the play.
+inline constexpr std::string_view RefusedByLock = "縛り中です：";
+inline constexpr std::string_view RefusedByLockEnd = "しか出せません";
+inline constexpr std::string_view RefusedByJackBack = "11バック中です：強さの順が逆になっています";
 inline constexpr std::string_view SpokenDigits[10] = {"０", "１", "２", "３", "４",
                                                       "５", "６", "７", "８", "９"};
 

@@ -2,6 +2,7 @@
 // computer seat's discards shown for a moment.
 #include "game/game.h"
 #include "game/pacing.h"
+#include "game/spoken.h"
 
 namespace ratoba {
 
@@ -19,8 +20,15 @@ void Game::ShowRuleMarks() {
 }
 
 void Game::HideRuleMarks() {
-  for (Picture mark : {PicLockMark, PicJackBackMark, PicDirectionMark, PicEffectPanel})
+  for (Picture mark : {PicLockMark, PicJackBackMark, PicDirectionMark, PicEffectPanel, PicRuleRefusal})
     model_.ShowPicture(mark, false);
+}
+
+// The line under the table row says why a house rule alone refuses the human's raised cards; it
+// goes with the refusal, and with his turn.
+void Game::ShowRefusal(RuleRefusal refusal) {
+  model_.refusalText = RefusalPhrase(refusal, field().LockedSuits);
+  ShowMark(PicRuleRefusal, !model_.refusalText.empty());
 }
 
 // The panel shows the effect over the band above the table row, then leaves.

@@ -81,6 +81,7 @@ bool Game::JudgeSelection(PlayOrder& order) {
   const SelectionVerdict verdict =
       CheckSelection(hand_.hands[0], human.Dealt, raised, selectedCount_, hand_.field, table_, hand_.rules);
   order = verdict.Order;
+  ShowRefusal(verdict.Legal ? RuleRefusal::None : verdict.Refusal);
   return verdict.Legal;
 }
 
@@ -157,6 +158,7 @@ void Game::ShowClear() {
 // The seat's turn is over: its label loses the highlight.
 void Game::LeaveTurn(Seat seat) {
   DrawTitleLabel(seat, false);
+  if (seat == 0) ShowRefusal(RuleRefusal::None);
   previousSeat_ = seat;
 }
 
