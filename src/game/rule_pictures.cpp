@@ -17,6 +17,7 @@ void Game::ShowRuleMarks() {
   model_.lockedSuits = table.LockedSuits;
   ShowMark(PicLockMark, table.LockedSuits != 0);
   ShowMark(PicJackBackMark, table.JackBack);
+  ShowMark(PicDirectionMark, hand_.direction < 0);
 }
 
 void Game::HideRuleMarks() {
