@@ -55,6 +55,8 @@ class TableModel {
   int lockedSuits = 0;
   std::string effectText;
   std::string refusalText;  // why a house rule refuses the human's raised cards
+  // The OK button discards: it reads "捨てる" while the human may discard after tens.
+  bool okayDiscards = false;
 
   void CreateSprites();
   void BringToFront(int sprite) { sprites[sprite].z = ++zCounter_; }
