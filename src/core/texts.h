@@ -221,6 +221,7 @@ inline constexpr std::string_view SpokenRuleNames[11] = {
     "１０捨て", "５枚革命", "階段革命",   "反則上がり",     "天変地異"};
 inline constexpr std::string_view SpokenEffectColon = "：";
 inline constexpr std::string_view SpokenAnd = "と";
+inline constexpr std::string_view SpokenUpTo = "まで選べます";
 inline constexpr std::string_view SpokenReversed = "逆回り";
 inline constexpr std::string_view SpokenForward = "元の回り";
 inline constexpr std::string_view SpokenRulesOfGame = "ローカルルール: ";

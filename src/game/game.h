@@ -270,7 +270,7 @@ class Game {
   void HideRuleMarks();
   void ShowRefusal(RuleRefusal refusal);
   void FlashEffect(const std::string& words);
-  void ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& discard);
+  void TurnDiscardsUp(Seat seat, const HandRow& before, const PlayOrder& discard);
 
   // Title screen and labels.
   void ShowTitleScreen();

@@ -40,8 +40,8 @@ void Game::FlashEffect(const std::string& words) {
   model_.ShowPicture(PicEffectPanel, false);
 }
 
-// The cards a computer seat discards turn face up toward the table for a moment before they leave.
-void Game::ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& discard) {
+// The cards a computer seat discards turn face up toward the table, to be seen before they leave.
+void Game::TurnDiscardsUp(Seat seat, const HandRow& before, const PlayOrder& discard) {
   const Offset toward = TowardTable(seat);
   for (int e = 1; e <= discard.Count; ++e) {
     const int slot = discard.Slots[e];
@@ -51,7 +51,6 @@ void Game::ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& disca
                        model_.sprites[sprite].top + toward.dy);
     model_.BringToFront(sprite);
   }
-  if (discard.Count > 0) Pause(DiscardShowMs);
 }
 
 }  // namespace ratoba

@@ -192,6 +192,8 @@ std::string DiscardPhrase(int count) {
   return RuleSays(LocalRule::TenDiscard, WideNumber(count) + std::string(texts::SpokenCards));
 }
 
+std::string DiscardDuePhrase(int most) { return DiscardPhrase(most) + std::string(texts::SpokenUpTo); }
+
 std::string FoulPhrase(Seat seat) { return RuleSays(LocalRule::ForbiddenFinish, SeatName(seat)); }
 
 std::string RefusalPhrase(RuleRefusal refusal, int lockedSuits) {

@@ -44,6 +44,7 @@ std::string LockPhrase(int suits);           // "縛り：ハート", "縛り：
 std::string DirectionPhrase(int direction);  // "逆回り" for -1, "元の回り" for +1
 std::string SkipPhrase(const std::vector<Seat>& seats);  // "５スキップ：右と上"
 std::string DiscardPhrase(int count);                    // "１０捨て：２枚"
+std::string DiscardDuePhrase(int most);                  // "１０捨て：２枚まで選べます"
 std::string FoulPhrase(Seat seat);                       // "反則上がり：左"
 // Why a house rule alone refuses the raised cards: "縛り中です：ハートしか出せません"; empty for none.
 std::string RefusalPhrase(RuleRefusal refusal, int lockedSuits);

@@ -39,8 +39,8 @@ class RulePictures : public GameTest {
 };
 
 TEST_F(RulePictures, ALockShowsItsSuitsAndWhyItRefusesTheHumansCardsUntilTheTableClears) {
-  PlayFrom(WithRules({LocalRule::SuitLock}), {{S(3), H(9), S(8), C(13)}, {S(6), H(3), H(4)}, {D(3), D(4)}, {C(3), C(4)}},
-           S(6));
+  PlayFrom(WithRules({LocalRule::SuitLock}),
+           {{S(3), H(9), S(8), C(13)}, {S(6), H(3), H(4)}, {D(3), D(4)}, {C(3), C(4)}}, S(6));
   Raise(S(3));
   game->PressButton(CmdOkay);
   RunComputers();
@@ -69,6 +69,60 @@ TEST_F(RulePictures, ALockShowsItsSuitsAndWhyItRefusesTheHumansCardsUntilTheTabl
   EXPECT_FALSE(Shows(PicLockMark));
 }
 
+TEST_F(RulePictures, TheJackBackAndTheReversedDirectionShowWhileTheyLast) {
+  PlayFrom(WithRules({LocalRule::JackBack, LocalRule::NineReverse}),
+           {{S(11), S(9), C(13), C(12)}, {H(3), H(4), H(5)}, {D(3), D(4)}, {C(3), C(4)}}, NoCard);
+  Raise(S(11));
+  game->PressButton(CmdOkay);
+  EXPECT_TRUE(Shows(PicJackBackMark));
+  EXPECT_FALSE(Shows(PicDirectionMark));
+  RunComputers();  // all pass: the table clears, the jack back with it, and the human leads again
+  ASSERT_EQ(game->currentSeat(), 0);
+  EXPECT_FALSE(Shows(PicJackBackMark));
+  Raise(S(9));
+  game->PressButton(CmdOkay);
+  EXPECT_TRUE(Shows(PicDirectionMark));
+  EXPECT_EQ(game->currentSeat(), 3);  // the turn goes the other way
+  EXPECT_TRUE(game->model().titleLabels[3].highlighted);
+  RunComputers();
+  EXPECT_TRUE(Shows(PicDirectionMark));  // for the rest of the hand
+  StartWithDeal(StandardDeal(), WithRules({LocalRule::NineReverse}));
+  EXPECT_FALSE(Shows(PicDirectionMark));  // a new hand starts in seat order
+}
+
+// An effect's panel stands while the table pauses on it, then leaves; a computer's discards show
+// face up meanwhile.
+TEST_F(RulePictures, EffectsAreFlashedOnThePanelAndDiscardsShownFaceUp) {
+  std::vector<std::string> flashed;
+  std::vector<int> faceUp;  // seat 2's cards nudged toward the table, as they show
+  duringPause = [&] {
+    if (!Shows(PicEffectPanel)) return;
+    flashed.push_back(game->model().effectText);
+    for (int slot = 1; slot <= game->players()[2].Dealt; ++slot) {
+      const Sprite& sprite = game->model().sprites[game->players()[2].FirstSprite + slot - 1];
+      if (sprite.visible && sprite.top == CardY(2, slot) + TowardTable(2).dy)
+        faceUp.push_back(sprite.picture);
+    }
+  };
+  PlayFrom(WithRules({LocalRule::EightCut, LocalRule::FiveSkip, LocalRule::TenDiscard}),
+           {{S(8), S(5), C(13), C(12)}, {H(3), H(4), H(5)}, {D(10), D(3), D(4)}, {C(3), C(4)}}, NoCard);
+  Raise(S(8));
+  game->PressButton(CmdOkay);  // cut: the human leads again
+  Raise(S(5));
+  game->PressButton(CmdOkay);  // one five: seat 1 is skipped, seat 2 answers with its ten
+  computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState&) {
+    return seat == 2 ? PlaySingle(hand, D(10)) : Pass();
+  };
+  RunComputers();
+  const std::vector<std::string> expected{"８切り", "５スキップ：左", "１０捨て：１枚"};
+  EXPECT_EQ(flashed, expected);
+  EXPECT_EQ(CountPauses(700), 3);
+  ASSERT_EQ(faceUp.size(), 1u);  // the card seat 2 discarded, for everyone to see
+  EXPECT_TRUE(faceUp[0] == D(3) || faceUp[0] == D(4));
+  EXPECT_FALSE(Shows(PicEffectPanel));
+  EXPECT_EQ(game->players()[2].CardsLeft, 1);
+}
+
 TEST_F(RulePictures, TheStandardGameShowsNoneOfThem) {
   PlayFrom(Settings{}, {{S(3), H(9), S(8), C(13)}, {S(6), H(3), H(4)}, {D(3), D(4)}, {C(3), C(4)}}, S(6));
   Raise(S(3));
@@ -76,7 +130,8 @@ TEST_F(RulePictures, TheStandardGameShowsNoneOfThem) {
   RunComputers();
   Raise(H(9));
   EXPECT_TRUE(game->model().isButtonActive(CmdOkay));
-  for (Picture p : {PicRulesLine, PicLockMark, PicJackBackMark, PicDirectionMark, PicEffectPanel, PicRuleRefusal})
+  for (Picture p :
+       {PicRulesLine, PicLockMark, PicJackBackMark, PicDirectionMark, PicEffectPanel, PicRuleRefusal})
     EXPECT_FALSE(Shows(p)) << p;
 }
 

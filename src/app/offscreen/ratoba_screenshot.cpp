@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::uint32_t ShotSeed = 7;
-constexpr std::uint32_t RulesShotSeed = 7;
+constexpr std::uint32_t RulesShotSeed = 48;  // a lock, the jack back and the reversed direction at once
 
 ratoba::Settings RulesSettings() {
   ratoba::Settings settings;
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   game.KeyDown(ratoba::VkRight);
   game.KeyDown(ratoba::VkSpace);
   game.KeyDown(ratoba::VkReturn);
-  for (int tick = 0; tick < 100 && game.phase() == ratoba::Phase::Play && game.currentSeat() != 0; ++tick) game.Tick();
+  for (int tick = 0; tick < 100 && game.phase() == ratoba::Phase::Play && game.currentSeat() != 0; ++tick)
+    game.Tick();
   window.Sync();
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(file), "PNG")) {
