@@ -373,7 +373,7 @@ TEST_F(GameTest, StopDuringPlayShowsTheTitleAndTheComputersStop) {
   EXPECT_EQ(game->phase(), Phase::Idle);
   EXPECT_TRUE(game->model().pictures[PicGameTitle].visible);
   EXPECT_TRUE(game->model().isDefault(CmdStart));
-  for (int b = CmdSwap; b < ButtonCount; ++b) EXPECT_FALSE(game->model().buttons[b].visible) << b;
+  for (int b = CmdRetry; b < ButtonCount; ++b) EXPECT_FALSE(game->model().buttons[b].visible) << b;
   const int plays = computer.plays;
   game->Tick();
   EXPECT_EQ(computer.plays, plays);
@@ -387,6 +387,19 @@ TEST_F(GameTest, StopDuringPlayShowsTheTitleAndTheComputersStop) {
   EXPECT_EQ(game->players()[0].Points, 0);
   EXPECT_EQ(game->players()[0].Title, 0);
   EXPECT_EQ(game->phase(), Phase::Exchange);
+}
+
+TEST_F(GameTest, StopOffersRetryOnlyWithTheDebugSetting) {
+  for (const bool debug : {false, true}) {
+    Settings settings;
+    settings.DebugOn = debug ? -1 : 0;
+    StartWithDeal(StandardDeal(), settings);
+    game->OpenGameMenu();
+    game->MenuStop();
+    EXPECT_EQ(game->model().buttons[CmdRetry].visible, debug);
+    EXPECT_EQ(game->model().isButtonActive(CmdRetry), debug);
+    EXPECT_EQ(game->model().isCancel(CmdRetry), debug);
+  }
 }
 
 TEST_F(GameTest, QuitOffersTheScoreOnlyWhenPositive) {
