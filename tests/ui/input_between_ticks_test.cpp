@@ -247,6 +247,22 @@ TEST_F(InputDuringComputerTurns, CtrlSStartsANewGameBeforeAnotherTurn) {
   EXPECT_GE(dealsBefore, 1u);
 }
 
+// An accessibility action reaches the window inside a pause, where user input cannot: the command
+// waits for the turn in progress instead of being lost or run inside it.
+TEST_F(InputDuringComputerTurns, ACommandTriggeredInsideAPauseRunsAfterTheTurnInProgress) {
+  PassIntoARunOfComputerTurns();
+  QAction* start = window.menuBar()->actions()[0]->menu()->actions()[0];
+  ASSERT_EQ(start->text(), QString::fromUtf8("スタート(&S)"));
+  DuringTheNextComputerTurn([&] {
+    const int hand = game.handNumber();
+    start->trigger();
+    EXPECT_EQ(game.handNumber(), hand) << "the command ran inside the turn's pause";
+  });
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.ActsBetween("input", "deal") >= 0; }, 5000))
+      << "the command was lost";
+  EXPECT_EQ(timeline.ActsBetween("input", "deal"), 0);
+}
+
 TEST_F(InputDuringComputerTurns, TheHumansPassRestartsThePeriodSoTheNextTurnIsAWholeIntervalAway) {
   PassIntoARunOfComputerTurns();
   // The turn reaches the human at the end of a computer's tick, while the timer still runs; he passes
