@@ -121,9 +121,6 @@ inline constexpr std::string_view ProofCaptionLeadIn = "Proof - ";
 inline constexpr std::string_view ProofExit = "Exit";
 inline constexpr std::string_view ProofSkip = "Skip";
 
-// Picture source window.
-inline constexpr std::string_view CardSourceCaption = "カードの絵";
-
 // Internal error reports.
 inline constexpr std::string_view InternalErrorCaption = "内部エラー";
 inline std::string InternalErrorMessage(int number) {
