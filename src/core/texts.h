@@ -193,6 +193,20 @@ inline constexpr std::string_view SpokenHand = "手札: ";
 inline constexpr std::string_view SpokenNoCards = "なし";
 inline constexpr std::string_view SpokenTable = "テーブル";
 inline constexpr std::string_view SpokenHandList = "手札";
+inline constexpr std::string_view SpokenRaised = " 上げました";
+inline constexpr std::string_view SpokenLowered = " 下げました";
+inline constexpr std::string_view SpokenRaisedCards = "上げたカード: ";
+inline constexpr std::string_view SpokenExchangeForced = "枚渡します";
+inline constexpr std::string_view SpokenExchangeChosen = "枚選んで渡します";
+inline constexpr std::string_view SpokenEnterExchanges = "Enterで交換します";
+inline constexpr std::string_view SpokenRaiseToExchange = "枚上げてください";
+inline constexpr std::string_view SpokenHint = "ヒント: ";
+inline constexpr std::string_view SpokenHintRaised = "を上げました";
+inline constexpr std::string_view SpokenHintPass = "パスをおすすめします";
+inline constexpr std::string_view SpokenNotAllowed = "出せません";
+inline constexpr std::string_view SpokenEnterFor = "Enterで";
+inline constexpr std::string_view SpokenEscFor = "Escで";
+inline constexpr std::string_view SpokenTitleScreen = "タイトル画面";
 
 // Names of the dialogs' controls that show no text of their own.
 inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";
