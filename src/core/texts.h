@@ -207,6 +207,8 @@ inline constexpr std::string_view SpokenNotAllowed = "出せません";
 inline constexpr std::string_view SpokenEnterFor = "Enterで";
 inline constexpr std::string_view SpokenEscFor = "Escで";
 inline constexpr std::string_view SpokenTitleScreen = "タイトル画面";
+inline constexpr std::string_view SpokenPoints = "点";
+inline constexpr std::string_view SpokenHandsPlayed = "ゲーム";
 
 // Names of the dialogs' controls that show no text of their own.
 inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";

@@ -242,6 +242,17 @@ TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
   ASSERT_NE(nameBox, nullptr);
   EXPECT_EQ(nameBox->accessibleName(), QString::fromUtf8("名前"));
   EXPECT_EQ(nameBox->accessibleDescription(), QString::fromUtf8("名前を入力してください"));
+  // Each row reads as one line from its place; its other cells are not read again. The new score's
+  // row has the name box in place of its name.
+  score.show();
+  const auto cell = [&](const char* name) {
+    return QAccessible::queryAccessibleInterface(score.findChild<QLabel*>(QString::fromLatin1(name)));
+  };
+  EXPECT_EQ(cell("StrOrder0")->text(QAccessible::Name), QString::fromUtf8("1位 250点 7ゲーム"));
+  EXPECT_EQ(cell("StrOrder1")->text(QAccessible::Name).left(3), QString::fromUtf8("2位 "));
+  for (const char* other : {"StrScore0", "StrClear0", "StrGamer1"})
+    EXPECT_TRUE(cell(other)->state().invisible) << other;
+  EXPECT_FALSE(cell("StrOrder1")->state().invisible);
   EXPECT_EQ(score.findChild<QLabel*>(QStringLiteral("Image1"))->accessibleName(),
             QString::fromUtf8("ラトバ"));
 
