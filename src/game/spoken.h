@@ -10,6 +10,7 @@
 
 #include "core/cards.h"
 #include "core/field.h"
+#include "core/local_rules.h"
 #include "core/slot_list.h"
 #include "game/seams.h"
 
@@ -53,6 +54,16 @@ std::string HintPhrase(int kind, const std::vector<CardCode>& cards);
 // Enter that did nothing: "出せません" on his turn (want 0), "交換: 2枚上げてください" in the exchange.
 std::string RefusedPhrase(int want);
 
+// The house rules' effects and states, as said and as the effect panel shows them.
+std::string RuleName(LocalRule rule);        // "８切り", "イレブンバック"
+std::string LockPhrase(int suits);           // "縛り：ハート", "縛り：スペードとハート"
+std::string DirectionPhrase(int direction);  // "逆回り" for -1, "元の回り" for +1
+std::string SkipPhrase(const std::vector<Seat>& seats);  // "５スキップ：右と上"
+std::string DiscardPhrase(int count);                    // "１０捨て：２枚"
+std::string FoulPhrase(Seat seat);                       // "反則上がり：左"
+// "ローカルルール: ８切り、縛り"; empty for the standard game.
+std::string RulesOfGamePhrase(LocalRules rules);
+
 // What the human gave and received: "交換: 左にスペードの３を渡し、ジョーカーを受け取りました";
 // empty when the human took no part.
 std::string ExchangePhrase(std::span<const PassedCard> cards);
@@ -83,6 +94,12 @@ struct TableView {
   std::array<SeatView, SeatCount> seats{};
   std::vector<CardCode> field;  // the cards on the table, in play order
   bool revolution = false;
+  // The house rules' states the table shows (the locked suits, bit s for suit s; the jack back; the
+  // reversed direction of play) and the rules of the game.
+  int lockedSuits = 0;
+  bool jackBack = false;
+  bool reversed = false;
+  LocalRules rules;
   std::vector<RowCard> row;
   bool resultShown = false;
   std::array<std::string, 2> result{};  // as spoken
@@ -99,9 +116,9 @@ std::string FieldPhrase(const std::vector<CardCode>& field);  // "場: ダイヤ
 std::string RowPhrase(const std::vector<RowCard>& row);       // "手札: ハートの３、…"
 // "Enterで続ける、Escで止める", "Enterでスタート"; empty when no such choice is offered.
 std::string ChoicePhrase(const TableView& view);
-// Everything at once: the play on the table, the revolution, whose turn it is, every seat, the
-// human's row and his raised cards, then the result and the choice when they show. On the title
-// screen: that it shows, and the choice.
+// Everything at once: the play on the table, the revolution and the house rules' states, whose turn
+// it is, every seat, the human's row and his raised cards, then the result when it shows, the rules
+// of the game and the choice. On the title screen: that it shows, and the choice.
 std::string SituationPhrase(const TableView& view);
 
 }  // namespace ratoba

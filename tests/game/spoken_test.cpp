@@ -117,6 +117,45 @@ TEST(SpokenTest, TheChoiceOfTheGamesCourseAndTheTitleScreen) {
       << situation;
 }
 
+TEST(SpokenTest, HouseRulePhrases) {
+  EXPECT_EQ(RuleName(LocalRule::EightCut), "８切り");
+  EXPECT_EQ(RuleName(LocalRule::JackBack), "イレブンバック");
+  EXPECT_EQ(RuleName(LocalRule::SpadeThree), "スペ３返し");
+  EXPECT_EQ(RuleName(LocalRule::Upheaval), "天変地異");
+  EXPECT_EQ(LockPhrase(1 << 1), "縛り：ハート");
+  EXPECT_EQ(LockPhrase((1 << 0) | (1 << 3)), "縛り：スペードとクラブ");
+  EXPECT_EQ(DirectionPhrase(-1), "逆回り");
+  EXPECT_EQ(DirectionPhrase(1), "元の回り");
+  EXPECT_EQ(SkipPhrase({3, 2}), "５スキップ：右と上");
+  EXPECT_EQ(SkipPhrase({0}), "５スキップ：あなた");
+  EXPECT_EQ(DiscardPhrase(2), "１０捨て：２枚");
+  EXPECT_EQ(DiscardPhrase(10), "１０捨て：１０枚");
+  EXPECT_EQ(FoulPhrase(1), "反則上がり：左");
+  EXPECT_EQ(RulesOfGamePhrase({}), "");
+  LocalRules rules;
+  rules.set(LocalRule::SuitLock, true);
+  rules.set(LocalRule::EightCut, true);
+  EXPECT_EQ(RulesOfGamePhrase(rules), "ローカルルール: ８切り、縛り");
+}
+
+TEST(SpokenTest, TheSituationNamesTheStatesInForceAndTheRulesOfTheGame) {
+  TableView view;
+  view.seatsShown = true;
+  view.revolution = true;
+  view.lockedSuits = 1 << 2;
+  view.jackBack = true;
+  view.reversed = true;
+  view.rules = LocalRules::All();
+  const std::string situation = SituationPhrase(view);
+  EXPECT_EQ(situation.rfind("場: なし。革命中。縛り：ダイヤ。イレブンバック。逆回り。左: ", 0), 0u)
+      << situation;
+  const std::string end =
+      "。ローカルルール: ８切り、縛り、スペ３返し、イレブンバック、５スキップ、９リバース、"
+      "１０捨て、５枚革命、階段革命、反則上がり、天変地異";
+  EXPECT_EQ(situation.substr(situation.size() - end.size()), end);
+  EXPECT_EQ(SituationPhrase(TableView{}), "手札: なし");
+}
+
 TEST(SpokenTest, LabelsLoseTheirPaddingAndSeatsReadAsTheTableShowsThem) {
   EXPECT_EQ(WithoutWideSpaces("富　豪"), "富豪");
   EXPECT_EQ(WithoutWideSpaces("次は　貧　民　です"), "次は貧民です");
