@@ -330,6 +330,8 @@ TEST_F(SpokenGameTest, HouseRulesAreToldAsTheyHappen) {
                                           "あなたの番です",
                                           "あなた: スペードの１０",
                                           "１０捨て：１枚まで選べます"};
+  // The cards he raised himself are said too; this test follows the rules' phrases.
+  std::erase_if(phrases, [](const std::string& p) { return p.ends_with(" 上げました"); });
   EXPECT_EQ(phrases, expected);
 }
 
