@@ -302,7 +302,10 @@ PlayOrder ChooseLevelPlay(const SeatKnowledge& k, const LevelRequest& r) {
       [&](int c, int d, bool& ok) {
         PlayoutPosition p = deals.At(d);
         CountedErrors errors;
-        ApplyTurn(p, moves[c], errors);
+        if (!ApplyTurn(p, moves[c], errors)) {
+          ok = false;  // a candidate the house rules forbid is not counted
+          return 0;
+        }
         const int points = PlayOutHand(p, k.seat, ok);
         ok = ok && errors.count == 0;
         return points;

@@ -1,5 +1,6 @@
 // The game program: command line, paths, settings and scores, and the table window.
 #include <QApplication>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QScreen>
 #include <cmath>
@@ -60,6 +61,16 @@ std::optional<int> AnswerWithoutWindow(const ratoba::CommandLine& line) {
   return std::nullopt;
 }
 
+// With RATOBA_ANNOUNCEMENTS set, every phrase given to a screen reader is also written to stderr with
+// its time (UTC), for tests that compare it with what the screen reader said.
+void LogAnnouncementsIfAsked(ratoba::TableVoice& voice) {
+  if (!qEnvironmentVariableIsSet("RATOBA_ANNOUNCEMENTS")) return;
+  voice.onAnnounced = [](const QString& phrase) {
+    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("HH:mm:ss.zzz"));
+    std::fprintf(stderr, "announced %s %s\n", time.toUtf8().constData(), phrase.toUtf8().constData());
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +94,8 @@ int main(int argc, char** argv) {
   }
   ratoba::EnsureFolder(paths.Folder);
   const ratoba::Settings settings = ratoba::ReadSettings(paths.IniPath);
-  ratoba::ScoreTable scores = ratoba::LoadScores(paths.IniPath);
+  ratoba::ScoreTable scores = ratoba::LoadScores(paths.IniPath, ratoba::ScoreBoard::Standard);
+  ratoba::ScoreTable rulesScores = ratoba::LoadScores(paths.IniPath, ratoba::ScoreBoard::LocalRules);
 
   ratoba::MersenneSource random(line.seed ? *line.seed : ratoba::ClockSeed());
   ratoba::QtTable table;
@@ -101,10 +113,12 @@ int main(int argc, char** argv) {
   ratoba::InstallTableAccessibility();
   ratoba::TableWindow window(game, table, pictures, dpi);
   ratoba::TableVoice voice(narrator, window);
+  LogAnnouncementsIfAsked(voice);
   ratoba::HelpViewer help(paths.HelpPath, ratoba::TableFont(10, false));
 
-  table.openScoreWindow = [&](int score, int hands, int reserved) {
-    ratoba::ScoreWindow::Open(scores, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
+  table.openScoreWindow = [&](int score, int hands, int reserved, ratoba::ScoreBoard board) {
+    ratoba::ScoreTable& shown = board == ratoba::ScoreBoard::LocalRules ? rulesScores : scores;
+    ratoba::ScoreWindow::Open(shown, board, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
                               ratoba::TableFont(10, false), &window);
   };
   table.quitHelp = [&] { return help.Quit(); };

@@ -24,6 +24,8 @@ constexpr int SuitOf(CardCode code) { return FloorDiv(code - 1, 13); }
 constexpr int RankOf(CardCode code) { return code - SuitOf(code) * 13; }
 constexpr CardCode CardOf(int suit, int rank) { return suit == JokerSuit ? JokerCode : suit * 13 + rank; }
 constexpr bool IsJoker(CardCode code) { return SuitOf(code) == JokerSuit; }
+// The ♠3 (suit 0 is spades), which answers a lone joker under スペ3返し.
+inline constexpr CardCode SpadeThreeCard = CardOf(0, 3);
 
 // Strength positions 1 (weakest) .. 13; entry 0 is unused.
 using OrderTable = std::array<int, 14>;

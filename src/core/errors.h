@@ -14,6 +14,7 @@ enum InternalError : int {
   DecayMeetsTycoon = 193,      // the decay would lift a seat with the top title; it stays
   DecayMeetsRich = 194,        // the decay would lift a seat with title 2; it stays
   IllegalOkay = 201,           // OK with a selection that is no legal play; nothing is played
+  IllegalTurn = 202,           // a turn the rules refuse (an illegal play or discard); nothing is played
   SingleOnSequence = 211,      // one card against a sequence of one; not legal
   JokerPairOnSequence = 212,   // the joker and one card against a sequence of two; not legal
   SequenceOnGroup = 213,       // a sequence against a group of as many cards; not legal
@@ -27,6 +28,13 @@ class ErrorReporter {
   virtual ~ErrorReporter() = default;
   // Returns once the report has been acknowledged; the caller goes on as its rule says.
   virtual void ReportInternalError(int number) = 0;
+};
+
+// Counts reports instead of showing them: a playout that meets one is not used.
+class CountedErrors final : public ErrorReporter {
+ public:
+  void ReportInternalError(int) override { ++count; }
+  int count = 0;
 };
 
 }  // namespace ratoba

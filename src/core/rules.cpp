@@ -146,19 +146,85 @@ SelectionVerdict CheckSequence(Selection sel, int selectedCount, const FieldStat
   }
 }
 
-}  // namespace
-
-SelectionVerdict CheckSelection(const HandRow& hand, int dealt, const RaisedSlots& raised, int selectedCount,
-                                const FieldState& field, ErrorReporter& errors) {
+SelectionVerdict CheckStandard(const Selection& sel, int selectedCount, const FieldState& field,
+                               ErrorReporter& errors) {
   if (selectedCount == 0) return {};
   if (field.FieldKind != PlayNone && field.FieldCount != selectedCount) return {};
-  const Selection sel = GatherRaised(hand, std::clamp(dealt, 0, HandSlots), raised, field);
   const int found = sel.Count + (sel.JokerSlot != 0 ? 1 : 0);
   if (found != selectedCount) return {};
   if (selectedCount == 1) return CheckSingle(sel, field, errors);
   if (selectedCount == 2 && sel.JokerSlot != 0) return CheckJokerPair(sel, field, errors);
   if (sel.Positions[1] == sel.Positions[2]) return CheckGroup(sel, field, errors);
   return CheckSequence(sel, selectedCount, field, errors);
+}
+
+// The suits of the play's ordinary cards, bit s for suit s.
+std::uint8_t SuitsOf(const HandRow& hand, const PlayOrder& order) {
+  std::uint8_t suits = 0;
+  for (int e = 1; e <= order.Count; ++e)
+    if (!IsJoker(hand[order.Slots[e]]))
+      suits |= static_cast<std::uint8_t>(1u << SuitOf(hand[order.Slots[e]]));
+  return suits;
+}
+
+// The standard rules, then the house rules: the ♠3 on a lone joker, the lock, and why a rule alone
+// refused the cards.
+SelectionVerdict Judge(const HandRow& hand, const Selection& sel, int selectedCount, const FieldState& field,
+                       ErrorReporter& errors, LocalRules rules) {
+  if (selectedCount == 1 && sel.Count == 1 && sel.JokerSlot == 0 &&
+      AnswersLoneJoker(hand[sel.Slots[1]], 1, field, rules))
+    return Legal(PlayGroup, sel);
+  SelectionVerdict v = CheckStandard(sel, selectedCount, field, errors);
+  if (v.Legal && field.LockedSuits != 0 && (SuitsOf(hand, v.Order) & ~field.LockedSuits) != 0) {
+    v = {};
+    v.Refusal = RuleRefusal::Lock;
+  }
+  if (!v.Legal && v.Refusal == RuleRefusal::None && field.JackBack) {
+    FieldState normal = field;
+    normal.JackBack = false;
+    normal.LockedSuits = 0;
+    Selection inNormalOrder = sel;
+    for (int i = 1; i <= sel.Count; ++i)
+      inNormalOrder.Positions[i] = normal.StrengthOfRank(RankOf(hand[sel.Slots[i]]));
+    CountedErrors ignored;
+    if (CheckStandard(inNormalOrder, selectedCount, normal, ignored).Legal) v.Refusal = RuleRefusal::JackBack;
+  }
+  return v;
+}
+
+}  // namespace
+
+bool AnswersLoneJoker(CardCode card, int count, const FieldState& field, LocalRules rules) {
+  return rules.has(LocalRule::SpadeThree) && card == SpadeThreeCard && count == 1 &&
+         field.FieldKind == PlayGroup && field.FieldCount == 1 && IsJoker(field.FieldStrength);
+}
+
+SelectionVerdict CheckSelection(const HandRow& hand, int dealt, const RaisedSlots& raised, int selectedCount,
+                                const FieldState& field, ErrorReporter& errors, LocalRules rules) {
+  if (selectedCount == 0) return {};
+  if (field.FieldKind != PlayNone && field.FieldCount != selectedCount) return {};
+  return Judge(hand, GatherRaised(hand, std::clamp(dealt, 0, HandSlots), raised, field), selectedCount, field,
+               errors, rules);
+}
+
+SelectionVerdict JudgePlay(const HandRow& hand, const PlayOrder& play, const FieldState& field,
+                           ErrorReporter& errors, LocalRules rules) {
+  if (play.Count < 1 || play.Count > MaxPlayCards) return {};
+  if (field.FieldKind != PlayNone && field.FieldCount != play.Count) return {};
+  // The play's slots in slot order, as the raised cards are read.
+  std::array<int, MaxPlayCards + 1> slots = play.Slots;
+  for (int i = 2; i <= play.Count; ++i)
+    for (int j = i; j > 1 && slots[j - 1] > slots[j]; --j) std::swap(slots[j - 1], slots[j]);
+  Selection sel;
+  for (int e = 1; e <= play.Count; ++e) {
+    const int slot = slots[e];
+    if (slot < 1 || slot > HandSlots || hand[slot] < 1 || hand[slot] > JokerCode) return {};
+    if (IsJoker(hand[slot]))
+      sel.JokerSlot = slot;
+    else
+      Append(sel, slot, field.StrengthOfRank(RankOf(hand[slot])));
+  }
+  return Judge(hand, sel, play.Count, field, errors, rules);
 }
 
 }  // namespace ratoba

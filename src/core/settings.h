@@ -9,7 +9,7 @@ namespace ratoba {
 
 // Flags are 0 for off and any other value for on; the program itself stores only 0 and -1.
 struct Settings {
-  std::int32_t Skill = 0;  // 0, 1 or 2; stored and offered, read by nothing in play
+  std::int32_t Skill = 0;     // 0, 1 or 2; stored and offered, read by nothing in play
   std::int32_t Strength = 0;  // the computer seats' level 0..2 (0 the planner), taken at each Start
   std::int32_t UseJoker = 0;
   std::int32_t DecayOn = 0;
@@ -23,6 +23,14 @@ inline constexpr int StrengthLevels = 3;
 
 inline constexpr int FlagOn = -1;
 inline constexpr int FlagOff = 0;
+
+// The house rules a game started with these settings plays: スペ3返し answers the joker, so it
+// counts only while the joker is in the deck.
+constexpr LocalRules RulesInForce(const Settings& settings) {
+  LocalRules rules = settings.Rules;
+  if (settings.UseJoker == 0) rules.set(LocalRule::SpadeThree, false);
+  return rules;
+}
 
 // The menu's switch: 0 when the flag was on (any non-zero value), -1 when it was off.
 constexpr std::int32_t SwitchFlag(std::int32_t flag) { return flag != 0 ? FlagOff : FlagOn; }

@@ -24,6 +24,9 @@ inline constexpr std::string_view CaptionQuit = "止める";
 
 // Pictures with text.
 inline constexpr std::string_view RevolutionMark = "革　命";
+inline constexpr std::string_view LockMark = "縛り";
+inline constexpr std::string_view JackBackMark = "11バック";
+inline constexpr std::string_view DirectionMark = "逆回り";
 inline constexpr std::string_view PassMark = "パス";
 inline constexpr std::string_view ResultLeadIn = "次は　";
 inline constexpr std::string_view ResultLeadOut = "　です";
@@ -42,6 +45,7 @@ inline constexpr std::string_view MenuJoker = "ジョーカを使う(&J)";
 inline constexpr std::string_view MenuDecay = "大富豪が負けたら没落(&D)";
 inline constexpr std::string_view MenuStrength = "コンピュータの強さ(&C)";
 inline constexpr std::string_view MenuStrengthLevel[3] = {"ふつう(&1)", "つよい(&2)", "さいきょう(&3)"};
+inline constexpr std::string_view MenuLocalRules = "ローカルルール(&L)...";
 inline constexpr std::string_view MenuHint = "ヒント(&H)";
 inline constexpr std::string_view MenuHelp = "ヘルプ(&H)";
 inline constexpr std::string_view MenuHowto = "あそびかた(&P)";
@@ -53,8 +57,44 @@ inline constexpr std::string_view MenuSort = "ソート";
 inline constexpr std::string_view MenuProof = "解析表示";
 inline constexpr std::string_view MenuRetry = "リトライ";
 
+// The house rules, in LocalRule order: their names, the accelerator of each one's check box in the
+// rules dialog, and a line that explains it.
+inline constexpr std::string_view LocalRuleNames[11] = {"8切り",     "縛り",       "スペ3返し", "11バック",
+                                                        "5スキップ", "9リバース",  "10捨て",    "5枚革命",
+                                                        "階段革命",  "反則上がり", "天変地異"};
+inline constexpr std::string_view LocalRuleAccelerators = "ELSJKRTVQFU";
+inline constexpr std::string_view LocalRuleExplanations[11] = {
+    "8を出すと場が流れ、続けて自分から出せる",
+    "前の人と同じマークを続けると、場が流れるまでそのマークしか出せない",
+    "ジョーカー1枚にはスペードの3で勝てて、場が流れる",
+    "Jを出すと、場が流れるまでカードの強さが逆になる",
+    "5を出すと、出した枚数だけ次の人がとばされる",
+    "9を出すと、番のまわる向きが逆になる",
+    "10を出すと、出した枚数まで好きなカードを捨てられる",
+    "4枚とジョーカーの5枚でも革命になる",
+    "5枚以上の階段でも革命になる",
+    "ジョーカー、いちばん強い数、8切りの8、スペ3返しの3で上がると最下位",
+    "ラトバに配られた手が3〜10だけなら、大富豪と手をまるごと取りかえる"};
+
+// The rules dialog.
+inline constexpr std::string_view RulesCaption = "ローカルルール";
+inline constexpr std::string_view RulesGroups[3] = {"場を流す・番を動かすカード", "強さの順を変えるルール",
+                                                    "あがりと交換のルール"};
+inline constexpr std::string_view RulesPresetsLabel = "おすすめ:";
+inline constexpr std::string_view RulesPresets[3] = {"標準(&N)", "よく遊ばれる(&P)", "すべて(&A)"};
+inline constexpr std::string_view RulesNeedJoker = "（ジョーカを使うときだけ）";
+inline constexpr std::string_view RulesTakeEffect = "ルールは次のスタートから使われます。";
+inline constexpr std::string_view RulesOk = "OK";
+inline constexpr std::string_view RulesCancel = "キャンセル";
+// The title screen's line of the rules in force.
+inline constexpr std::string_view RulesLineLeadIn = "ローカルルール：";
+inline constexpr std::string_view RulesLineJoin = " ";
+inline constexpr std::string_view RulesLineAll = "すべて";
+inline std::string RulesCount(int count) { return std::to_string(count) + "種"; }
+
 // Score window.
 inline constexpr std::string_view ScoreCaption = "ラトバのスコア";
+inline constexpr std::string_view ScoreCaptionLocalRules = "ラトバのスコア（ローカルルール）";
 inline constexpr std::string_view ScoreHeaderPlace = "順位";
 inline constexpr std::string_view ScoreHeaderPoints = "得点";
 inline constexpr std::string_view ScoreHeaderHands = "ゲーム";

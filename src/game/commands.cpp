@@ -55,7 +55,7 @@ void Game::CommandRetry() {
 
 void Game::CommandQuit() {
   if (players_[0].Points > 0) {
-    table_.OpenScoreWindow(players_[0].Points, handNumber_, 0);
+    table_.OpenScoreWindow(players_[0].Points, handNumber_, 0, scoreBoard());
   }
   StopGame();
 }
@@ -64,6 +64,7 @@ void Game::StopGame() {
   phase_ = Phase::Idle;
   model_.ShowPicture(PicGameTitle, true);
   model_.BringPictureToFront(PicGameTitle);
+  ShowRulesLine();
   for (Button b : {CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit}) model_.SetButton(b, false, false, RoleNone);
   // Buttons always stand in front of the table's pictures, the revolution mark included.
   model_.SetButton(CmdStart, true, true, RoleDefault);
@@ -77,7 +78,7 @@ void Game::MenuStop() {
 }
 
 void Game::MenuScore() {
-  Handle([&] { table_.OpenScoreWindow(0, 0, 0); });
+  Handle([&] { table_.OpenScoreWindow(0, 0, 0, scoreBoard()); });
 }
 
 void Game::OpenGameMenu() {
@@ -108,6 +109,7 @@ void Game::SwitchJoker() {
     if (!menus_.rulesEnabled) return;
     settings_.UseJoker = SwitchFlag(settings_.UseJoker);
     SaveSettings();
+    ShowRulesLine();  // スペ3返し counts only with the joker
   });
 }
 
@@ -125,6 +127,16 @@ void Game::ChooseStrength(int strength) {
     if (!menus_.rulesEnabled || strength < 0 || strength >= StrengthLevels) return;
     settings_.Strength = strength;
     if (settingsStore_) settingsStore_->WriteStrength(strength);
+  });
+}
+
+// The rules chosen here are the ones a game plays from the next Start on.
+void Game::ChooseLocalRules(LocalRules rules) {
+  Handle([&] {
+    if (!menus_.rulesEnabled) return;
+    settings_.Rules = rules;
+    if (settingsStore_) settingsStore_->WriteRules(rules);
+    ShowRulesLine();
   });
 }
 

@@ -35,20 +35,20 @@ void Game::RecordExchange(Seat giver, int amount, const SlotList& slots, Seat re
     const int target = players_[receiver].Dealt + i;
     exchangeMoves_[++exchangeMoveCount_] = {ExchangeSprite(receiver, i),
                                             players_[giver].FirstSprite + slot - 1,
-                                            hands_[giver][slot],
+                                            hand_.hands[giver][slot],
                                             giver,
                                             receiver,
                                             target};
-    hands_[receiver][target] = hands_[giver][slot];
-    hands_[giver][slot] = NoCard;
+    hand_.hands[receiver][target] = hand_.hands[giver][slot];
+    hand_.hands[giver][slot] = NoCard;
   }
 }
 
 // The strongest cards a seat must give, or the weakest proposed to the human.
 SlotList Game::PickCards(Seat seat, int amount) {
   const int dealt = players_[seat].Dealt;
-  const SlotList slots = PickExchangeCards(hands_[seat], dealt, amount, table_);
-  if (observer_) observer_->OnPick(seat, hands_[seat], dealt, amount, slots);
+  const SlotList slots = PickExchangeCards(hand_.hands[seat], dealt, amount, table_);
+  if (observer_) observer_->OnPick(seat, hand_.hands[seat], dealt, amount, slots);
   return slots;
 }
 
@@ -56,7 +56,7 @@ SlotList Game::PickCards(Seat seat, int amount) {
 SlotList Game::ChooseComputerCards(Seat seat, int amount) {
   const int dealt = players_[seat].Dealt;
   const SlotList slots = computer_.ChooseGiveaway(knowledgeOf(seat), amount, DecisionFor(seat));
-  if (observer_) observer_->OnGiveaway(seat, hands_[seat], dealt, amount, slots);
+  if (observer_) observer_->OnGiveaway(seat, hand_.hands[seat], dealt, amount, slots);
   return slots;
 }
 
@@ -175,7 +175,7 @@ void Game::TakeOff(const ExchangeMove& move) {
 // already in place stay as they are: the hand goes on with fewer cards rather than inventing any.
 void Game::SettleHand(Seat k) {
   const PlayerRecord& player = players_[k];
-  HandRow& hand = hands_[k];
+  HandRow& hand = hand_.hands[k];
   const int limit = std::min(player.Dealt + std::abs(exchangeAmount(k)), HandSlots);
   bool exhausted = false;
   int i = k == 0 ? 1 : player.Dealt + 1;

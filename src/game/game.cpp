@@ -98,11 +98,12 @@ void Game::StartHand(const RecordedDeal* replay) {
   EnablePaceMaker(false);
   paceMaker_.interval = ComputerTurnMs;
   HideAllButtons();
-  for (Picture p : {PicGameTitle, PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
+  for (Picture p : {PicGameTitle, PicRulesLine, PicRevolutionMark, PicResultPanel})
+    model_.ShowPicture(p, false);
   for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
   HideTableSprites();
   for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
-  for (HandRow& row : hands_) row.fill(NoCard);
+  for (HandRow& row : hand_.hands) row.fill(NoCard);
   if (replay)
     RestoreDeal(*replay);
   else
@@ -119,7 +120,7 @@ void Game::StartHand(const RecordedDeal* replay) {
 void Game::LayOutDealtCards() {
   for (int i = 1; i <= HandSlots; ++i) {
     for (Seat s = 0; s < SeatCount; ++s) {
-      const CardCode card = hands_[s][i];
+      const CardCode card = hand_.hands[s][i];
       if (card == NoCard) continue;
       const int sprite = players_[s].FirstSprite + i - 1;
       SetCardFace(sprite, card, s, false);
@@ -132,9 +133,13 @@ void Game::LayOutDealtCards() {
 
 void Game::ResetHandState() {
   playedCount_.fill(0);
-  field_ = FieldState{};
-  finishedCount_ = 0;
-  places_.fill(0);
+  // A fresh hand state around the rows just dealt or restored, the leader to move.
+  HandState fresh;
+  fresh.hands = hand_.hands;
+  fresh.current = hand_.current;
+  fresh.lastPlayed = hand_.lastPlayed;
+  fresh.keepSlots = true;
+  hand_ = fresh;
   handLog_ = {};
   cursorSprite_ = 0;
 }
@@ -150,23 +155,23 @@ void Game::DealHand() {
   }
   ChooseLeader();
   ShowSeatLabels();
-  Seat seat = currentSeat_;
+  Seat seat = hand_.current;
   for (int extra = n - 4 * base; extra > 0; --extra, seat = NextSeat(seat)) ++players_[seat].Dealt;
   int d = 1;
   for (Seat s = 0; s < SeatCount; ++s) {
     PlayerRecord& p = players_[s];
     p.CardsLeft = p.Dealt;
     p.FirstSprite = d;
-    for (int slot = 1; slot <= p.Dealt; ++slot) hands_[s][slot] = DrawCard(deck_);
+    for (int slot = 1; slot <= p.Dealt; ++slot) hand_.hands[s][slot] = DrawCard(deck_);
     d += p.Dealt;
   }
-  records_.RecordDeal(players_, hands_);
-  if (observer_) observer_->OnDeal(handNumber_, players_, hands_, currentSeat_);
+  records_.RecordDeal(players_, hand_.hands);
+  if (observer_) observer_->OnDeal(handNumber_, players_, hand_.hands, hand_.current);
 }
 
 void Game::RestoreDeal(const RecordedDeal& deal) {
   players_ = deal.players;
-  hands_ = deal.hands;
+  hand_.hands = deal.hands;
   ChooseLeader();
   ShowSeatLabels();
 }
@@ -175,16 +180,23 @@ void Game::ChooseLeader() {
   Seat leader = 0;
   for (Seat s = SeatCount - 1; s >= 0; --s)
     if (players_[s].Title == TitleRatoba) leader = s;
-  currentSeat_ = leader;
+  hand_.current = leader;
   previousSeat_ = (leader + 3) % SeatCount;
-  lastPlayedSeat_ = leader;
+  hand_.lastPlayed = leader;
 }
 
 void Game::StartPlay() {
   phase_ = Phase::Play;
-  DrawTitleLabel(currentSeat_, true);
-  if (observer_) observer_->OnTurn(currentSeat_);
-  const bool humanLeads = currentSeat_ == 0;
+  for (Seat s = 0; s < SeatCount; ++s) {
+    hand_.cardsLeft[s] = players_[s].CardsLeft;
+    hand_.rowEnd[s] = players_[s].Dealt;
+    hand_.titles[s] = players_[s].Title;
+  }
+  hand_.decayOn = settings_.DecayOn != 0;
+  hand_.rules = settings_.Rules;
+  DrawTitleLabel(hand_.current, true);
+  if (observer_) observer_->OnTurn(hand_.current);
+  const bool humanLeads = hand_.current == 0;
   if (!humanLeads) EnablePaceMaker(true);
   model_.SetButton(CmdSwap, false, false, RoleNone);
   model_.SetButton(CmdOkay, true, false, RoleNone);

@@ -11,9 +11,11 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "core/cards.h"
 #include "core/field.h"
+#include "core/hand_state.h"
 #include "core/settings.h"
 #include "game/seams.h"
 #include "game/table.h"
@@ -86,6 +88,11 @@ struct GameServices {
   const std::array<int, SeatCount>* strengths = nullptr;
 };
 
+// The title screen's line of the house rules: "ローカルルール：8切り・縛り", empty for none.
+std::string RulesLineOf(LocalRules rules);
+// The same line with the number of rules in place of their names: "ローカルルール：7種".
+std::string RulesLineShortOf(LocalRules rules);
+
 class Game {
  public:
   Game(const GameServices& services, const Settings& settings);
@@ -113,7 +120,8 @@ class Game {
   void OpenSetupMenu();
   void SwitchJoker();
   void SwitchDecay();
-  void ChooseStrength(int strength);  // 0..StrengthLevels-1; written back at once
+  void ChooseStrength(int strength);        // 0..StrengthLevels-1; written back at once
+  void ChooseLocalRules(LocalRules rules);  // section Rules, written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
@@ -121,14 +129,14 @@ class Game {
   // The state, read-only.
   Phase phase() const { return phase_; }
   int handNumber() const { return handNumber_; }  // 1 for a game's first hand
-  Seat currentSeat() const { return currentSeat_; }
-  Seat lastPlayedSeat() const { return lastPlayedSeat_; }  // whose play is on the table
+  Seat currentSeat() const { return hand_.current; }
+  Seat lastPlayedSeat() const { return hand_.lastPlayed; }  // whose play is on the table
   const Players& players() const { return players_; }
-  const Hands& hands() const { return hands_; }
-  const FieldState& field() const { return field_; }
+  const Hands& hands() const { return hand_.hands; }
+  const FieldState& field() const { return hand_.field; }
   // playedCount()[rank]: cards of that rank played this hand, the joker not counted.
   const std::array<int, RankCount + 1>& playedCount() const { return playedCount_; }
-  int finishedCount() const { return finishedCount_; }  // seats that have gone out this hand
+  int finishedCount() const { return hand_.finished; }  // seats that have gone out this hand
   // The seat's part in the exchange: |amount| cards each way, its strongest when negative, its
   // own choice when positive; 0 for a title outside 0..3.
   int exchangeAmount(Seat seat) const { return ExchangeAmountOf(players_[seat].Title); }
@@ -151,6 +159,10 @@ class Game {
   // What the seat may know of the hand now: its own cards, the table, every seat's count, the
   // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
   SeatKnowledge knowledgeOf(Seat seat) const;
+  // The high-score table the human's results go to: the house rules' own one when any is in force.
+  ScoreBoard scoreBoard() const {
+    return RulesInForce(settings_).none() ? ScoreBoard::Standard : ScoreBoard::LocalRules;
+  }
   // The hint can be asked for: the human's turn in play, or an exchange in which he chooses.
   bool hintAvailable() const;
 
@@ -179,12 +191,18 @@ class Game {
   void PlayComputerTurn();
   void CommandOkay();
   void CommandPass();
-  void LayPlay(Seat seat, const PlayOrder& order);
-  void TakeIntoTablePlay(Seat seat, const PlayOrder& order);
+  void TakeTurn(Seat seat, PlayOrder order);
+  void ShowPlay(Seat seat, const HandRow& before, const FieldState& field, const PlayOrder& order);
+  void ShowPass(Seat seat, const HandRow& before, const FieldState& field);
   void CountPlayedRanks();
-  void SetField(int kind, int count, CardCode representative);
-  void NextTurn();
-  bool CheckGoingOut(Seat seat);
+  void Discard(Seat seat, PlayOrder discard);
+  void TakeOverCounts();
+  void FollowEffects(Seat seat, const TurnEffects& effects);
+  void ShowRevolution();
+  void ShowGoingOut(Seat seat, int place);
+  void ShowClear();
+  void LeaveTurn(Seat seat);
+  void EnterTurn(Seat seat);
   bool JudgeSelection(PlayOrder& order);
   void EndHand();
 
@@ -238,6 +256,7 @@ class Game {
 
   // Title screen and labels.
   void ShowTitleScreen();
+  void ShowRulesLine();
   void DrawTitleLabel(Seat seat, bool highlight);
   void DrawScoreLabel(Seat seat);
   void ShowSeatLabels();
@@ -260,26 +279,24 @@ class Game {
   MenuStates menus_;
   Phase phase_ = Phase::Startup;
   int handNumber_ = 0;
-  Seat currentSeat_ = 0, previousSeat_ = 0, lastPlayedSeat_ = 0;
+  Seat previousSeat_ = 0;
   std::array<bool, SpriteCount> raised_{};  // raised_[sprite]: the human's card stands raised
   int selectedCount_ = 0;                   // how many raised_ hold
   int cursorSprite_ = 0;
   Players players_{};
-  Hands hands_{};
-  FieldState field_;
+  // The hand in play: the rows, the table, whose turn, who is out; the rules of a turn live there.
+  HandState hand_;
   Deck deck_;
   // tablePlay_[1..tablePlayCount_]: the play being laid on the table.
   std::array<TablePlayEntry, MaxPlayCards + 1> tablePlay_{};
   int tablePlayCount_ = 0;
   std::array<int, RankCount + 1> playedCount_{};
-  int finishedCount_ = 0;
   int humanExchangeAmount_ = 0;
   // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
   std::array<ExchangeMove, 7> exchangeMoves_{};
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
-  HandLog handLog_;                      // the plays and passes of this hand
-  std::array<int, SeatCount> places_{};  // the order of going out this hand, 0 while in
+  HandLog handLog_;  // the plays and passes of this hand
   const std::array<int, SeatCount>* fixedStrengths_;
   std::array<int, SeatCount> strengths_{};
 };

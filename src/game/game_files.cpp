@@ -24,4 +24,6 @@ void FileSettingsStore::WriteSettings(const Settings& settings) { ratoba::WriteS
 
 void FileSettingsStore::WriteStrength(int strength) { ratoba::WriteStrength(iniPath_, strength); }
 
+void FileSettingsStore::WriteRules(LocalRules rules) { ratoba::WriteRules(iniPath_, rules); }
+
 }  // namespace ratoba

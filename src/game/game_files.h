@@ -24,6 +24,7 @@ class FileSettingsStore final : public SettingsStore {
   // A failing write is not reported to the player; the setting stays changed for this run.
   void WriteSettings(const Settings& settings) override;
   void WriteStrength(int strength) override;
+  void WriteRules(LocalRules rules) override;
 
  private:
   std::string iniPath_;

@@ -1,4 +1,4 @@
-// The end of a hand: the last title, the decay rule, the points and the result panel.
+// The end of a hand: the titles the hand state settled, the points and the result panel.
 #include "core/hand_result.h"
 #include "game/game.h"
 #include "game/pacing.h"
@@ -7,10 +7,11 @@ namespace ratoba {
 
 void Game::EndHand() {
   phase_ = Phase::BetweenHands;
-  for (PlayerRecord& p : players_)
-    if (p.CardsLeft != 0) p.NextTitle = TitleRatoba;
-  if (settings_.DecayOn) ApplyDecay(players_, table_);
-  for (PlayerRecord& p : players_) p.Points += PointsForTitle(p.NextTitle);
+  for (Seat s = 0; s < SeatCount; ++s) {
+    players_[s].CardsLeft = hand_.cardsLeft[s];
+    players_[s].NextTitle = hand_.nextTitles[s];
+    players_[s].Points += PointsForTitle(players_[s].NextTitle);
+  }
   if (observer_) observer_->OnEnd(players_);
   Pause(LookPauseMs);
   model_.SetButton(CmdOkay, false, false, RoleNone);

@@ -42,7 +42,7 @@ std::uint64_t PositionSeed(const SeatKnowledge& k) {
 }  // namespace
 
 bool Game::hintAvailable() const {
-  if (phase_ == Phase::Play) return currentSeat_ == 0 && model_.isButtonActive(CmdPass);
+  if (phase_ == Phase::Play) return hand_.current == 0 && model_.isButtonActive(CmdPass);
   return phase_ == Phase::Exchange && humanExchangeAmount_ > 0 && model_.buttons[CmdSwap].visible;
 }
 

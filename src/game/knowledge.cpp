@@ -25,9 +25,9 @@ ComputerDecision Game::DecisionFor(Seat seat) {
 SeatKnowledge Game::knowledgeOf(Seat seat) const {
   SeatKnowledge k;
   k.seat = seat;
-  k.hand = hands_[seat];
+  k.hand = hand_.hands[seat];
   k.dealt = players_[seat].Dealt;
-  k.field = field_;
+  k.field = hand_.field;
   k.decayOn = settings_.DecayOn != 0;
   int deck = 0;
   for (Seat s = 0; s < SeatCount; ++s) {
@@ -36,8 +36,8 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
     deck += players_[s].Dealt;
   }
   k.jokerInDeck = deck > 52;
-  k.places = places_;
-  k.lastPlayedSeat = lastPlayedSeat_;
+  k.places = hand_.places;
+  k.lastPlayedSeat = hand_.lastPlayed;
   k.log = handLog_.cards;
   k.turns = &handLog_;
   for (int t = handLog_.turnCount - 1; t >= 0 && handLog_.turns[t].passed; --t)

@@ -9,6 +9,7 @@
 #include "ai/seat_knowledge.h"
 #include "core/cards.h"
 #include "core/field.h"
+#include "core/local_rules.h"
 #include "core/slot_list.h"
 
 namespace ratoba {
@@ -27,7 +28,8 @@ class ComputerPlayer {
   // Kind 0 is a pass; otherwise Count slots of the seat's row in play order, the representative first.
   virtual PlayOrder ChoosePlay(const SeatKnowledge& knowledge, const ComputerDecision& decision) = 0;
   // The want (1 or 2) slots of the cards the seat gives away.
-  virtual SlotList ChooseGiveaway(const SeatKnowledge& knowledge, int want, const ComputerDecision& decision) = 0;
+  virtual SlotList ChooseGiveaway(const SeatKnowledge& knowledge, int want,
+                                  const ComputerDecision& decision) = 0;
 };
 
 struct RecordedDeal {
@@ -83,6 +85,8 @@ class SettingsStore {
   virtual void WriteSettings(const Settings& settings) = 0;
   // The computer seats' strength, kept under its own key.
   virtual void WriteStrength(int strength) = 0;
+  // The house rules, section Rules alone.
+  virtual void WriteRules(LocalRules rules) = 0;
 };
 
 // One card that changes hands in the exchange.
@@ -103,7 +107,7 @@ class GameObserver {
   virtual void OnPlay(Seat, const HandRow& /*before*/, int /*dealt*/, const FieldState&, const PlayOrder&) {}
   virtual void OnPass(Seat, const HandRow&, int /*dealt*/, const FieldState&) {}
   virtual void OnRevolution(bool /*revolution*/) {}  // a group of four turned the order
-  virtual void OnTurn(Seat) {}                        // the turn has reached the seat
+  virtual void OnTurn(Seat) {}                       // the turn has reached the seat
   virtual void OnClear() {}
   virtual void OnOut(Seat, int /*place*/) {}
   virtual void OnEnd(const Players&) {}

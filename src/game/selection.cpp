@@ -27,7 +27,7 @@ void Game::PressCard(int sprite) {
   if (phase_ == Phase::Exchange) {
     const bool complete = selectedCount_ == humanExchangeAmount_;
     model_.SetButton(CmdSwap, true, complete, RoleDefault);
-  } else if (currentSeat_ != 0) {
+  } else if (hand_.current != 0) {
     model_.SetButton(CmdOkay, true, false, RoleNone);
   } else {
     // Only the hint makes Pass the default; a press of a card gives it back its Esc role.
@@ -115,7 +115,7 @@ void Game::MoveCursor(int direction) {
       cursorSprite_ = 0;
       break;
     }
-    if (hands_[0][cursorSprite_ - first + 1] != NoCard) break;
+    if (hand_.hands[0][cursorSprite_ - first + 1] != NoCard) break;
     cursorSprite_ += direction;
   }
   if (cursorSprite_ != 0) ToggleCursorMark();

@@ -17,11 +17,11 @@ void Game::SetCardFace(int sprite, CardCode card, Seat seat, bool faceUp) {
 
 void Game::DrawHand(Seat seat) {
   const PlayerRecord& player = players_[seat];
-  const int n = CompactHand(hands_[seat], player.Dealt);
-  SortHand(hands_[seat], n, field_.Revolution ? 2 : 1);
+  const int n = CompactHand(hand_.hands[seat], player.Dealt);
+  SortHand(hand_.hands[seat], n, hand_.field.Revolution ? 2 : 1);
   for (int j = 1; j <= player.Dealt; ++j) {
     const int sprite = player.FirstSprite + j - 1;
-    const CardCode card = hands_[seat][j];
+    const CardCode card = hand_.hands[seat][j];
     if (card == NoCard) {
       HideCard(sprite);
       continue;
@@ -82,7 +82,7 @@ void Game::SlideSprite(int sprite, int ax, int ay, int bx, int by) {
 void Game::MovePlayToTable(Seat reveal) {
   const int n = tablePlayCount_;
   if (reveal != 0) {
-    const Offset toward = TowardTable(currentSeat_);  // never seat 0: its cards stand raised already
+    const Offset toward = TowardTable(reveal);  // never seat 0: its cards stand raised already
     for (int e = 1; e <= n; ++e) {
       const TablePlayEntry& entry = tablePlay_[e];
       SetCardFace(entry.sprite, entry.card, entry.seat, true);

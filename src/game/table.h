@@ -5,6 +5,7 @@
 
 #include "ai/search.h"
 #include "core/errors.h"
+#include "store/score_table.h"
 
 namespace ratoba {
 
@@ -23,8 +24,9 @@ class Table : public ErrorReporter, public ProofHook {
   virtual void Beep() = 0;
   // A modal message box with one OK button.
   virtual void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
-  // Opens the score window modally and returns when it has been closed.
-  virtual void OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved) = 0;
+  // Opens the score window on the table of the board modally and returns when it has been closed.
+  virtual void OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved,
+                               ScoreBoard board) = 0;
   // Tells the help viewer to close; false when that failed.
   virtual bool QuitHelp() = 0;
   // Leave the program at once: no further handler runs and nothing is saved.

@@ -1,4 +1,7 @@
 // The title screen: the title picture, three face-down hands and a fanned hand for the human.
+#include <bit>
+
+#include "core/texts.h"
 #include "game/game.h"
 
 namespace ratoba {
@@ -8,8 +11,38 @@ constexpr int TitleHandCards = 13;  // each seat shows a hand of 13
 constexpr int FanStepPixels = 2;    // the fanning card moves this far between two repaints
 }  // namespace
 
+std::string RulesLineOf(LocalRules rules) {
+  if (rules.none()) return {};
+  std::string line(texts::RulesLineLeadIn);
+  if (rules == LocalRules::All()) return line + std::string(texts::RulesLineAll);
+  bool first = true;
+  for (int i = 0; i < LocalRuleCount; ++i) {
+    if (!rules.has(static_cast<LocalRule>(i))) continue;
+    if (!first) line += texts::RulesLineJoin;
+    line += texts::LocalRuleNames[i];
+    first = false;
+  }
+  return line;
+}
+
+std::string RulesLineShortOf(LocalRules rules) {
+  if (rules.none()) return {};
+  if (rules == LocalRules::All()) return RulesLineOf(rules);
+  return std::string(texts::RulesLineLeadIn) + texts::RulesCount(std::popcount(rules.bits()));
+}
+
+// Under the title picture, in front of whatever the table shows; nothing in the standard game.
+void Game::ShowRulesLine() {
+  model_.rulesLine = RulesLineOf(RulesInForce(settings_));
+  model_.rulesLineShort = RulesLineShortOf(RulesInForce(settings_));
+  const bool shown = !model_.rulesLine.empty() && model_.pictures[PicGameTitle].visible;
+  model_.ShowPicture(PicRulesLine, shown);
+  if (shown) model_.BringPictureToFront(PicRulesLine);
+}
+
 void Game::ShowTitleScreen() {
   model_.ShowPicture(PicGameTitle, true);
+  ShowRulesLine();
   model_.SetButton(CmdStart, true, false, RoleNone);
   if (settings_.DebugOn) model_.SetButton(CmdRetry, true, false, RoleNone);
   Repaint();

@@ -1,5 +1,6 @@
-// Turns: the computer players' ticks, the human's OK and Pass, passing the turn, going out,
-// and laying a play on the field.
+// Turns: the computer players' ticks, the human's OK and Pass, and what each turn shows. The rules
+// of a turn are the hand state's (ApplyTurn); the game lays the cards on the table, flashes the
+// revolution, clears the table and hands the turn on as the effects it reports say.
 #include "core/rules.h"
 #include "game/game.h"
 #include "game/pacing.h"
@@ -12,36 +13,57 @@ void Game::PlayComputerTurn() {
     return;
   }
   model_.ShowPicture(PicPassMark(previousSeat_), false);
-  if (currentSeat_ == 0) {
+  if (hand_.current == 0) {
     EnablePaceMaker(false);
     return;
   }
-  const Seat seat = currentSeat_;
-  const PlayerRecord& player = players_[seat];
-  const PlayOrder order = computer_.ChoosePlay(knowledgeOf(seat), DecisionFor(seat));
-  if (order.Kind != PlayNone) {
-    LayPlay(seat, order);
-  } else {
-    if (observer_) observer_->OnPass(seat, hands_[seat], player.Dealt, field_);
-    handLog_.Record(seat, field_, nullptr, 0);
-    model_.ShowPicture(PicPassMark(seat), true);
-    Pause(LookPauseMs);
+  const Seat seat = hand_.current;
+  if (hand_.discardDue > 0) {
+    Discard(seat, FallbackTurn(hand_));
+    return;
   }
-  if (!CheckGoingOut(seat)) NextTurn();
+  TakeTurn(seat, computer_.ChoosePlay(knowledgeOf(seat), DecisionFor(seat)));
 }
 
-void Game::TakeIntoTablePlay(Seat seat, const PlayOrder& order) {
-  PlayerRecord& player = players_[seat];
+// Applies the seat's play or pass and shows it. A player that does not know a house rule may
+// propose what the rule forbids: a legal turn then stands in for it.
+void Game::TakeTurn(Seat seat, PlayOrder order) {
+  const HandRow before = hand_.hands[seat];
+  const FieldState field = hand_.field;
+  TurnEffects effects;
+  if (!ApplyTurn(hand_, order, table_, &effects)) {
+    order = FallbackTurn(hand_);
+    ApplyTurn(hand_, order, table_, &effects);
+  }
+  TakeOverCounts();
+  if (order.Kind != PlayNone)
+    ShowPlay(seat, before, field, order);
+  else
+    ShowPass(seat, before, field);
+  FollowEffects(seat, effects);
+}
+
+// The seat's cards leave its row for the table.
+void Game::ShowPlay(Seat seat, const HandRow& before, const FieldState& field, const PlayOrder& order) {
+  if (observer_) observer_->OnPlay(seat, before, players_[seat].Dealt, field, order);
+  const PlayerRecord& player = players_[seat];
   tablePlayCount_ = order.Count;
   std::array<CardCode, MaxPlayCards> cards{};
   for (int e = 1; e <= order.Count; ++e) {
     const int slot = order.Slots[e];
-    tablePlay_[e] = {player.FirstSprite + slot - 1, hands_[seat][slot], seat};
-    cards[e - 1] = hands_[seat][slot];
-    hands_[seat][slot] = NoCard;
-    --player.CardsLeft;
+    tablePlay_[e] = {player.FirstSprite + slot - 1, before[slot], seat};
+    cards[e - 1] = before[slot];
   }
-  handLog_.Record(seat, field_, cards.data(), order.Count);
+  handLog_.Record(seat, field, cards.data(), order.Count);
+  MovePlayToTable(seat);
+  CountPlayedRanks();
+}
+
+void Game::ShowPass(Seat seat, const HandRow& before, const FieldState& field) {
+  if (observer_) observer_->OnPass(seat, before, players_[seat].Dealt, field);
+  handLog_.Record(seat, field, nullptr, 0);
+  model_.ShowPicture(PicPassMark(seat), true);
+  Pause(LookPauseMs);
 }
 
 void Game::CountPlayedRanks() {
@@ -57,7 +79,7 @@ bool Game::JudgeSelection(PlayOrder& order) {
   const PlayerRecord& human = players_[0];
   for (int slot = 1; slot <= human.Dealt; ++slot) raised[slot] = isRaised(human.FirstSprite + slot - 1);
   const SelectionVerdict verdict =
-      CheckSelection(hands_[0], human.Dealt, raised, selectedCount_, field_, table_);
+      CheckSelection(hand_.hands[0], human.Dealt, raised, selectedCount_, hand_.field, table_, hand_.rules);
   order = verdict.Order;
   return verdict.Legal;
 }
@@ -73,19 +95,18 @@ void Game::CommandOkay() {
   model_.SetButton(CmdOkay, true, false, RoleNone);
   model_.SetButton(CmdPass, true, false, RoleNone);
   model_.ShowPicture(PicPassMark(previousSeat_), false);
-  LayPlay(0, order);
-  if (!CheckGoingOut(0)) NextTurn();
+  TakeTurn(0, order);
 }
 
-// The seat's cards leave its row for the table, and the play becomes the one to beat.
-void Game::LayPlay(Seat seat, const PlayOrder& order) {
-  const CardCode representative = hands_[seat][order.Slots[1]];
-  if (observer_) observer_->OnPlay(seat, hands_[seat], players_[seat].Dealt, field_, order);
-  TakeIntoTablePlay(seat, order);
-  MovePlayToTable(seat);
-  CountPlayedRanks();
-  SetField(order.Kind, order.Count, representative);
-  lastPlayedSeat_ = seat;
+void Game::Discard(Seat seat, PlayOrder discard) {
+  TurnEffects effects;
+  if (!ApplyTurn(hand_, discard, table_, &effects)) {
+    discard = PlayOrder{};
+    ApplyTurn(hand_, discard, table_, &effects);
+  }
+  TakeOverCounts();
+  for (int e = 1; e <= discard.Count; ++e) HideCard(players_[seat].FirstSprite + discard.Slots[e] - 1);
+  FollowEffects(seat, effects);
 }
 
 void Game::CommandPass() {
@@ -96,83 +117,95 @@ void Game::CommandPass() {
   cursorSprite_ = 0;
   if (phase_ != Phase::Play) return;
   LowerRaisedCards();
-  if (observer_) observer_->OnPass(0, hands_[0], players_[0].Dealt, field_);
-  handLog_.Record(0, field_, nullptr, 0);
-  model_.ShowPicture(PicPassMark(0), true);
-  Pause(LookPauseMs);
-  NextTurn();
+  TakeTurn(0, PlayOrder{});
 }
 
-void Game::SetField(int kind, int count, CardCode representative) {
-  field_.FieldKind = kind;
-  field_.FieldCount = count;
-  field_.FieldStrength = representative;
-  if (kind != PlayGroup || count != RevolutionGroup) return;
-  field_.Revolution = !field_.Revolution;
-  if (observer_) observer_->OnRevolution(field_.Revolution);
+// The players' records follow the hand: the cards each seat holds and the titles earned.
+void Game::TakeOverCounts() {
+  for (Seat s = 0; s < SeatCount; ++s) {
+    players_[s].CardsLeft = hand_.cardsLeft[s];
+    if (hand_.places[s] != 0) players_[s].NextTitle = hand_.nextTitles[s];
+  }
+}
+
+void Game::ShowRevolution() {
+  if (observer_) observer_->OnRevolution(hand_.field.Revolution);
   for (int flash = 0; flash < RevolutionFlashes; ++flash) {
     model_.ShowPicture(PicRevolutionMark, !model_.pictures[PicRevolutionMark].visible);
     Repaint();
     Pause(RevolutionFlashPauseMs);
   }
-  model_.ShowPicture(PicRevolutionMark, field_.Revolution);
+  model_.ShowPicture(PicRevolutionMark, hand_.field.Revolution);
   ResortHands();
 }
 
-void Game::NextTurn() {
-  DrawTitleLabel(currentSeat_, false);
-  previousSeat_ = currentSeat_;
-  do {
-    currentSeat_ = NextSeat(currentSeat_);
-    if (currentSeat_ == lastPlayedSeat_) {
-      field_.Clear();
-      if (observer_) observer_->OnClear();
-      Pause(LookPauseMs);
-      model_.ShowPicture(PicPassMark(previousSeat_), false);
-      HideTableSprites();
-    }
-    if (currentSeat_ == previousSeat_) {
-      ReportInternalError(NoSeatLeftToPlay);
-      ended_ = true;
-      table_.EndProgram();
-      return;
-    }
-  } while (players_[currentSeat_].CardsLeft == 0);
-  DrawTitleLabel(currentSeat_, true);
-  if (observer_) observer_->OnTurn(currentSeat_);
-  if (previousSeat_ == 0) RearmPaceMaker();
-  if (currentSeat_ != 0) return;
-  PlayOrder order;
-  const bool legal = JudgeSelection(order);
-  model_.SetButton(CmdOkay, true, legal, RoleDefault);
-  model_.SetButton(CmdPass, true, true, RoleCancel);
-}
-
-bool Game::CheckGoingOut(Seat seat) {
-  if (players_[seat].CardsLeft != 0) return false;
-  ++finishedCount_;
-  places_[seat] = finishedCount_;
+void Game::ShowGoingOut(Seat seat, int place) {
   if (seat == 0) {
     paceMaker_.interval = PlayOutTurnMs;
     RearmPaceMaker();
   }
-  if (observer_) observer_->OnOut(seat, finishedCount_);
-  switch (finishedCount_) {
-    case 1:
-      players_[seat].NextTitle = TitleTycoon;
-      return false;
-    case 2:
-      players_[seat].NextTitle = TitleRich;
-      return false;
-    case 3:
-      players_[seat].NextTitle = TitlePoor;
-      break;
-    default:
-      ReportInternalError(FourthSeatOut);
-      break;
+  if (observer_) observer_->OnOut(seat, place);
+}
+
+void Game::ShowClear() {
+  if (observer_) observer_->OnClear();
+  Pause(LookPauseMs);
+  model_.ShowPicture(PicPassMark(previousSeat_), false);
+  HideTableSprites();
+}
+
+// The seat's turn is over: its label loses the highlight.
+void Game::LeaveTurn(Seat seat) {
+  DrawTitleLabel(seat, false);
+  previousSeat_ = seat;
+}
+
+// What the turn of the seat caused, shown in the order it happened, then the turn handed on.
+void Game::FollowEffects(Seat seat, const TurnEffects& effects) {
+  bool left = false;
+  for (int i = 0; i < effects.count; ++i) {
+    const HandEvent& event = effects.events[i];
+    switch (event.kind) {
+      case HandEventKind::Revolution:
+        ShowRevolution();
+        break;
+      case HandEventKind::Out:
+        ShowGoingOut(event.seat, event.value);
+        break;
+      case HandEventKind::End:
+        EndHand();
+        return;
+      case HandEventKind::Clear:
+        if (!left) LeaveTurn(seat), left = true;
+        ShowClear();
+        break;
+      default:
+        break;
+    }
   }
-  EndHand();
-  return true;
+  if (hand_.ended) {  // the turn found no seat holding cards (reported)
+    ended_ = true;
+    table_.EndProgram();
+    return;
+  }
+  if (hand_.discardDue > 0 && hand_.current == seat) {
+    if (seat == 0) Discard(0, PlayOrder{});
+    return;
+  }
+  if (!left) LeaveTurn(seat);
+  EnterTurn(hand_.current);
+}
+
+// The turn reaches the seat: its label lights, and the human's buttons wait for him.
+void Game::EnterTurn(Seat seat) {
+  DrawTitleLabel(seat, true);
+  if (observer_) observer_->OnTurn(seat);
+  if (previousSeat_ == 0) RearmPaceMaker();
+  if (seat != 0) return;
+  PlayOrder order;
+  const bool legal = JudgeSelection(order);
+  model_.SetButton(CmdOkay, true, legal, RoleDefault);
+  model_.SetButton(CmdPass, true, true, RoleCancel);
 }
 
 }  // namespace ratoba

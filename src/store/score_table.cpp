@@ -13,6 +13,11 @@ namespace ratoba {
 namespace {
 
 constexpr const char* ScoreSection = "Score";
+constexpr const char* RulesScoreSection = "RulesScore";
+
+const char* SectionOf(ScoreBoard board) {
+  return board == ScoreBoard::LocalRules ? RulesScoreSection : ScoreSection;
+}
 constexpr int ScoreLineBuffer = 200;
 // Room for 200 characters of up to four bytes each: the name is cut by characters, not by bytes.
 constexpr int NameBuffer = PlayerNameLength * 4 + 1;
@@ -31,9 +36,9 @@ std::string StorableName(std::string_view name) {
   return std::string(TrimBlanks(CutToCharacters(TrimBlanks(line), PlayerNameLength)));
 }
 
-ScoreEntry LoadEntry(const ProfileReader& file, int i) {
+ScoreEntry LoadEntry(const ProfileReader& file, const char* section, int i) {
   ScoreEntry entry;
-  const std::string line = file.String(ScoreSection, ScoreKey(i), "0", ScoreLineBuffer);
+  const std::string line = file.String(section, ScoreKey(i), "0", ScoreLineBuffer);
   std::array<int, 4> numbers{};
   SplitNumbers(TrimBlanks(line), numbers);
   entry.FinalPoints = numbers[0];
@@ -41,7 +46,7 @@ ScoreEntry LoadEntry(const ProfileReader& file, int i) {
   entry.Reserved = numbers[2];
   entry.CheckValue = numbers[3];
   if (entry.CheckValue != ScoreCheckValue(entry)) entry = ScoreEntry{};
-  const std::string name = file.String(ScoreSection, GamerKey(i), texts::DefaultPlayerName, NameBuffer);
+  const std::string name = file.String(section, GamerKey(i), texts::DefaultPlayerName, NameBuffer);
   entry.PlayerName = StorableName(name);
   return entry;
 }
@@ -63,10 +68,11 @@ std::int32_t ScoreCheckValue(const ScoreEntry& entry) {
   return static_cast<std::int32_t>(sum % CheckModulus + CheckOffset);
 }
 
-ScoreTable LoadScores(const std::string& iniPath) {
+ScoreTable LoadScores(const std::string& iniPath, ScoreBoard board) {
   const ProfileReader file(iniPath);
   ScoreTable table;
-  for (int i = 0; i < ScoreEntryCount; ++i) table[static_cast<std::size_t>(i)] = LoadEntry(file, i);
+  for (int i = 0; i < ScoreEntryCount; ++i)
+    table[static_cast<std::size_t>(i)] = LoadEntry(file, SectionOf(board), i);
   return table;
 }
 
@@ -75,7 +81,7 @@ std::string ScoresFileNotice(const std::string& iniPath) {
   return texts::SettingsFileTooLarge(iniPath);
 }
 
-bool SaveScores(const std::string& iniPath, ScoreTable& table) {
+bool SaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board) {
   std::vector<ProfileEntry> entries;
   for (int i = 0; i < ScoreEntryCount; ++i) {
     ScoreEntry& entry = table[static_cast<std::size_t>(i)];
@@ -84,16 +90,16 @@ bool SaveScores(const std::string& iniPath, ScoreTable& table) {
     entries.push_back({ScoreKey(i), JoinNumbers(numbers, 4)});
     entries.push_back({GamerKey(i), StorableName(entry.PlayerName)});
   }
-  return WriteProfileStrings(iniPath, ScoreSection, entries);
+  return WriteProfileStrings(iniPath, SectionOf(board), entries);
 }
 
 void ClearScores(ScoreTable& table) {
   for (ScoreEntry& entry : table) entry = ScoreEntry{0, 0, 0, 0, std::string(texts::DefaultPlayerName)};
 }
 
-bool ClearAndSaveScores(const std::string& iniPath, ScoreTable& table) {
+bool ClearAndSaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board) {
   ClearScores(table);
-  return SaveScores(iniPath, table);
+  return SaveScores(iniPath, table, board);
 }
 
 std::string FormatPoints(std::int32_t points) {
@@ -125,13 +131,13 @@ ScoreView PlaceCandidate(ScoreTable& table, std::int32_t score, std::int32_t han
   return view;
 }
 
-bool ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex,
-                 std::string_view typedName) {
+bool ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex, std::string_view typedName,
+                 ScoreBoard board) {
   if (newEntryIndex < 0 || newEntryIndex >= ScoreEntryCount) return true;
   std::string name = StorableName(typedName);
   if (name.empty()) name = texts::DefaultPlayerName;
   table[static_cast<std::size_t>(newEntryIndex)].PlayerName = std::move(name);
-  return SaveScores(iniPath, table);
+  return SaveScores(iniPath, table, board);
 }
 
 }  // namespace ratoba

@@ -1,4 +1,6 @@
 // The ten best game results: kept in section Score of the settings file, shown by the score window.
+// Games played with any house rule keep a table of their own, in the same layout in section
+// RulesScore, so that the standard results stay comparable.
 #pragma once
 
 #include <array>
@@ -23,13 +25,16 @@ struct ScoreEntry {
 // Index 0 is first place; ordered by FinalPoints from highest, the older of equal results higher.
 using ScoreTable = std::array<ScoreEntry, ScoreEntryCount>;
 
+// Which of the two tables: the standard game's, or that of the games with house rules.
+enum class ScoreBoard { Standard, LocalRules };
+
 // (FinalPoints + HandsPlayed + Reserved) mod 99991, the remainder taking the sum's sign, plus 12345.
 std::int32_t ScoreCheckValue(const ScoreEntry& entry);
 
 // Reads the ten entries. A missing file or key gives 0 points and 0 hands; an entry whose check number
 // does not match loads its numbers as 0 and keeps its name; a missing name is "ラトバ for Windows".
 // Numbers beyond 32 bits are clamped where they are read (and so fail their check).
-ScoreTable LoadScores(const std::string& iniPath);
+ScoreTable LoadScores(const std::string& iniPath, ScoreBoard board = ScoreBoard::Standard);
 
 // What the player is told once at start-up when the settings file is too large to read: its scores
 // cannot be shown and nothing will be written to it (the file is left as it is). Empty otherwise.
@@ -37,13 +42,14 @@ std::string ScoresFileNotice(const std::string& iniPath);
 
 // Sets every CheckValue and writes Score0, Gamer0 … Score9, Gamer9 in one atomic rewrite of the file.
 // False when the file could not be written.
-bool SaveScores(const std::string& iniPath, ScoreTable& table);
+bool SaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board = ScoreBoard::Standard);
 
 // Every entry to 0 points and hands, named "ラトバ for Windows".
 void ClearScores(ScoreTable& table);
 
 // The score window's Clear: ClearScores, then SaveScores. The window then calls PlaceCandidate(0, 0, 0).
-bool ClearAndSaveScores(const std::string& iniPath, ScoreTable& table);
+bool ClearAndSaveScores(const std::string& iniPath, ScoreTable& table,
+                        ScoreBoard board = ScoreBoard::Standard);
 
 // "#,###,##0": thousands separated by commas, 0 as "0", a leading minus sign for negative values.
 std::string FormatPoints(std::int32_t points);
@@ -72,7 +78,7 @@ ScoreView PlaceCandidate(ScoreTable& table, std::int32_t score, std::int32_t han
 // The score window's OK. When newEntryIndex is a placed row, the typed name (line breaks as blanks,
 // leading and trailing blanks removed, cut to 200 characters; "ラトバ for Windows" when nothing is left)
 // names the entry and the table is saved. Returns false only when that save failed.
-bool ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex,
-                 std::string_view typedName);
+bool ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex, std::string_view typedName,
+                 ScoreBoard board = ScoreBoard::Standard);
 
 }  // namespace ratoba

@@ -8,6 +8,15 @@ namespace ratoba {
 namespace {
 
 constexpr const char* SetupSection = "Setup";
+constexpr const char* RulesSection = "Rules";
+
+LocalRules ReadRules(const ProfileReader& file) {
+  LocalRules rules;
+  for (int i = 0; i < LocalRuleCount; ++i)
+    rules.set(static_cast<LocalRule>(i),
+              file.Int(RulesSection, LocalRuleKeys[static_cast<std::size_t>(i)], 0) != 0);
+  return rules;
+}
 
 }  // namespace
 
@@ -24,6 +33,7 @@ Settings ReadSettings(const std::string& iniPath) {
   s.ProofOn = setup("Proof");
   s.Strength = setup("Strength");
   if (s.Strength < 0 || s.Strength >= StrengthLevels) s.Strength = 0;
+  s.Rules = ReadRules(file);
   return s;
 }
 
@@ -39,6 +49,16 @@ bool WriteSettings(const std::string& iniPath, const Settings& settings) {
 bool WriteStrength(const std::string& iniPath, int strength) {
   const std::array<ProfileEntry, 1> entries{{{"Strength", std::to_string(strength)}}};
   return WriteProfileStrings(iniPath, SetupSection, entries);
+}
+
+bool WriteRules(const std::string& iniPath, LocalRules rules) {
+  std::array<ProfileEntry, LocalRuleCount> entries;
+  for (int i = 0; i < LocalRuleCount; ++i) {
+    const bool on = rules.has(static_cast<LocalRule>(i));
+    entries[static_cast<std::size_t>(i)] = {std::string(LocalRuleKeys[static_cast<std::size_t>(i)]),
+                                            std::to_string(on ? FlagOn : FlagOff)};
+  }
+  return WriteProfileStrings(iniPath, RulesSection, entries);
 }
 
 }  // namespace ratoba

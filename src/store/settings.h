@@ -1,4 +1,4 @@
-// Reading and writing the settings in section Setup of the settings file.
+// Reading and writing the settings in sections Setup and Rules of the settings file.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 namespace ratoba {
 
 // A missing file, section or key gives 0; a Skill or Strength outside 0..2 reads as 0. Flags are
-// kept as read.
+// kept as read; a rule of section Rules is on for any value but 0.
 Settings ReadSettings(const std::string& iniPath);
 
 // Writes Skill, Joker and Decay, in that order, to section Setup; false when the file could not be written.
@@ -17,5 +17,9 @@ bool WriteSettings(const std::string& iniPath, const Settings& settings);
 
 // Writes Strength alone to section Setup; false when the file could not be written.
 bool WriteStrength(const std::string& iniPath, int strength);
+
+// Writes every key of section Rules, in LocalRuleKeys order, as 0 or -1; false when the file could
+// not be written.
+bool WriteRules(const std::string& iniPath, LocalRules rules);
 
 }  // namespace ratoba

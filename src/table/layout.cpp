@@ -21,7 +21,27 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 
 namespace {
 constexpr int OkayButtonTop = 280;
+constexpr int MarkGap = 2;  // between a rule mark and the button beside it
+
+// The rules line fills the band between the title picture and the button row. The lock mark stands
+// left of ＯＫ and the jack back's right of パス, in the button row beside the revolution mark; the
+// direction's and the effect panel in the band between the top seat's row, nudged, and the table
+// row. None of them reaches a card at rest.
+void LayOutRulePictures(TableLayout& layout, int titleBottom, int buttonTop, int pairLeft) {
+  auto& pics = layout.pictures;
+  pics[PicLockMark] = {pairLeft - MarkGap - RuleMarkWidth, buttonTop, RuleMarkWidth, LabelHeight};
+  const int sides = pics[PicLockMark].left;  // clear of the side seats' columns
+  pics[PicRulesLine] = {sides, titleBottom + 1, ClientWidth - 2 * sides, buttonTop - titleBottom - 2};
+  pics[PicJackBackMark] = {pairLeft + 3 * ButtonWidth + MarkGap, buttonTop, RuleMarkWidth, LabelHeight};
+  const int bandTop = CardY(2, 1) + CardHeight + TowardTable(2).dy;
+  const int bandHeight = TableRowY() - bandTop;
+  pics[PicDirectionMark] = {pics[PicLockMark].left, bandTop + (bandHeight - LabelHeight) / 2, RuleMarkWidth,
+                            LabelHeight};
+  pics[PicEffectPanel] = {(ClientWidth - EffectPanelWidth) / 2,
+                          bandTop + (bandHeight - EffectPanelHeight) / 2, EffectPanelWidth,
+                          EffectPanelHeight};
 }
+}  // namespace
 
 int TableRowY() {
   const int bottomOfTopRow = CardY(2, 1) + CardHeight;
@@ -61,6 +81,8 @@ TableLayout LayoutTable(int dpi) {
   const int bottomOfTopRow = RoundHalfEven(CardY(2, 1) + CardHeight);
   const int titleTop = RoundHalfEven(bottomOfTopRow + (buttonTop - bottomOfTopRow - TitleHeight) / 2.0 + 10);
   pics[PicGameTitle] = {(ClientWidth - PanelWidth) / 2, titleTop, PanelWidth, TitleHeight};
+
+  LayOutRulePictures(layout, titleTop + TitleHeight, buttonTop, pairLeft);
 
   constexpr int w = LabelWidth, h = LabelHeight;
   const Rect layer[4] = {{CardX(0, 1) - 10 - w, CardY(0, 1) + CardHeight - h, w, h},

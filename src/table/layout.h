@@ -62,7 +62,10 @@ enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQ
 
 // The named pictures of the table window: the game's name in large letters (title screen and
 // stop), the mark shown while a revolution is on, the panel with a hand's result, and per seat
-// the label with its title, the label with its points and the mark of its pass.
+// the label with its title, the label with its points and the mark of its pass. Then the house
+// rules' pictures: the title screen's line of the rules in force, the marks of the states that
+// last (a lock with its suits, the jack back, the reversed direction of play) and the panel that
+// shows an effect as it happens.
 enum Picture : int {
   PicGameTitle,
   PicRevolutionMark,
@@ -70,11 +73,17 @@ enum Picture : int {
   PicTitleLabel0,
   PicScoreLabel0 = PicTitleLabel0 + 4,
   PicPassMark0 = PicScoreLabel0 + 4,
-  PictureCount = PicPassMark0 + 4
+  PicRulesLine = PicPassMark0 + 4,
+  PicLockMark,
+  PicJackBackMark,
+  PicDirectionMark,
+  PicEffectPanel,
+  PictureCount
 };
 constexpr Picture PicTitleLabel(int seat) { return static_cast<Picture>(PicTitleLabel0 + seat); }
 constexpr Picture PicScoreLabel(int seat) { return static_cast<Picture>(PicScoreLabel0 + seat); }
 constexpr Picture PicPassMark(int seat) { return static_cast<Picture>(PicPassMark0 + seat); }
+constexpr bool IsPassMark(int picture) { return picture >= PicPassMark0 && picture < PicPassMark0 + 4; }
 
 struct Rect {
   int left, top, width, height;

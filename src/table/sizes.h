@@ -22,6 +22,11 @@ inline constexpr int LabelWidth = 55;
 inline constexpr int LabelHeight = 25;
 inline constexpr int PassHeight = 2 * LabelHeight;
 
+// The house rules' marks of a lasting state, and the panel of an effect.
+inline constexpr int RuleMarkWidth = 70;
+inline constexpr int EffectPanelWidth = 200;
+inline constexpr int EffectPanelHeight = 40;
+
 struct Rgb {
   int red, green, blue;
 };

@@ -48,6 +48,12 @@ class TableModel {
   std::array<SeatLabel, 4> titleLabels{};
   std::array<SeatLabel, 4> scoreLabels{};
   std::array<std::string, 2> resultLines{};
+  // The house rules' pictures: the title screen's line of the rules in force (and its short form, the
+  // number of rules, for a list too long for the line), the suits of the lock mark (bit s for suit s)
+  // and the words of the effect panel.
+  std::string rulesLine, rulesLineShort;
+  int lockedSuits = 0;
+  std::string effectText;
 
   void CreateSprites();
   void BringToFront(int sprite) { sprites[sprite].z = ++zCounter_; }

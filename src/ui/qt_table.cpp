@@ -36,8 +36,9 @@ void QtTable::ReportInternalError(int number) {
               MessageIcon::None);
 }
 
-void QtTable::OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved) {
-  if (openScoreWindow && !ended_) openScoreWindow(candidateScore, candidateHands, candidateReserved);
+void QtTable::OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved,
+                              ScoreBoard board) {
+  if (openScoreWindow && !ended_) openScoreWindow(candidateScore, candidateHands, candidateReserved, board);
 }
 
 bool QtTable::QuitHelp() { return quitHelp ? quitHelp() : true; }

@@ -17,7 +17,8 @@ class QtTable final : public Table {
   void Beep() override;
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   void ReportInternalError(int number) override;
-  void OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved) override;
+  void OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved,
+                       ScoreBoard board) override;
   bool QuitHelp() override;
   void EndProgram() override;
   bool ShowPlan(int seat, int leafLevel, const Plan& plan, const HandRow& hand) override;
@@ -27,7 +28,7 @@ class QtTable final : public Table {
 
   // Plugged in by the table window.
   std::function<void()> repaint;
-  std::function<void(int, int, int)> openScoreWindow;
+  std::function<void(int, int, int, ScoreBoard)> openScoreWindow;
   std::function<bool()> quitHelp;
   std::function<bool(int, int, const Plan&, const HandRow&)> showPlan;
   std::function<void()> endProgram;

@@ -92,11 +92,12 @@ QString Numbered(const char* stem, int i) { return QString::fromLatin1(stem) + Q
 
 }  // namespace
 
-ScoreWindow::ScoreWindow(ScoreTable& table, std::string iniPath, ScoreCandidate candidate, const QIcon& icon,
-                         const QFont& baseFont, QWidget* parent)
-    : FormDialog(OuterSize, false, parent), table_(table), iniPath_(std::move(iniPath)) {
+ScoreWindow::ScoreWindow(ScoreTable& table, ScoreBoard board, std::string iniPath, ScoreCandidate candidate,
+                         const QIcon& icon, const QFont& baseFont, QWidget* parent)
+    : FormDialog(OuterSize, false, parent), table_(table), board_(board), iniPath_(std::move(iniPath)) {
   setObjectName(QStringLiteral("Score"));
-  setWindowTitle(FromUtf8(texts::ScoreCaption));
+  setWindowTitle(
+      FromUtf8(board == ScoreBoard::LocalRules ? texts::ScoreCaptionLocalRules : texts::ScoreCaption));
   setWindowIcon(icon);
   PaintFormGrey(*this);
   const QFont plain = SizedFont(baseFont, FontPixels, false);
@@ -109,9 +110,9 @@ ScoreWindow::ScoreWindow(ScoreTable& table, std::string iniPath, ScoreCandidate 
   ShowView(PlaceCandidate(table_, candidate.Score, candidate.Hands, candidate.Reserved));
 }
 
-void ScoreWindow::Open(ScoreTable& table, const std::string& iniPath, ScoreCandidate candidate,
-                       const QIcon& icon, const QFont& baseFont, QWidget* parent) {
-  ScoreWindow window(table, iniPath, candidate, icon, baseFont, parent);
+void ScoreWindow::Open(ScoreTable& table, ScoreBoard board, const std::string& iniPath,
+                       ScoreCandidate candidate, const QIcon& icon, const QFont& baseFont, QWidget* parent) {
+  ScoreWindow window(table, board, iniPath, candidate, icon, baseFont, parent);
   window.exec();
 }
 
@@ -192,12 +193,12 @@ void ScoreWindow::ShowView(const ScoreView& view) {
 
 void ScoreWindow::Confirm() {
   // A failing write goes unreported, as everywhere the table is saved.
-  ConfirmName(iniPath_, table_, newEntryIndex_, nameBox_->text().toStdString());
+  ConfirmName(iniPath_, table_, newEntryIndex_, nameBox_->text().toStdString(), board_);
   accept();
 }
 
 void ScoreWindow::ClearTable() {
-  ClearAndSaveScores(iniPath_, table_);
+  ClearAndSaveScores(iniPath_, table_, board_);
   ShowView(PlaceCandidate(table_, 0, 0, 0));
 }
 

@@ -24,14 +24,15 @@ class ScoreWindow : public FormDialog {
   Q_OBJECT
 
  public:
-  // Places the candidate in table at once (the file changes only through OK or Clear). baseFont gives
-  // the family; the window sets its own sizes.
-  ScoreWindow(ScoreTable& table, std::string iniPath, ScoreCandidate candidate, const QIcon& icon,
-              const QFont& baseFont, QWidget* parent = nullptr);
+  // Places the candidate in table, the board's, at once (the file changes only through OK or Clear).
+  // baseFont gives the family; the window sets its own sizes. The caption names the house rules'
+  // table.
+  ScoreWindow(ScoreTable& table, ScoreBoard board, std::string iniPath, ScoreCandidate candidate,
+              const QIcon& icon, const QFont& baseFont, QWidget* parent = nullptr);
 
   // Opens the window modally, centred on the screen, and returns when it has been closed.
-  static void Open(ScoreTable& table, const std::string& iniPath, ScoreCandidate candidate, const QIcon& icon,
-                   const QFont& baseFont, QWidget* parent);
+  static void Open(ScoreTable& table, ScoreBoard board, const std::string& iniPath, ScoreCandidate candidate,
+                   const QIcon& icon, const QFont& baseFont, QWidget* parent);
 
   // The row the candidate was placed in, or NotPlaced.
   int NewEntryIndex() const { return newEntryIndex_; }
@@ -56,6 +57,7 @@ class ScoreWindow : public FormDialog {
   void ShowView(const ScoreView& view);
 
   ScoreTable& table_;
+  ScoreBoard board_;
   std::string iniPath_;
   int newEntryIndex_ = NotPlaced;
   std::array<RowLabels, ScoreEntryCount> rows_;

@@ -15,11 +15,6 @@ namespace {
 
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
-void Raise(QAccessibleInterface* source, QAccessible::Event type) {
-  QAccessibleEvent event(source, type);
-  QAccessible::updateAccessibility(&event);
-}
-
 struct PartLook {
   PartLook() = default;
   PartLook(QAccessible::Role r, QString n, QRect p, bool s, QString d = {})
@@ -90,6 +85,8 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
     case TablePartKind::TitlePicture:
       return {QAccessible::Graphic, FromUtf8(texts::WindowCaption), ToQRect(layout.pictures[PicGameTitle]),
               view.titleShown};
+    case TablePartKind::Announcements:
+      return {QAccessible::StatusBar, QString(), FieldPlace(), true};
     case TablePartKind::Count:
       break;
   }
@@ -132,7 +129,8 @@ class TableLeaf : public TableChild {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
-// A named picture or text of the table; the row is a list of its cards.
+// A named picture or text of the table; the row is a list of its cards, the status bar holds the
+// latest announcement.
 class PartInterface final : public TableChild {
  public:
   PartInterface(const TableAccessible& table, TablePartKind kind) : TableChild(table), kind_(kind) {}
@@ -140,8 +138,12 @@ class PartInterface final : public TableChild {
   bool IsRow() const { return kind_ == TablePartKind::Row; }
 
   QAccessibleInterface* parent() const override { return const_cast<TableAccessible*>(&table_); }
-  int childCount() const override { return IsRow() ? static_cast<int>(table_.View().row.size()) : 0; }
+  int childCount() const override {
+    if (IsRow()) return static_cast<int>(table_.View().row.size());
+    return kind_ == TablePartKind::Announcements && table_.LatestAnnouncement() ? 1 : 0;
+  }
   QAccessibleInterface* child(int index) const override {
+    if (kind_ == TablePartKind::Announcements) return index == 0 ? table_.LatestAnnouncement() : nullptr;
     const TableView view = table_.View();
     if (!IsRow() || index < 0 || index >= static_cast<int>(view.row.size())) return nullptr;
     return table_.CardPart(view.row[index].sprite);
@@ -152,6 +154,7 @@ class PartInterface final : public TableChild {
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
+    if (!IsRow()) return nullptr;
     for (int i = childCount() - 1; i >= 0; --i)  // a later card lies on top
       if (child(i)->rect().contains(x, y)) return child(i);
     return nullptr;
@@ -167,6 +170,8 @@ class PartInterface final : public TableChild {
     QAccessible::State state;
     state.invisible = !Look().shown;
     state.readOnly = !IsRow();
+    state.focusable = IsRow();
+    state.focused = IsRow() && table_.RowHoldsFocus();
     return state;
   }
 
@@ -209,58 +214,25 @@ class CardInterface final : public TableLeaf {
   int sprite_;
 };
 
-// The phrases of the game's events: shown anew for each, with the phrase as its name and text,
-// so a screen reader speaks it as a notification and a listener gets the words with the event.
-class Notification final : public TableLeaf, public QAccessibleTextInterface {
+// One announced phrase: a notification made for it alone, its text fixed from the start, so a screen
+// reader that reads it late still reads this phrase. It lies in the table's status bar, so it is said
+// without its role.
+class Announcement final : public TableLeaf {
  public:
-  using TableLeaf::TableLeaf;
+  Announcement(const TableAccessible& table, QString phrase) : TableLeaf(table), phrase_(std::move(phrase)) {}
 
-  void Show(const QString& phrase) {
-    if (shown_) Raise(this, QAccessible::ObjectHide), shown_ = false;
-    const QString before = phrase_;
-    phrase_ = phrase;
-    QAccessibleTextUpdateEvent update(this, 0, before, phrase_);
-    QAccessible::updateAccessibility(&update);
-    Raise(this, QAccessible::NameChanged);
-    shown_ = true;
-    Raise(this, QAccessible::ObjectShow);
-  }
-
-  QAccessibleInterface* parent() const override { return const_cast<TableAccessible*>(&table_); }
+  QAccessibleInterface* parent() const override { return table_.Part(TablePartKind::Announcements); }
   QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? phrase_ : QString(); }
   QRect rect() const override { return table_.OnScreen(FieldPlace()); }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !shown_;
     state.readOnly = true;
     return state;
-  }
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-  }
-
-  // The text interface: the phrase, read-only, without a cursor or a selection.
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int start, int end) const override { return phrase_.mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(phrase_.size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0, *end = characterCount();
-    return {};
   }
 
  private:
   QString phrase_;
-  bool shown_ = false;
 };
 
 }  // namespace
@@ -271,16 +243,15 @@ TableAccessible::TableAccessible(TableCanvas* canvas)
     parts_[k] = new PartInterface(*this, static_cast<TablePartKind>(k));
     QAccessible::registerAccessibleInterface(parts_[k]);
   }
-  notification_ = new Notification(*this);
-  QAccessible::registerAccessibleInterface(notification_);
 }
 
 TableAccessible::~TableAccessible() {
-  for (QAccessibleInterface* part : parts_)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
-  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification_));
-  for (const auto& [sprite, card] : cards_)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(card));
+  std::vector<QAccessibleInterface*> owned(parts_.begin(), parts_.end());
+  for (const auto& [sprite, card] : cards_) owned.push_back(card);
+  owned.insert(owned.end(), retired_.begin(), retired_.end());
+  if (latest_) owned.push_back(latest_);
+  for (QAccessibleInterface* object : owned)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(object));
 }
 
 TableView TableAccessible::View() const { return ViewOf(canvas_->ShownGame()); }
@@ -292,6 +263,13 @@ QRect TableAccessible::OnScreen(const QRect& onCanvas) const {
 }
 
 bool TableAccessible::HasFocus() const { return canvas_->hasFocus(); }
+
+bool TableAccessible::RowHoldsFocus() const {
+  if (!HasFocus()) return false;
+  const TableView view = View();
+  return !view.row.empty() &&
+         std::none_of(view.row.begin(), view.row.end(), [](const RowCard& c) { return c.cursor; });
+}
 
 QAccessibleInterface* TableAccessible::CardPart(int sprite) const {
   QAccessibleInterface*& card = cards_[sprite];
@@ -313,14 +291,13 @@ std::vector<QAccessibleInterface*> TableAccessible::Buttons() const {
   return buttons;
 }
 
-// The parts, the notification, then the buttons.
-int TableAccessible::childCount() const { return TablePartCount + 1 + static_cast<int>(Buttons().size()); }
+// The parts, then the buttons.
+int TableAccessible::childCount() const { return TablePartCount + static_cast<int>(Buttons().size()); }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
   if (index >= 0 && index < TablePartCount) return parts_[index];
-  if (index == TablePartCount) return notification_;
   const std::vector<QAccessibleInterface*> buttons = Buttons();
-  const int b = index - TablePartCount - 1;
+  const int b = index - TablePartCount;
   return b >= 0 && b < static_cast<int>(buttons.size()) ? buttons[b] : nullptr;
 }
 
@@ -335,7 +312,8 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
   for (QAccessibleInterface* button : Buttons())
     if (!button->state().invisible && button->rect().contains(x, y)) return button;
   for (QAccessibleInterface* part : parts_)
-    if (!part->state().invisible && part->rect().contains(x, y)) return part;
+    if (part->role() != QAccessible::StatusBar && !part->state().invisible && part->rect().contains(x, y))
+      return part;
   return nullptr;
 }
 
@@ -343,20 +321,60 @@ QAccessibleInterface* TableAccessible::focusChild() const {
   const TableView view = View();
   for (const RowCard& card : view.row)
     if (card.cursor) return CardPart(card.sprite);
-  return nullptr;
+  return RowHoldsFocus() ? Part(TablePartKind::Row) : nullptr;
+}
+
+void TableAccessible::Raise(QAccessibleInterface* source, QAccessible::Event type) {
+  QAccessibleEvent event(source, type);
+  Send(event);
+}
+
+void TableAccessible::Send(QAccessibleEvent& event) {
+  if (eventSink)
+    eventSink(&event);
+  else
+    QAccessible::updateAccessibility(&event);
 }
 
 void TableAccessible::Announce(const QString& phrase) { pending_.append(phrase); }
 
+// The phrases first, each on its own notification: nothing else of the moment goes before them in a
+// screen reader's queue.
 void TableAccessible::Follow() {
+  const QStringList phrases = std::exchange(pending_, {});
+  for (const QString& phrase : phrases) ShowAnnouncement(phrase);
   const TableView view = View();
   FollowParts(view);
-  if (followed_.known) FollowRow(view);
+  if (followed_.known) {
+    FollowRow(view);
+    FollowFocus(view);
+  }
   followed_.known = true;
   followed_.row = view.row;
-  if (!pending_.isEmpty())
-    static_cast<Notification*>(notification_)->Show(pending_.join(FromUtf8(texts::SpokenStop)));
-  pending_.clear();
+}
+
+void TableAccessible::ShowAnnouncement(const QString& phrase) {
+  if (latest_) Retire(latest_);
+  latest_ = new Announcement(*this, phrase);
+  QAccessible::registerAccessibleInterface(latest_);
+  Raise(latest_, QAccessible::ObjectShow);
+  if (onAnnounced) onAnnounced(phrase);
+}
+
+void TableAccessible::Retire(QAccessibleInterface* object) {
+  constexpr std::size_t kept = 100;
+  retired_.push_back(object);
+  while (retired_.size() > kept) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(retired_.front()));
+    retired_.pop_front();
+  }
+}
+
+void TableAccessible::RenewCard(int sprite) {
+  const auto card = cards_.find(sprite);
+  if (card == cards_.end()) return;
+  Retire(card->second);
+  cards_.erase(card);
 }
 
 void TableAccessible::FollowParts(const TableView& view) {
@@ -372,30 +390,43 @@ void TableAccessible::FollowParts(const TableView& view) {
 
 void TableAccessible::FollowRow(const TableView& view) {
   const std::vector<RowCard>& before = followed_.row;
-  const auto sprites = [](const std::vector<RowCard>& row) {
-    std::vector<int> s;
-    for (const RowCard& c : row) s.push_back(c.sprite);
-    return s;
-  };
-  if (sprites(before) != sprites(view.row)) Raise(Part(TablePartKind::Row), QAccessible::ObjectReorder);
-  int cursorBefore = 0, cursorNow = 0;
-  for (const RowCard& c : before)
-    if (c.cursor) cursorBefore = c.sprite;
+  bool changed = before.size() != view.row.size();
   for (const RowCard& card : view.row) {
-    if (card.cursor) cursorNow = card.sprite;
     const RowCard* was = FindCard(before, card.sprite);
-    if (was == nullptr) continue;
-    if (was->card != card.card) Raise(CardPart(card.sprite), QAccessible::NameChanged);
-    if (was->raised != card.raised) {
-      QAccessible::State changed;
-      changed.checked = changed.selected = true;
-      QAccessibleStateChangeEvent event(CardPart(card.sprite), changed);
-      QAccessible::updateAccessibility(&event);
+    if (was == nullptr || was->card != card.card) {
+      RenewCard(card.sprite);
+      changed = true;
+    } else if (was->raised != card.raised) {
+      QAccessible::State raised;
+      raised.checked = raised.selected = true;
+      QAccessibleStateChangeEvent event(CardPart(card.sprite), raised);
+      Send(event);
     }
   }
-  // The focus follows the cursor, and comes back to the table when the cursor leaves the row.
-  if (cursorNow != cursorBefore && HasFocus())
-    Raise(cursorNow ? CardPart(cursorNow) : static_cast<QAccessibleInterface*>(this), QAccessible::Focus);
+  if (changed) Raise(Part(TablePartKind::Row), QAccessible::ObjectReorder);
+}
+
+// The focus follows the cursor onto a card (a new object when the card under it changed). When the
+// cursor leaves the row, for a play, a pass or a step off its end, no focus moves, so nothing competes
+// with what is said; a card it left in the row gets a new object, so coming back to it is heard.
+void TableAccessible::FollowFocus(const TableView& view) {
+  if (!HasFocus()) return;
+  const auto cursorOf = [](const std::vector<RowCard>& row) {
+    const auto card = std::find_if(row.begin(), row.end(), [](const RowCard& c) { return c.cursor; });
+    return card == row.end() ? nullptr : &*card;
+  };
+  const RowCard* before = cursorOf(followed_.row);
+  const RowCard* now = cursorOf(view.row);
+  if (now != nullptr) {
+    if (before == nullptr || before->sprite != now->sprite || before->card != now->card)
+      Raise(CardPart(now->sprite), QAccessible::Focus);
+    return;
+  }
+  if (before == nullptr) return;
+  const RowCard* left = FindCard(view.row, before->sprite);
+  if (left == nullptr || left->card != before->card) return;
+  RenewCard(before->sprite);
+  Raise(Part(TablePartKind::Row), QAccessible::ObjectReorder);
 }
 
 void InstallTableAccessibility() {

@@ -4,14 +4,39 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 
+#include "core/texts.h"
 #include "table/layout.h"
+#include "ui/card_art.h"
+#include "ui/widget_text.h"
 
 namespace ratoba {
 
 namespace {
 
 const QColor LabelText = ColourOf(LabelYellow);
+const QColor MarkRed(128, 0, 0);  // the revolution mark's panel
+const QColor MarkEdge(255, 0, 0);
+constexpr int RulesLineShrink = 2;  // px the rules line may lose to stay whole
+constexpr int SuitPitch = 11;       // px from one suit of the lock mark to the next
+constexpr int SuitHeight = 11;
+
+// A mark's panel: the revolution mark's dark red, and for the effect panel a bright edge.
+void PaintMarkPanel(QPainter& painter, const QRect& place, bool edged) {
+  painter.fillRect(place, MarkRed);
+  if (!edged) return;
+  painter.setPen(MarkEdge);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(place.adjusted(0, 0, -1, -1));
+}
+
+// Yellow text centred in the rectangle.
+void PaintCentred(QPainter& painter, const QRectF& place, const QFont& font, const QString& text) {
+  painter.setFont(font);
+  painter.setPen(LabelText);
+  painter.drawText(place, Qt::AlignCenter, text);
+}
 
 bool ValidCard(int picture) { return picture >= 0 && picture <= JokerCode; }
 
@@ -88,7 +113,9 @@ void TableCanvas::PaintPicture(QPainter& painter, int picture) const {
     painter.drawPixmap(place.topLeft(), pictures_.RevolutionMark());
   } else if (picture == PicResultPanel) {
     PaintResult(painter, place);
-  } else if (picture >= PicPassMark0) {
+  } else if (picture >= PicRulesLine) {
+    PaintRulePicture(painter, place, picture);
+  } else if (IsPassMark(picture)) {
     painter.drawPixmap(place.topLeft(), pictures_.PassMark());
   } else if (picture >= PicScoreLabel0) {
     PaintLabel(painter, place, game_.model().scoreLabels[picture - PicScoreLabel0], true);
@@ -124,6 +151,87 @@ void TableCanvas::PaintResult(QPainter& painter, const QRect& place) const {
     const QRectF band(place.left(), middle - metrics.height() / 2.0, place.width(), metrics.height());
     painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop, text);
   }
+}
+
+void TableCanvas::PaintRulePicture(QPainter& painter, const QRect& place, int picture) const {
+  painter.save();
+  switch (picture) {
+    case PicRulesLine:
+      PaintRulesLine(painter, place);
+      break;
+    case PicLockMark:
+      PaintLockMark(painter, place);
+      break;
+    case PicJackBackMark:
+      PaintMarkPanel(painter, place, false);
+      PaintCentred(painter, place, labelBoldFont_, FromUtf8(texts::JackBackMark));
+      break;
+    case PicDirectionMark:
+      PaintDirectionMark(painter, place);
+      break;
+    default:
+      PaintMarkPanel(painter, place, true);
+      PaintCentred(painter, place, panelFont_, FromUtf8(game_.model().effectText));
+      break;
+  }
+  painter.restore();
+}
+
+// One line on the cloth between the side seats, in the labels' font or a little smaller; a list of
+// rules too long for it gives their number.
+void TableCanvas::PaintRulesLine(QPainter& painter, const QRect& place) const {
+  const QString names = FromUtf8(game_.model().rulesLine);
+  QFont font = labelFont_;
+  const int full = QFontInfo(labelFont_).pixelSize();
+  for (int pixels = full; pixels >= full - RulesLineShrink; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(names) <= place.width()) {
+      PaintCentred(painter, place, font, names);
+      return;
+    }
+  }
+  PaintCentred(painter, place, labelFont_, FromUtf8(game_.model().rulesLineShort));
+}
+
+// 縛り, then the locked suits in their colours on a white chip.
+void TableCanvas::PaintLockMark(QPainter& painter, const QRect& place) const {
+  PaintMarkPanel(painter, place, false);
+  const int suits = game_.model().lockedSuits;
+  const int count = std::popcount(static_cast<unsigned>(suits & 0xF));
+  const QString word = FromUtf8(texts::LockMark);
+  const int wordWidth = QFontMetrics(labelBoldFont_).horizontalAdvance(word);
+  const int chipWidth = count * SuitPitch + 4;
+  const int left = place.left() + (place.width() - wordWidth - 3 - chipWidth) / 2;
+  PaintCentred(painter, QRectF(left, place.top(), wordWidth, place.height()), labelBoldFont_, word);
+  const QRectF chip(left + wordWidth + 3, place.top() + 5, chipWidth, place.height() - 10);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(chip, 3, 3);
+  double x = chip.left() + 2 + SuitPitch / 2.0;
+  for (int suit = 0; suit < 4; ++suit) {
+    if ((suits & (1 << suit)) == 0) continue;
+    FillSuitPip(painter, suit, QPointF(x, chip.center().y()), SuitHeight, SuitColour(suit));
+    x += SuitPitch;
+  }
+}
+
+// An arrow turning against the clock (the normal turn goes round with it), then 逆回り.
+void TableCanvas::PaintDirectionMark(QPainter& painter, const QRect& place) const {
+  PaintMarkPanel(painter, place, false);
+  const QRectF ring(place.left() + 6, place.top() + 5, 15, 15);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(LabelText, 2, Qt::SolidLine, Qt::FlatCap));
+  painter.setBrush(Qt::NoBrush);
+  constexpr int Sixteenths = 16;
+  painter.drawArc(ring, 100 * Sixteenths, 280 * Sixteenths);  // from the top round the left to the right
+  const QPointF tip(ring.center().x() + 7.5, ring.center().y() - 2);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(LabelText);
+  painter.drawPolygon(QPolygonF({tip + QPointF(-4, -1), tip + QPointF(4, -1), tip + QPointF(0, -6)}));
+  PaintCentred(painter,
+               QRectF(ring.right() + 2, place.top(), place.right() - ring.right() - 3, place.height()),
+               labelBoldFont_, FromUtf8(texts::DirectionMark));
 }
 
 void TableCanvas::mousePressEvent(QMouseEvent* event) {

@@ -43,6 +43,10 @@ class TableCanvas : public QWidget {
   void PaintPicture(QPainter& painter, int picture) const;
   void PaintLabel(QPainter& painter, const QRect& place, const SeatLabel& label, bool score) const;
   void PaintResult(QPainter& painter, const QRect& place) const;
+  void PaintRulePicture(QPainter& painter, const QRect& place, int picture) const;
+  void PaintRulesLine(QPainter& painter, const QRect& place) const;
+  void PaintLockMark(QPainter& painter, const QRect& place) const;
+  void PaintDirectionMark(QPainter& painter, const QRect& place) const;
   const QPixmap& MarkedCard(int code) const;
 
   const Game& game_;

@@ -16,6 +16,10 @@ TableVoice::TableVoice(Narrator& narrator, TableWindow& window, std::function<bo
     if (!active_()) return;
     if (TableAccessible* table = Table()) table->Follow();
   };
+  if (TableAccessible* table = Table())
+    table->onAnnounced = [this](const QString& phrase) {
+      if (onAnnounced) onAnnounced(phrase);
+    };
   auto* situation = new QShortcut(QKeySequence(Qt::Key_F1), &window);
   QObject::connect(situation, &QShortcut::activated, &window, [this] { SpeakSituation(); });
 }
@@ -24,6 +28,7 @@ TableVoice::~TableVoice() {
   narrator_.listening = nullptr;
   narrator_.speak = nullptr;
   window_.onSynced = nullptr;
+  if (TableAccessible* table = Table()) table->onAnnounced = nullptr;
 }
 
 TableAccessible* TableVoice::Table() const {

@@ -22,6 +22,8 @@ class TableVoice {
   TableVoice& operator=(const TableVoice&) = delete;
   // The play on the table, whose turn it is, every seat and the human's row, said at once.
   void SpeakSituation();
+  // Told each phrase at the moment a screen reader is given it.
+  std::function<void(const QString&)> onAnnounced;
 
  private:
   TableAccessible* Table() const;

@@ -7,11 +7,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 #include <utility>
 
 #include "core/texts.h"
 #include "table/layout.h"
 #include "ui/fonts.h"
+#include "ui/rules_dialog.h"
 
 namespace ratoba {
 
@@ -46,6 +48,7 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
     : QMainWindow(parent), game_(game), table_(table) {
   setWindowTitle(FromUtf8(texts::WindowCaption));
   setWindowIcon(pictures.Icon());
+  icon_ = pictures.Icon();
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   canvas_ = new TableCanvas(game, pictures, this);
@@ -145,6 +148,7 @@ void TableWindow::BuildSetupMenu() {
     strengths_[i]->setCheckable(true);
     levels->addAction(strengths_[i]);
   }
+  localRules_ = AddAction(menu, texts::MenuLocalRules, [this] { ChooseLocalRules(); });
   connect(menu, &QMenu::aboutToShow, this, [this] { SyncSetupMenu(); });
 }
 
@@ -189,7 +193,16 @@ void TableWindow::SyncSetupMenu() {
   joker_->setEnabled(game_.menus().rulesEnabled);
   decay_->setEnabled(game_.menus().rulesEnabled);
   strengthMenu_->setEnabled(game_.menus().rulesEnabled);
+  localRules_->setEnabled(game_.menus().rulesEnabled);
   for (int i = 0; i < StrengthLevels; ++i) strengths_[i]->setChecked(game_.settings().Strength == i);
+}
+
+void TableWindow::ChooseLocalRules() {
+  game_.OpenSetupMenu();
+  if (!game_.menus().rulesEnabled) return;
+  const std::optional<LocalRules> chosen = RulesDialog::Ask(
+      game_.settings().Rules, game_.settings().UseJoker != 0, icon_, TableFont(10, false), this);
+  if (chosen) game_.ChooseLocalRules(*chosen);
 }
 
 void TableWindow::SyncDebugMenu() {

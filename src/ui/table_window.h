@@ -56,6 +56,8 @@ class TableWindow : public QMainWindow {
   void BuildSetupMenu();
   void BuildHelpMenu();
   void BuildDebugMenu();
+  // The rules dialog, from the settings menu: OK hands the checked rules to the game.
+  void ChooseLocalRules();
   QAction* AddAction(QMenu* menu, std::string_view text, const std::function<void()>& run,
                      const QKeySequence& shortcut = {});
   void SyncButtons();
@@ -81,6 +83,8 @@ class TableWindow : public QMainWindow {
   QAction* joker_ = nullptr;
   QAction* decay_ = nullptr;
   QMenu* strengthMenu_ = nullptr;
+  QAction* localRules_ = nullptr;
+  QIcon icon_;
   std::array<QAction*, StrengthLevels> strengths_{};
   QMenu* debugMenu_ = nullptr;
   QAction* debugOn_ = nullptr;

@@ -42,17 +42,20 @@ class Ear:
     """Everything the game says on the bus, in order."""
 
     def __init__(self):
-        self.phrases = []  # the notification's words, one entry per phrase
+        self.phrases = []  # the notifications' words, one entry per phrase
         self.focus = []  # (role, name) of each object that took the focus
         self.checked = []  # (name, checked) of each card raised or lowered
-        for kind in ("object:text-changed:insert", "object:state-changed:focused", "object:state-changed:checked"):
+        self.odd = []  # what a notification should never do
+        for kind in ("object:state-changed:showing", "object:state-changed:focused", "object:state-changed:checked"):
             pyatspi.Registry.registerEventListener(self.hear, kind)
 
     def hear(self, event):
         try:
             role = event.source.getRole()
-            if event.type.startswith("object:text-changed:insert") and role == pyatspi.ROLE_NOTIFICATION:
-                self.phrases.extend(str(event.any_data).split("。"))
+            if event.type.startswith("object:state-changed:showing") and role == pyatspi.ROLE_NOTIFICATION:
+                if not event.detail1 or event.source.parent.getRole() != pyatspi.ROLE_STATUS_BAR:
+                    self.odd.append(f"notification {event.source.name!r} hidden or outside the status bar")
+                self.phrases.extend(event.source.name.split("。"))
             elif event.type.startswith("object:state-changed:focused") and event.detail1:
                 self.focus.append((role, event.source.name))
             elif event.type.startswith("object:state-changed:checked"):
@@ -131,7 +134,7 @@ def table_of(app):
 
 def parts(table):
     """The table's objects by role and name, read fresh."""
-    found = {"labels": [], "buttons": {}, "list": None, "image": None, "notification": None}
+    found = {"labels": [], "buttons": {}, "list": None, "image": None, "status": None}
     for c in children(table):
         role = c.getRole()
         if role == pyatspi.ROLE_LIST:
@@ -140,8 +143,8 @@ def parts(table):
             found["buttons"][c.name] = c
         elif role == pyatspi.ROLE_IMAGE:
             found["image"] = c
-        elif role == pyatspi.ROLE_NOTIFICATION:
-            found["notification"] = c
+        elif role == pyatspi.ROLE_STATUS_BAR:
+            found["status"] = c
         else:
             found["labels"].append(c)
     return found
@@ -180,7 +183,7 @@ def check_title_screen(table):
     check(all(not showing(label) for label in p["labels"] if label.name == ""), "a nameless label shows")
     check(not any(showing(label) and label.name.startswith("左") for label in p["labels"]),
           "a seat shows on the title screen")
-    check(p["notification"] is not None and not showing(p["notification"]), "no hidden notification")
+    check(p["status"] is not None and p["status"].childCount == 0, "no empty status bar for the announcements")
     return [c.name for c in cards]
 
 
@@ -290,6 +293,7 @@ def main():
         mine = play_hand(ear, table, Keyboard(window))
         check_order(ear.phrases, mine)
         check_result(ear, table)
+        check(not ear.odd, "; ".join(ear.odd))
         print(f"screen reader: {len(title_cards)} title cards, {len(ear.phrases)} phrases heard in "
               f"{time.monotonic() - started:.1f} s")
         for phrase in ear.phrases:

@@ -16,10 +16,11 @@ class GameTestAccess {
   static void SetHands(Game& game, const std::vector<std::vector<CardCode>>& rows) {
     for (Seat s = 0; s < SeatCount; ++s) {
       PlayerRecord& p = game.players_[s];
-      HandRow& hand = game.hands_[s];
+      HandRow& hand = game.hand_.hands[s];
       hand.fill(NoCard);
       for (size_t i = 0; i < rows[s].size(); ++i) hand[i + 1] = rows[s][i];
       p.CardsLeft = static_cast<int>(rows[s].size());
+      game.hand_.cardsLeft[s] = p.CardsLeft;
       for (int j = 1; j <= p.Dealt; ++j) {
         const int sprite = p.FirstSprite + j - 1;
         game.model_.sprites[sprite].picture = hand[j];
@@ -33,7 +34,8 @@ class GameTestAccess {
   }
   // Takes the card out of the seat's slot and hides its sprite, leaving a gap in the row.
   static void RemoveCard(Game& game, Seat seat, int slot) {
-    game.hands_[seat][slot] = NoCard;
+    if (game.hand_.hands[seat][slot] != NoCard) --game.hand_.cardsLeft[seat];
+    game.hand_.hands[seat][slot] = NoCard;
     game.HideCard(game.players_[seat].FirstSprite + slot - 1);
   }
   static void SetPoints(Game& game, Seat seat, int points) { game.players_[seat].Points = points; }

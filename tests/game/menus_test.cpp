@@ -12,6 +12,7 @@ class RecordingSettings final : public SettingsStore {
     written.push_back("settings " + std::to_string(settings.UseJoker));
   }
   void WriteStrength(int strength) override { written.push_back("strength " + std::to_string(strength)); }
+  void WriteRules(LocalRules rules) override { written.push_back("rules " + std::to_string(rules.bits())); }
   std::vector<std::string> written;
 };
 
@@ -63,6 +64,68 @@ TEST_F(SetupMenu, TheJokerSwitchStillWritesTheThreeKeysAndNotTheStrength) {
   game->OpenSetupMenu();
   game->SwitchJoker();
   EXPECT_EQ(store.written, std::vector<std::string>{"settings -1"});
+}
+
+LocalRules Popular() {
+  LocalRules rules;
+  for (LocalRule rule : {LocalRule::EightCut, LocalRule::SuitLock, LocalRule::SpadeThree, LocalRule::JackBack,
+                         LocalRule::ForbiddenFinish})
+    rules.set(rule, true);
+  return rules;
+}
+
+TEST_F(SetupMenu, LocalRulesAreChosenOutsideAGameAndWrittenAtOnce) {
+  LoadWithStore();
+  game->OpenSetupMenu();
+  game->ChooseLocalRules(Popular());
+  EXPECT_EQ(game->settings().Rules, Popular());
+  EXPECT_EQ(store.written, std::vector<std::string>{"rules " + std::to_string(Popular().bits())});
+  random.QueueDeal(StandardDeal());
+  game->PressButton(CmdStart);
+  game->OpenSetupMenu();
+  game->ChooseLocalRules(LocalRules::All());
+  EXPECT_EQ(game->settings().Rules, Popular());
+  EXPECT_EQ(store.written.size(), 1u);
+}
+
+// The title screen names the rules in force under the title picture; a start hides the line, a stop
+// shows it again, and the standard game shows none.
+TEST_F(SetupMenu, TheTitleScreenListsTheRulesInForce) {
+  LoadWithStore();
+  EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+  game->OpenSetupMenu();
+  game->ChooseLocalRules(Popular());
+  EXPECT_TRUE(game->model().pictures[PicRulesLine].visible);
+  EXPECT_EQ(game->model().rulesLine,
+            "ローカルルール：8切り 縛り 11バック 反則上がり");  // no joker, no スペ3返し
+  game->SwitchJoker();
+  EXPECT_EQ(game->model().rulesLine, "ローカルルール：8切り 縛り スペ3返し 11バック 反則上がり");
+  EXPECT_EQ(game->model().rulesLineShort, "ローカルルール：5種");
+  random.QueueDeal(StandardDeal());
+  game->PressButton(CmdStart);
+  EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+  game->MenuStop();
+  EXPECT_TRUE(game->model().pictures[PicRulesLine].visible);
+  EXPECT_GT(game->model().pictures[PicRulesLine].z, game->model().pictures[PicGameTitle].z);
+  game->ChooseLocalRules(LocalRules::All());
+  EXPECT_EQ(game->model().rulesLine, "ローカルルール：すべて");
+  game->ChooseLocalRules({});
+  EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+}
+
+TEST_F(SetupMenu, ResultsGoToTheTableOfTheRulesInForce) {
+  LoadWithStore();
+  game->MenuScore();
+  LocalRules spadeThree;
+  spadeThree.set(LocalRule::SpadeThree, true);
+  game->ChooseLocalRules(spadeThree);  // counts only with the joker
+  game->MenuScore();
+  game->SwitchJoker();
+  game->MenuScore();
+  ASSERT_EQ(table.scoreWindows.size(), 3u);
+  EXPECT_EQ(table.scoreWindows[0].board, ScoreBoard::Standard);
+  EXPECT_EQ(table.scoreWindows[1].board, ScoreBoard::Standard);
+  EXPECT_EQ(table.scoreWindows[2].board, ScoreBoard::LocalRules);
 }
 
 }  // namespace

@@ -71,12 +71,12 @@ class PlayoutComparer final : public GameObserver {
     started = false;
     pointsBefore = players;
   }
+  // The first turn of a hand: the exchange is over and the leader is to move.
+  void OnTurn(Seat) override { Start(); }
   void OnPlay(Seat seat, const HandRow& before, int, const FieldState&, const PlayOrder& play) override {
-    Start();
     moves.push_back({seat, RanksOf(before, play)});
   }
   void OnPass(Seat seat, const HandRow&, int, const FieldState&) override {
-    Start();
     moves.push_back({seat, {}});
   }
   void OnEnd(const Players& players) override {

@@ -90,6 +90,26 @@ TEST(SaveScores, WritesKeysInOrderAndReadsBack) {
   }
 }
 
+TEST(SaveScores, TheHouseRulesTableHasASectionOfItsOwnInTheSameLayout) {
+  TempFolder folder;
+  const std::string path = folder.File("r.INI");
+  ScoreTable standard = TableWithPoints({300});
+  ASSERT_TRUE(SaveScores(path, standard));
+  const std::string standardText = ReadBytes(path);
+  ScoreTable rules = TableWithPoints({120});
+  rules[0].PlayerName = "花子";
+  ASSERT_TRUE(SaveScores(path, rules, ScoreBoard::LocalRules));
+  const std::string text = ReadBytes(path);
+  EXPECT_EQ(text.substr(0, standardText.size()), standardText);
+  EXPECT_EQ(text.find("[RulesScore]\nScore0=120,1,0,12466\nGamer0=花子\nScore1=0,0,0,12345\n"),
+            standardText.size());
+  EXPECT_EQ(LoadScores(path)[0].FinalPoints, 300);
+  EXPECT_EQ(LoadScores(path, ScoreBoard::LocalRules)[0].FinalPoints, 120);
+  ASSERT_TRUE(ClearAndSaveScores(path, rules, ScoreBoard::LocalRules));
+  EXPECT_EQ(LoadScores(path)[0].FinalPoints, 300);
+  EXPECT_EQ(LoadScores(path, ScoreBoard::LocalRules)[0].FinalPoints, 0);
+}
+
 TEST(LoadScores, HandEditedOrOutOfRangeLinesLoadAsZerosAndKeepTheirNames) {
   TempFolder folder;
   const std::string path = folder.File("r.INI");

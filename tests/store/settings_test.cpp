@@ -47,8 +47,12 @@ TEST(Settings, SkillOutsideItsRangeReadsZero) {
 TEST(Settings, StrengthReadsZeroWhenMissingOrOutsideItsRange) {
   TempFolder folder;
   const std::string path = folder.File("r.INI");
-  const std::pair<const char*, int> cases[] = {{"", 0}, {"Strength=1\n", 1}, {"Strength=2\n", 2},
-                                               {"Strength=3\n", 0}, {"Strength=-1\n", 0}, {"strength= 2x\n", 2}};
+  const std::pair<const char*, int> cases[] = {{"", 0},
+                                               {"Strength=1\n", 1},
+                                               {"Strength=2\n", 2},
+                                               {"Strength=3\n", 0},
+                                               {"Strength=-1\n", 0},
+                                               {"strength= 2x\n", 2}};
   for (const auto& [line, strength] : cases) {
     WriteBytes(path, std::string("[Setup]\nSkill=1\n") + line);
     EXPECT_EQ(ReadSettings(path).Strength, strength) << line;
@@ -95,6 +99,48 @@ TEST(Settings, BadSkillIsCorrectedOnlyByTheNextWrite) {
   ASSERT_TRUE(WriteSettings(path, s));
   EXPECT_EQ(ReadBytes(path), "[Setup]\nSkill=0\nJoker=0\nDebug=-1\nDecay=0\n");
   EXPECT_EQ(ReadSettings(path).DebugOn, -1);
+}
+
+TEST(Settings, RulesAreReadPerKeyMissingOffAndAnyValueButZeroOn) {
+  TempFolder folder;
+  const std::string path = folder.File("r.INI");
+  EXPECT_TRUE(ReadSettings(path).Rules.none());
+  WriteBytes(path,
+             "[Setup]\nJoker=-1\n[rules]\neightcut=-1\nSuitLock=0\nJackBack=1\nUpheaval= 5\nFiveSkip=x\n");
+  const LocalRules rules = ReadSettings(path).Rules;
+  LocalRules expected;
+  for (LocalRule rule : {LocalRule::EightCut, LocalRule::JackBack, LocalRule::Upheaval})
+    expected.set(rule, true);
+  EXPECT_EQ(rules, expected);
+}
+
+TEST(Settings, RulesAreWrittenInTheirOwnSectionAndLeaveEveryOtherLine) {
+  TempFolder folder;
+  const std::string path = folder.File("ratoba.INI");
+  const std::string before = "; kept\r\n[Setup]\r\nSkill=0\r\nJoker=-1\r\n[Score]\r\nScore0=1,2,0,12348\r\n";
+  WriteBytes(path, before);
+  LocalRules rules;
+  rules.set(LocalRule::SuitLock, true);
+  rules.set(LocalRule::Upheaval, true);
+  ASSERT_TRUE(WriteRules(path, rules));
+  EXPECT_EQ(ReadBytes(path), before +
+                                 "[Rules]\r\nEightCut=0\r\nSuitLock=-1\r\nSpadeThree=0\r\nJackBack=0\r\n"
+                                 "FiveSkip=0\r\nNineReverse=0\r\nTenDiscard=0\r\nFiveRevolution=0\r\n"
+                                 "SequenceRevolution=0\r\nForbiddenFinish=0\r\nUpheaval=-1\r\n");
+  EXPECT_EQ(ReadSettings(path).Rules, rules);
+  ASSERT_TRUE(WriteRules(path, LocalRules::All()));
+  EXPECT_EQ(ReadSettings(path).Rules, LocalRules::All());
+  EXPECT_EQ(ReadBytes(path).substr(0, before.size()), before);
+}
+
+TEST(Settings, SpadeThreeIsInForceOnlyWithTheJoker) {
+  Settings s;
+  s.Rules = LocalRules::All();
+  LocalRules withoutSpadeThree = LocalRules::All();
+  withoutSpadeThree.set(LocalRule::SpadeThree, false);
+  EXPECT_EQ(RulesInForce(s), withoutSpadeThree);
+  s.UseJoker = 1;
+  EXPECT_EQ(RulesInForce(s), LocalRules::All());
 }
 
 TEST(Settings, FailingWriteIsReported) {

@@ -47,7 +47,7 @@ class ScoreWindowTest : public DialogTest {
 };
 
 TEST_F(ScoreWindowTest, LaysOutTheControlsAsDesigned) {
-  ScoreWindow window(table_, ini_, {}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {}, QIcon(), QFont());
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ラトバのスコア"));
   EXPECT_EQ(window.size(), QSize(452, 350));
   EXPECT_NE(window.minimumSize(), window.maximumSize());  // the border is sizable
@@ -98,7 +98,7 @@ TEST_F(ScoreWindowTest, LaysOutTheControlsAsDesigned) {
 
 TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInIt) {
   table_[0].FinalPoints = 1234567;
-  ScoreWindow window(table_, ini_, {250, 7, 0}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {250, 7, 0}, QIcon(), QFont());
   // 250 equals the fourth entry, so the candidate stands below it, in the fifth row.
   EXPECT_EQ(window.NewEntryIndex(), 4);
   const QLabel* top = Child<QLabel>(window, "StrScore0");
@@ -133,7 +133,7 @@ TEST_F(ScoreWindowTest, PlacesTheCandidateWithTheNameBoxOverItsRowAndTheFocusInI
 TEST_F(ScoreWindowTest, WideScoresStayInsideThePointsColumn) {
   const std::int32_t wide[] = {1234567, 12345678, INT32_MAX, INT32_MIN};
   for (int i = 0; i < 4; ++i) table_[static_cast<std::size_t>(i)].FinalPoints = wide[i];
-  ScoreWindow window(table_, ini_, {0, 0, 0}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {0, 0, 0}, QIcon(), QFont());
   for (int i = 0; i < 4; ++i) {
     const QLabel* score = Child<QLabel>(window, Numbered("StrScore", i).c_str());
     const QLabel* place = Child<QLabel>(window, Numbered("StrOrder", i).c_str());
@@ -147,7 +147,7 @@ TEST_F(ScoreWindowTest, WideScoresStayInsideThePointsColumn) {
 
 // The name kept is the first 200 characters after the leading blanks, however the box was filled.
 TEST_F(ScoreWindowTest, TheNameBoxTakes200CharactersAfterItsLeadingBlanks) {
-  ScoreWindow window(table_, ini_, {600, 12, 0}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {600, 12, 0}, QIcon(), QFont());
   QLineEdit* box = Child<QLineEdit>(window, "InpGamer");
   QTest::keyClicks(box, QStringLiteral("  N") + QString(220, u'x'));
   EXPECT_EQ(box->text().toStdString(), "  N" + std::string(199, 'x'));
@@ -165,7 +165,7 @@ TEST_F(ScoreWindowTest, TheNameBoxTakes200CharactersAfterItsLeadingBlanks) {
 }
 
 TEST_F(ScoreWindowTest, AResultEqualToTheTenthShowsTheTableWithoutANameBox) {
-  ScoreWindow window(table_, ini_, {50, 3, 0}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {50, 3, 0}, QIcon(), QFont());
   EXPECT_EQ(window.NewEntryIndex(), NotPlaced);
   EXPECT_TRUE(Child<QLineEdit>(window, "InpGamer")->isHidden());
   for (int i = 0; i < ScoreEntryCount; ++i) {
@@ -187,7 +187,7 @@ TEST_F(ScoreWindowTest, OkNamesThePlacedEntryAndSavesTheTable) {
       Child<QLineEdit>(open, "InpGamer")->setText(QString::fromUtf8(c.typed));
       Child<QPushButton>(open, "CmdOK")->click();
     });
-    ScoreWindow::Open(table_, ini_, {600, 12, 0}, QIcon(), QFont(), nullptr);
+    ScoreWindow::Open(table_, ScoreBoard::Standard, ini_, {600, 12, 0}, QIcon(), QFont(), nullptr);
     EXPECT_EQ(table_[0].FinalPoints, 600);
     EXPECT_EQ(table_[0].PlayerName, c.stored);
     const ScoreTable saved = LoadScores(ini_);
@@ -199,7 +199,7 @@ TEST_F(ScoreWindowTest, OkNamesThePlacedEntryAndSavesTheTable) {
 }
 
 TEST_F(ScoreWindowTest, EnterInTheNameBoxPressesOkAndEscDoesNothing) {
-  ScoreWindow window(table_, ini_, {600, 12, 0}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {600, 12, 0}, QIcon(), QFont());
   WhenModalOpens([](QWidget& open) {
     QLineEdit* box = Child<QLineEdit>(open, "InpGamer");
     box->setText(QStringLiteral("Taro"));
@@ -215,12 +215,12 @@ TEST_F(ScoreWindowTest, EnterInTheNameBoxPressesOkAndEscDoesNothing) {
 
 TEST_F(ScoreWindowTest, OkWithoutAPlacedCandidateWritesNothing) {
   WhenModalOpens([](QWidget& open) { Child<QPushButton>(open, "CmdOK")->click(); });
-  ScoreWindow::Open(table_, ini_, {}, QIcon(), QFont(), nullptr);
+  ScoreWindow::Open(table_, ScoreBoard::Standard, ini_, {}, QIcon(), QFont(), nullptr);
   EXPECT_FALSE(ratoba::testing::Exists(ini_));
 }
 
 TEST_F(ScoreWindowTest, ClearEmptiesAndSavesTheTableDropsTheCandidateAndStaysOpen) {
-  ScoreWindow window(table_, ini_, {600, 12, 0}, QIcon(), QFont());
+  ScoreWindow window(table_, ScoreBoard::Standard, ini_, {600, 12, 0}, QIcon(), QFont());
   WhenModalOpens([&window](QWidget& open) {
     Child<QPushButton>(open, "CmdClear")->click();
     EXPECT_TRUE(open.isVisible());
@@ -246,10 +246,32 @@ TEST_F(ScoreWindowTest, TheCloseBoxKeepsTheBlankEntryInMemoryAndWritesNothing) {
     Child<QLineEdit>(open, "InpGamer")->setText(QStringLiteral("Taro"));
     open.close();
   });
-  ScoreWindow::Open(table_, ini_, {600, 12, 0}, QIcon(), QFont(), nullptr);
+  ScoreWindow::Open(table_, ScoreBoard::Standard, ini_, {600, 12, 0}, QIcon(), QFont(), nullptr);
   EXPECT_EQ(table_[0].FinalPoints, 600);
   EXPECT_EQ(table_[0].PlayerName, "");
   EXPECT_FALSE(ratoba::testing::Exists(ini_));
+}
+
+}  // namespace
+}  // namespace ratoba
+
+namespace ratoba {
+namespace {
+
+TEST_F(ScoreWindowTest, TheHouseRulesTableSaysSoInItsCaptionAndKeepsToItsSection) {
+  ScoreWindow standard(table_, ScoreBoard::Standard, ini_, {}, QIcon(), QFont());
+  EXPECT_EQ(standard.windowTitle(), QString::fromUtf8("ラトバのスコア"));
+  ScoreTable rules = SampleTable();
+  ScoreWindow window(rules, ScoreBoard::LocalRules, ini_, {600, 12, 0}, QIcon(), QFont());
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ラトバのスコア（ローカルルール）"));
+  WhenModalOpens([](QWidget& open) {
+    Child<QLineEdit>(open, "InpGamer")->setText(QStringLiteral("Hanako"));
+    Child<QPushButton>(open, "CmdOK")->click();
+  });
+  window.exec();
+  EXPECT_EQ(LoadScores(ini_, ScoreBoard::LocalRules)[0].PlayerName, "Hanako");
+  EXPECT_EQ(LoadScores(ini_)[0].FinalPoints, 0);
+  EXPECT_EQ(ratoba::testing::ReadBytes(ini_).rfind("[RulesScore]", 0), 0u);
 }
 
 }  // namespace

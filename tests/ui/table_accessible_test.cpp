@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "core/texts.h"
 #include "qt_app_fixture.h"
@@ -43,8 +45,12 @@ class TableAccessibleTest : public QtAppTest {
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QApplication::sendEvent(window.Canvas(), &press);
   }
-  QAccessibleInterface* Notification() const { return ChildWithRole(Table(), QAccessible::Notification); }
-  QString Said() const { return Notification()->text(QAccessible::Name); }
+  QAccessibleInterface* StatusBar() const { return ChildWithRole(Table(), QAccessible::StatusBar); }
+  // The latest announcement: a notification in the status bar.
+  QString Said() const {
+    QAccessibleInterface* latest = StatusBar()->child(0);
+    return latest ? latest->text(QAccessible::Name) : QString();
+  }
 
   bool active = true;
   testing::VoicedTable voiced{[this] { return active; }};
@@ -58,7 +64,7 @@ TEST_F(TableAccessibleTest, TheTitleScreenIsATreeOfNamedObjectsWhereTheirPicture
   ASSERT_NE(dynamic_cast<TableAccessible*>(table), nullptr);
   EXPECT_EQ(table->role(), QAccessible::Pane);
   EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8("テーブル"));
-  EXPECT_EQ(table->childCount(), TablePartCount + 1 + ButtonCount);
+  EXPECT_EQ(table->childCount(), TablePartCount + ButtonCount);
   for (int i = 0; i < table->childCount(); ++i) EXPECT_EQ(table->indexOfChild(table->child(i)), i);
 
   QAccessibleInterface* row = Row();
@@ -83,22 +89,17 @@ TEST_F(TableAccessibleTest, TheTitleScreenIsATreeOfNamedObjectsWhereTheirPicture
   EXPECT_EQ(title->text(QAccessible::Name), QString::fromUtf8("ラトバ"));
   // No seat, no play and no result before the first hand; the buttons are the real ones.
   EXPECT_EQ(ChildNamed(table, QString::fromUtf8("場: なし")), nullptr);
-  EXPECT_TRUE(ChildWithRole(table, QAccessible::Notification)->state().invisible);
+  EXPECT_EQ(StatusBar()->childCount(), 0);
   QPushButton* start = window.ButtonOf(CmdStart);
   QAccessibleInterface* startButton = QAccessible::queryAccessibleInterface(start);
-  EXPECT_GE(table->indexOfChild(startButton), TablePartCount + 1);
+  EXPECT_GE(table->indexOfChild(startButton), TablePartCount);
   const QPoint middle = start->mapToGlobal(start->rect().center());
   EXPECT_EQ(table->childAt(middle.x(), middle.y()), startButton);
 }
 
-TEST_F(TableAccessibleTest, TheNotificationSaysTheEventsAndTheCursorCarriesTheFocus) {
+TEST_F(TableAccessibleTest, TheSeatsTheFieldAndTheRowFollowTheHand) {
   window.ButtonOf(CmdStart)->click();
-  EXPECT_EQ(Said(), QString::fromUtf8("ゲーム1: 配りました、あなたは13枚"));
-  EXPECT_FALSE(Notification()->state().invisible);
-  EXPECT_EQ(Notification()->textInterface()->text(0, Said().size()), Said());
   Key(Qt::Key_Return);  // the forced exchange
-  EXPECT_TRUE(Said().startsWith(QString::fromUtf8("交換: 左に"))) << Said().toStdString();
-  EXPECT_TRUE(Said().endsWith(QString::fromUtf8("を受け取りました。あなたの番です"))) << Said().toStdString();
   QAccessibleInterface* table = Table();
   EXPECT_NE(ChildNamed(table, QString::fromUtf8("左: 大富豪、13枚")), nullptr);
   EXPECT_EQ(ChildNamed(table, QString::fromUtf8("左: 大富豪、13枚"))->text(QAccessible::Description),
@@ -106,7 +107,6 @@ TEST_F(TableAccessibleTest, TheNotificationSaysTheEventsAndTheCursorCarriesTheFo
   EXPECT_NE(ChildNamed(table, QString::fromUtf8("あなた: ラトバ、スコア 0、13枚")), nullptr);
   EXPECT_EQ(ChildNamed(table, QString::fromUtf8("場: なし"))->role(), QAccessible::StaticText);
 
-  EXPECT_EQ(table->focusChild(), nullptr);
   Key(Qt::Key_Right);
   QAccessibleInterface* first = Row()->child(0);
   EXPECT_EQ(table->focusChild(), first);
@@ -125,6 +125,101 @@ TEST_F(TableAccessibleTest, TheNotificationSaysTheEventsAndTheCursorCarriesTheFo
   EXPECT_TRUE(Said().contains(QString::fromUtf8("。手札: "))) << Said().toStdString();
 }
 
+// What the table raises, as a screen reader would get it over the bus.
+struct Raised {
+  QAccessible::Event type;
+  QAccessibleInterface* object;
+  QString name;
+};
+
+class TableEventsTest : public TableAccessibleTest {
+ protected:
+  void SetUp() override {
+    dynamic_cast<TableAccessible*>(Table())->eventSink = [this](QAccessibleEvent* event) {
+      QAccessibleInterface* object = event->accessibleInterface();
+      raised.push_back({event->type(), object, object ? object->text(QAccessible::Name) : QString()});
+    };
+  }
+  // The notifications shown since the last call, in order; each must be a new object that raised
+  // nothing else.
+  std::vector<QAccessibleInterface*> Shown() {
+    std::vector<QAccessibleInterface*> shown;
+    for (const Raised& r : raised)
+      if (r.object && r.object->role() == QAccessible::Notification) {
+        EXPECT_EQ(r.type, QAccessible::ObjectShow) << r.name.toStdString();
+        EXPECT_EQ(std::count(seen_.begin(), seen_.end(), r.object), 0) << r.name.toStdString();
+        shown.push_back(r.object);
+        seen_.push_back(r.object);
+      }
+    raised.clear();
+    return shown;
+  }
+  static QString NameOf(QAccessibleInterface* object) { return object->text(QAccessible::Name); }
+  std::vector<Raised> raised;
+  int FocusEvents() const {
+    return static_cast<int>(std::count_if(raised.begin(), raised.end(),
+                                          [](const Raised& r) { return r.type == QAccessible::Focus; }));
+  }
+
+ private:
+  std::vector<QAccessibleInterface*> seen_;
+};
+
+TEST_F(TableEventsTest, EachPhraseIsANewNotificationWhoseTextNeverChanges) {
+  window.ButtonOf(CmdStart)->click();
+  const std::vector<QAccessibleInterface*> deal = Shown();
+  ASSERT_EQ(deal.size(), 1u);
+  EXPECT_EQ(NameOf(deal[0]), QString::fromUtf8("ゲーム1: 配りました、あなたは13枚"));
+  EXPECT_EQ(deal[0]->parent(), StatusBar());
+  EXPECT_FALSE(deal[0]->state().invisible);
+
+  Key(Qt::Key_Return);  // the forced exchange: what was passed, then the turn, one notification each
+  const std::vector<QAccessibleInterface*> exchange = Shown();
+  ASSERT_EQ(exchange.size(), 2u);
+  EXPECT_TRUE(NameOf(exchange[0]).startsWith(QString::fromUtf8("交換: 左に")))
+      << NameOf(exchange[0]).toStdString();
+  EXPECT_EQ(NameOf(exchange[1]), QString::fromUtf8("あなたの番です"));
+  // An earlier phrase still reads as it was said, for a screen reader that comes to it late.
+  EXPECT_EQ(NameOf(deal[0]), QString::fromUtf8("ゲーム1: 配りました、あなたは13枚"));
+  EXPECT_EQ(StatusBar()->childCount(), 1);
+  EXPECT_EQ(StatusBar()->child(0), exchange[1]);
+
+  Key(Qt::Key_Shift);  // a pass, then the computer seats' turns, each heard once in order
+  for (int tick = 0; tick < 3 && game.currentSeat() != 0; ++tick) game.Tick(), window.Sync();
+  const std::vector<QAccessibleInterface*> turns = Shown();
+  ASSERT_GE(turns.size(), 2u);
+  EXPECT_EQ(NameOf(turns[0]), QString::fromUtf8("あなた: パス"));
+  EXPECT_TRUE(NameOf(turns[1]).startsWith(QString::fromUtf8("左: "))) << NameOf(turns[1]).toStdString();
+}
+
+TEST_F(TableEventsTest, TheFocusStaysOnTheRowWhenThePlayerPlaysAndFollowsTheCursor) {
+  window.ButtonOf(CmdStart)->click();
+  Key(Qt::Key_Return);
+  raised.clear();
+  Key(Qt::Key_Right);
+  QAccessibleInterface* first = Row()->child(0);
+  ASSERT_EQ(FocusEvents(), 1);
+  EXPECT_EQ(raised.back().object, first);
+  Key(Qt::Key_Up);
+  raised.clear();
+  Key(Qt::Key_Return);  // his play: said, with no change of focus before or after it
+  EXPECT_EQ(FocusEvents(), 0);
+  Key(Qt::Key_Right);  // the cursor comes back to a card that was never focused
+  ASSERT_EQ(FocusEvents(), 1);
+  EXPECT_NE(raised.back().object, first);
+  EXPECT_EQ(raised.back().object, Row()->child(0));
+  QAccessibleInterface* left = raised.back().object;
+  raised.clear();
+  Key(Qt::Key_Left);  // stepped off the row: the row holds the focus, and nothing is raised for it
+  EXPECT_EQ(FocusEvents(), 0);
+  EXPECT_TRUE(Row()->state().focused);
+  EXPECT_EQ(Table()->focusChild(), Row());
+  Key(Qt::Key_Right);  // back to the card it left: a new object, so a screen reader says it again
+  ASSERT_EQ(FocusEvents(), 1);
+  EXPECT_NE(raised.back().object, left);
+  EXPECT_EQ(raised.back().object->text(QAccessible::Name), left->text(QAccessible::Name));
+}
+
 TEST_F(TableAccessibleTest, NothingIsSaidWhileNoAssistiveTechnologyIsActive) {
   active = false;
   window.ButtonOf(CmdStart)->click();
@@ -132,7 +227,6 @@ TEST_F(TableAccessibleTest, NothingIsSaidWhileNoAssistiveTechnologyIsActive) {
   Key(Qt::Key_Right);
   voice.SpeakSituation();
   EXPECT_TRUE(Said().isEmpty());
-  EXPECT_TRUE(Notification()->state().invisible);
   // The tree still answers whoever asks.
   EXPECT_EQ(Table()->focusChild(), Row()->child(0));
 }
@@ -141,12 +235,13 @@ using DialogNamesTest = QtAppTest;
 
 TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
   ScoreTable scores{};
-  ScoreWindow score(scores, "/nonexistent/RATOBA.INI", {250, 7, 0}, QIcon(), QFont());
+  ScoreWindow score(scores, ScoreBoard::Standard, "/nonexistent/RATOBA.INI", {250, 7, 0}, QIcon(), QFont());
   auto* nameBox = score.findChild<QLineEdit*>(QStringLiteral("InpGamer"));
   ASSERT_NE(nameBox, nullptr);
   EXPECT_EQ(nameBox->accessibleName(), QString::fromUtf8("名前"));
   EXPECT_EQ(nameBox->accessibleDescription(), QString::fromUtf8("名前を入力してください"));
-  EXPECT_EQ(score.findChild<QLabel*>(QStringLiteral("Image1"))->accessibleName(), QString::fromUtf8("ラトバ"));
+  EXPECT_EQ(score.findChild<QLabel*>(QStringLiteral("Image1"))->accessibleName(),
+            QString::fromUtf8("ラトバ"));
 
   Plan plan{};
   plan[1].Kind = PlayGroup;
@@ -155,11 +250,14 @@ TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
   HandRow hand{};
   hand[2] = JokerCode;
   ProofWindow proof(1, 1, plan, hand, [](int) { return QPixmap(71, 96); });
-  EXPECT_EQ(proof.findChild<QLabel*>(QStringLiteral("AnaPic1"))->accessibleName(), QString::fromUtf8("ジョーカー"));
-  EXPECT_EQ(proof.findChild<QLineEdit*>(QStringLiteral("TxtLevel"))->accessibleName(), QStringLiteral("Level"));
+  EXPECT_EQ(proof.findChild<QLabel*>(QStringLiteral("AnaPic1"))->accessibleName(),
+            QString::fromUtf8("ジョーカー"));
+  EXPECT_EQ(proof.findChild<QLineEdit*>(QStringLiteral("TxtLevel"))->accessibleName(),
+            QStringLiteral("Level"));
 
   // A message box is read as it opens: it is an alert whose text is one of its children.
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ratoba"), QString::fromUtf8("ヘルプエラー"), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ratoba"), QString::fromUtf8("ヘルプエラー"),
+                  QMessageBox::Ok);
   QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
   ASSERT_NE(alert, nullptr);
   EXPECT_TRUE(alert->role() == QAccessible::AlertMessage || alert->role() == QAccessible::Dialog);

@@ -20,6 +20,7 @@ class SilentTable final : public Table {
   };
   struct Candidate {
     int score, hands, reserved;
+    ScoreBoard board;
   };
   struct ShownPlan {
     int seat, leafLevel;
@@ -41,8 +42,8 @@ class SilentTable final : public Table {
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
     messages.push_back({text, caption, icon});
   }
-  void OpenScoreWindow(int score, int hands, int reserved) override {
-    scoreWindows.push_back({score, hands, reserved});
+  void OpenScoreWindow(int score, int hands, int reserved, ScoreBoard board) override {
+    scoreWindows.push_back({score, hands, reserved, board});
   }
   bool QuitHelp() override { return helpQuitSucceeds; }
   void EndProgram() override { ended = true; }

@@ -7,10 +7,7 @@ namespace ratoba::sim {
 
 // Every line is built in one buffer kept from line to line, so that signing a game's events
 // (which simulate does whether or not it writes them) allocates nothing once the buffer has grown.
-char* TraceWriter::Room(std::size_t bytes) {
-  if (length_ + bytes > line_.size()) line_.resize(2 * (length_ + bytes));
-  return line_.data() + length_;
-}
+void TraceWriter::Grow(std::size_t bytes) { line_.resize(2 * (length_ + bytes)); }
 
 TraceWriter& TraceWriter::Text(std::string_view text) {
   std::memcpy(Room(text.size()), text.data(), text.size());

@@ -42,7 +42,12 @@ class TraceWriter final : public GameObserver {
 
  private:
   // Building the line at hand, in line_[0..length_).
-  char* Room(std::size_t bytes);               // where the next bytes go, the buffer grown to hold them
+  // Where the next bytes go, the buffer grown to hold them (rarely: it is kept from line to line).
+  char* Room(std::size_t bytes) {
+    if (length_ + bytes > line_.size()) Grow(bytes);
+    return line_.data() + length_;
+  }
+  void Grow(std::size_t bytes);
   TraceWriter& Begin(std::string_view event);  // starts a line: {"e":"event"
   TraceWriter& Text(std::string_view text);
   TraceWriter& Number(long long value);
