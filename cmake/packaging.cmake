@@ -100,6 +100,9 @@ if(NOT RATOBA_SANITIZE)
   add_test(NAME desktop_hand_with_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
            $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/ratoba.desktop)
   set_tests_properties(desktop_hand_with_keys PROPERTIES TIMEOUT 400)
+  add_test(NAME desktop_hand_with_rules COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
+           $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/ratoba.desktop rules)
+  set_tests_properties(desktop_hand_with_rules PROPERTIES TIMEOUT 400)
   add_test(NAME debian_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_deb.sh
            ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
   set_tests_properties(debian_package PROPERTIES TIMEOUT 300)

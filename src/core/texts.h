@@ -25,6 +25,7 @@ inline constexpr std::string_view CaptionQuit = "止める";
 // Pictures with text.
 inline constexpr std::string_view RevolutionMark = "革　命";
 inline constexpr std::string_view LockMark = "縛り";
+inline constexpr std::string_view LockMarkShort = "縛";
 inline constexpr std::string_view JackBackMark = "11バック";
 inline constexpr std::string_view DirectionMark = "逆回り";
 inline constexpr std::string_view PassMark = "パス";
@@ -66,14 +67,14 @@ inline constexpr std::string_view LocalRuleAccelerators = "ELSJKRTVQFU";
 inline constexpr std::string_view LocalRuleExplanations[11] = {
     "8を出すと場が流れ、続けて自分から出せる",
     "前の人と同じマークを続けると、場が流れるまでそのマークしか出せない",
-    "ジョーカー1枚にはスペードの3で勝てて、場が流れる",
+    "ジョーカ1枚にはスペードの3で勝てて、場が流れる",
     "Jを出すと、場が流れるまでカードの強さが逆になる",
     "5を出すと、出した枚数だけ次の人がとばされる",
     "9を出すと、番のまわる向きが逆になる",
     "10を出すと、出した枚数まで好きなカードを捨てられる",
-    "4枚とジョーカーの5枚でも革命になる",
+    "4枚とジョーカの5枚でも革命になる",
     "5枚以上の階段でも革命になる",
-    "ジョーカー、いちばん強い数、8切りの8、スペ3返しの3で上がると最下位",
+    "ジョーカ、いちばん強い数、8切りの8、スペ3返しの3で上がると最下位",
     "ラトバに配られた手が3〜10だけなら、大富豪と手をまるごと取りかえる"};
 
 // The rules dialog.
@@ -193,6 +194,17 @@ inline constexpr std::string_view SpokenHand = "手札: ";
 inline constexpr std::string_view SpokenNoCards = "なし";
 inline constexpr std::string_view SpokenTable = "テーブル";
 inline constexpr std::string_view SpokenHandList = "手札";
+// The house rules as they are said, in LocalRule order, and the words of their effects and states.
+inline constexpr std::string_view SpokenRuleNames[11] = {
+    "８切り",   "縛り",     "スペ３返し", "イレブンバック", "５スキップ", "９リバース",
+    "１０捨て", "５枚革命", "階段革命",   "反則上がり",     "天変地異"};
+inline constexpr std::string_view SpokenEffectColon = "：";
+inline constexpr std::string_view SpokenAnd = "と";
+inline constexpr std::string_view SpokenReversed = "逆回り";
+inline constexpr std::string_view SpokenForward = "元の回り";
+inline constexpr std::string_view SpokenRulesOfGame = "ローカルルール: ";
+inline constexpr std::string_view SpokenDigits[10] = {"０", "１", "２", "３", "４",
+                                                      "５", "６", "７", "８", "９"};
 
 // Names of the dialogs' controls that show no text of their own.
 inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してください";

@@ -101,6 +101,7 @@ void Game::StartHand(const RecordedDeal* replay) {
   for (Picture p : {PicGameTitle, PicRulesLine, PicRevolutionMark, PicResultPanel})
     model_.ShowPicture(p, false);
   for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
+  HideRuleMarks();
   HideTableSprites();
   for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
   for (HandRow& row : hand_.hands) row.fill(NoCard);

@@ -254,6 +254,13 @@ class Game {
   void LowerCard(int sprite);
   void SetRaised(int sprite, bool raised);
 
+  // The house rules' marks and panels (rule_pictures.cpp).
+  void ShowMark(Picture mark, bool shown);
+  void ShowRuleMarks();  // the marks follow the states of the table and the direction of play
+  void HideRuleMarks();
+  void FlashEffect(const std::string& words);
+  void ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& discard);
+
   // Title screen and labels.
   void ShowTitleScreen();
   void ShowRulesLine();

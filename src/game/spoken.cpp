@@ -59,19 +59,40 @@ std::string SequenceName(const std::vector<CardCode>& cards) {
     return StrengthOf(RankOf(a), false) < StrengthOf(RankOf(b), false);
   });
   std::vector<std::string> ranks;
-  for (CardCode c : ordered) ranks.push_back(IsJoker(c) ? std::string(texts::SpokenJoker) : RankName(RankOf(c)));
+  for (CardCode c : ordered)
+    ranks.push_back(IsJoker(c) ? std::string(texts::SpokenJoker) : RankName(RankOf(c)));
   return std::string(texts::SpokenSuits[SuitOf(suitCard)]) + std::string(texts::SpokenOf) +
          Joined(ranks, texts::SpokenSequenceJoin) + std::string(texts::SpokenSequence);
 }
 
 std::string CardsLeftText(int count) { return std::to_string(count) + std::string(texts::SpokenCards); }
 
+// "１０": the digits written wide, as the rules' names write them.
+std::string WideNumber(int number) {
+  std::string wide;
+  for (char digit : std::to_string(number))
+    wide += digit >= '0' && digit <= '9' ? texts::SpokenDigits[digit - '0'] : std::string_view(&digit, 1);
+  return wide;
+}
+
+std::string RuleSays(LocalRule rule, const std::string& what) {
+  return RuleName(rule) + std::string(texts::SpokenEffectColon) + what;
+}
+
+// The states the table shows, in the order of their marks.
+void AddRuleStates(const TableView& view, std::vector<std::string>& sentences) {
+  if (view.lockedSuits != 0) sentences.push_back(LockPhrase(view.lockedSuits));
+  if (view.jackBack) sentences.push_back(RuleName(LocalRule::JackBack));
+  if (view.reversed) sentences.push_back(DirectionPhrase(-1));
+}
+
 }  // namespace
 
 std::string CardName(CardCode card) {
   if (card == JokerCode) return std::string(texts::SpokenJoker);
   if (card < 1 || card > 52) return {};
-  return std::string(texts::SpokenSuits[SuitOf(card)]) + std::string(texts::SpokenOf) + RankName(RankOf(card));
+  return std::string(texts::SpokenSuits[SuitOf(card)]) + std::string(texts::SpokenOf) +
+         RankName(RankOf(card));
 }
 
 std::string SeatName(Seat seat) {
@@ -140,8 +161,42 @@ std::string ExchangePhrase(std::span<const PassedCard> cards) {
     if (c.receiver == 0) received.push_back(c.card), partner = c.giver;
   }
   if (partner < 0) return {};
-  return std::string(texts::SpokenGave) + SeatName(partner) + std::string(texts::SpokenGaveTo) + CardList(given) +
-         std::string(texts::SpokenGaveEnd) + CardList(received) + std::string(texts::SpokenReceived);
+  return std::string(texts::SpokenGave) + SeatName(partner) + std::string(texts::SpokenGaveTo) +
+         CardList(given) + std::string(texts::SpokenGaveEnd) + CardList(received) +
+         std::string(texts::SpokenReceived);
+}
+
+std::string RuleName(LocalRule rule) { return std::string(texts::SpokenRuleNames[static_cast<int>(rule)]); }
+
+std::string LockPhrase(int suits) {
+  std::vector<std::string> names;
+  for (int suit = 0; suit < 4; ++suit)
+    if ((suits & (1 << suit)) != 0) names.emplace_back(texts::SpokenSuits[suit]);
+  return RuleSays(LocalRule::SuitLock, Joined(names, texts::SpokenAnd));
+}
+
+std::string DirectionPhrase(int direction) {
+  return std::string(direction < 0 ? texts::SpokenReversed : texts::SpokenForward);
+}
+
+std::string SkipPhrase(const std::vector<Seat>& seats) {
+  std::vector<std::string> names;
+  for (Seat seat : seats) names.push_back(SeatName(seat));
+  return RuleSays(LocalRule::FiveSkip, Joined(names, texts::SpokenAnd));
+}
+
+std::string DiscardPhrase(int count) {
+  return RuleSays(LocalRule::TenDiscard, WideNumber(count) + std::string(texts::SpokenCards));
+}
+
+std::string FoulPhrase(Seat seat) { return RuleSays(LocalRule::ForbiddenFinish, SeatName(seat)); }
+
+std::string RulesOfGamePhrase(LocalRules rules) {
+  std::vector<std::string> names;
+  for (int i = 0; i < LocalRuleCount; ++i)
+    if (rules.has(static_cast<LocalRule>(i))) names.push_back(RuleName(static_cast<LocalRule>(i)));
+  if (names.empty()) return {};
+  return std::string(texts::SpokenRulesOfGame) + Joined(names, texts::SpokenComma);
 }
 
 TableView ViewOf(const Game& game) {
@@ -162,6 +217,10 @@ TableView ViewOf(const Game& game) {
     if (sprite.visible && sprite.picture > CardBack) view.field.push_back(sprite.picture);
   }
   view.revolution = model.pictures[PicRevolutionMark].visible;
+  view.lockedSuits = model.pictures[PicLockMark].visible ? model.lockedSuits : 0;
+  view.jackBack = model.pictures[PicJackBackMark].visible;
+  view.reversed = model.pictures[PicDirectionMark].visible;
+  view.rules = RulesInForce(game.settings());
   // Before the first deal the row is the title screen's thirteen cards.
   const PlayerRecord& human = game.players()[0];
   const int first = human.Dealt > 0 ? human.FirstSprite : 1;
@@ -169,7 +228,8 @@ TableView ViewOf(const Game& game) {
   for (int s = first; s <= last && s < SpriteCount; ++s) {
     const Sprite& sprite = model.sprites[s];
     if (!sprite.exists || !sprite.visible || sprite.picture <= CardBack) continue;
-    view.row.push_back({s, sprite.picture, sprite.left, sprite.top, game.isRaised(s), s == game.cursorSprite()});
+    view.row.push_back(
+        {s, sprite.picture, sprite.left, sprite.top, game.isRaised(s), s == game.cursorSprite()});
   }
   view.resultShown = model.pictures[PicResultPanel].visible;
   for (int line = 0; line < 2; ++line) view.result[line] = WithoutWideSpaces(model.resultLines[line]);
@@ -187,13 +247,15 @@ std::string SeatPhrase(Seat seat, const SeatView& view, bool withScore) {
 }
 
 std::string FieldPhrase(const std::vector<CardCode>& field) {
-  return std::string(texts::SpokenField) + (field.empty() ? std::string(texts::SpokenEmptyField) : CardList(field));
+  return std::string(texts::SpokenField) +
+         (field.empty() ? std::string(texts::SpokenEmptyField) : CardList(field));
 }
 
 std::string RowPhrase(const std::vector<RowCard>& row) {
   std::vector<CardCode> cards;
   for (const RowCard& c : row) cards.push_back(c.card);
-  return std::string(texts::SpokenHand) + (cards.empty() ? std::string(texts::SpokenNoCards) : CardList(cards));
+  return std::string(texts::SpokenHand) +
+         (cards.empty() ? std::string(texts::SpokenNoCards) : CardList(cards));
 }
 
 std::string SituationPhrase(const TableView& view) {
@@ -201,6 +263,7 @@ std::string SituationPhrase(const TableView& view) {
   if (view.seatsShown) {
     sentences.push_back(FieldPhrase(view.field));
     if (view.revolution) sentences.emplace_back(texts::SpokenRevolutionOn);
+    AddRuleStates(view, sentences);
     for (Seat s = 0; s < SeatCount; ++s)
       if (view.seats[s].toMove) sentences.push_back(TurnPhrase(s));
     for (Seat s : {1, 2, 3, 0}) sentences.push_back(SeatPhrase(s, view.seats[s], true));
@@ -208,6 +271,8 @@ std::string SituationPhrase(const TableView& view) {
   sentences.push_back(RowPhrase(view.row));
   if (view.resultShown)
     for (const std::string& line : view.result) sentences.push_back(line);
+  if (std::string rules = RulesOfGamePhrase(view.rules); !rules.empty())
+    sentences.push_back(std::move(rules));
   return Joined(sentences, texts::SpokenStop);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/cards.h"
 #include "core/field.h"
+#include "core/local_rules.h"
 #include "game/seams.h"
 
 namespace ratoba {
@@ -35,6 +36,16 @@ std::string OutPhrase(Seat seat, int place);        // "右があがりました
 std::string RevolutionPhrase(bool revolution);      // "革命", or "革命返し" when the order turns back
 std::string TurnPhrase(Seat seat);                  // "あなたの番です", "左の番です"
 std::string DealPhrase(int handNumber, int cards);  // "ゲーム1: 配りました、あなたは13枚"
+
+// The house rules' effects and states, as said and as the effect panel shows them.
+std::string RuleName(LocalRule rule);        // "８切り", "イレブンバック"
+std::string LockPhrase(int suits);           // "縛り：ハート", "縛り：スペードとハート"
+std::string DirectionPhrase(int direction);  // "逆回り" for -1, "元の回り" for +1
+std::string SkipPhrase(const std::vector<Seat>& seats);  // "５スキップ：右と上"
+std::string DiscardPhrase(int count);                    // "１０捨て：２枚"
+std::string FoulPhrase(Seat seat);                       // "反則上がり：左"
+// "ローカルルール: ８切り、縛り"; empty for the standard game.
+std::string RulesOfGamePhrase(LocalRules rules);
 
 // What the human gave and received: "交換: 左にスペードの３を渡し、ジョーカーを受け取りました";
 // empty when the human took no part.
@@ -66,6 +77,12 @@ struct TableView {
   std::array<SeatView, SeatCount> seats{};
   std::vector<CardCode> field;  // the cards on the table, in play order
   bool revolution = false;
+  // The house rules' states the table shows (the locked suits, bit s for suit s; the jack back; the
+  // reversed direction of play) and the rules of the game.
+  int lockedSuits = 0;
+  bool jackBack = false;
+  bool reversed = false;
+  LocalRules rules;
   std::vector<RowCard> row;
   bool resultShown = false;
   std::array<std::string, 2> result{};  // as spoken
@@ -77,8 +94,8 @@ TableView ViewOf(const Game& game);
 std::string SeatPhrase(Seat seat, const SeatView& view, bool withScore = false);
 std::string FieldPhrase(const std::vector<CardCode>& field);  // "場: ダイヤの９" or "場: なし"
 std::string RowPhrase(const std::vector<RowCard>& row);       // "手札: ハートの３、…"
-// Everything at once: the play on the table, the revolution, whose turn it is, every seat and the
-// human's row, then the result when it shows.
+// Everything at once: the play on the table, the revolution and the house rules' states, whose turn
+// it is, every seat and the human's row, then the result when it shows, and the rules of the game.
 std::string SituationPhrase(const TableView& view);
 
 }  // namespace ratoba

@@ -193,12 +193,13 @@ void TableCanvas::PaintRulesLine(QPainter& painter, const QRect& place) const {
   PaintCentred(painter, place, labelFont_, FromUtf8(game_.model().rulesLineShort));
 }
 
-// 縛り, then the locked suits in their colours on a white chip.
+// 縛り, then the locked suits in their colours on a white chip; three suits or four leave room for
+// the first character only.
 void TableCanvas::PaintLockMark(QPainter& painter, const QRect& place) const {
   PaintMarkPanel(painter, place, false);
   const int suits = game_.model().lockedSuits;
   const int count = std::popcount(static_cast<unsigned>(suits & 0xF));
-  const QString word = FromUtf8(texts::LockMark);
+  const QString word = FromUtf8(count > 2 ? texts::LockMarkShort : texts::LockMark);
   const int wordWidth = QFontMetrics(labelBoldFont_).horizontalAdvance(word);
   const int chipWidth = count * SuitPitch + 4;
   const int left = place.left() + (place.width() - wordWidth - 3 - chipWidth) / 2;
@@ -219,7 +220,7 @@ void TableCanvas::PaintLockMark(QPainter& painter, const QRect& place) const {
 // An arrow turning against the clock (the normal turn goes round with it), then 逆回り.
 void TableCanvas::PaintDirectionMark(QPainter& painter, const QRect& place) const {
   PaintMarkPanel(painter, place, false);
-  const QRectF ring(place.left() + 6, place.top() + 5, 15, 15);
+  const QRectF ring(place.left() + 5, place.top() + 5, 15, 15);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(LabelText, 2, Qt::SolidLine, Qt::FlatCap));
   painter.setBrush(Qt::NoBrush);
@@ -230,7 +231,7 @@ void TableCanvas::PaintDirectionMark(QPainter& painter, const QRect& place) cons
   painter.setBrush(LabelText);
   painter.drawPolygon(QPolygonF({tip + QPointF(-4, -1), tip + QPointF(4, -1), tip + QPointF(0, -6)}));
   PaintCentred(painter,
-               QRectF(ring.right() + 2, place.top(), place.right() - ring.right() - 3, place.height()),
+               QRectF(ring.right() + 3, place.top(), place.right() - ring.right() - 3, place.height()),
                labelBoldFont_, FromUtf8(texts::DirectionMark));
 }
 

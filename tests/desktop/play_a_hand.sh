@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The built game in a real X server: starts on a fresh data folder, plays a whole hand with keys alone,
 # checks the window's caption, size and class and the deal record, and ends with Ctrl+E (exit code 0).
+# With "rules" as a third argument it first turns on the joker and every house rule by keys (the
+# settings menu and the rules dialog's すべて) and checks what the settings file then holds.
 set -euo pipefail
 game="$1"
 desktop_entry="$2"
+mode="${3:-}"
 
 work=$(mktemp -d)
 pids=()
@@ -38,6 +41,23 @@ entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 xdotool windowfocus --sync "$window"
 
 key() { xdotool key --delay 60 "$@"; }
+if [ "$mode" = rules ]; then
+  ini="$data/ratoba.INI"
+  key alt+o j  # 設定 → ジョーカを使う
+  for _ in $(seq 50); do grep -q '^Joker=-1' "$ini" 2>/dev/null && break; sleep 0.1; done
+  key alt+o l  # 設定 → ローカルルール…
+  dialog=$(timeout 10 xdotool search --sync --name '^ローカルルール$' | head -n1) || fail "no rules dialog"
+  xdotool windowfocus --sync "$dialog"
+  key alt+a  # すべて (an accelerator clicks its button as a short animation)
+  sleep 0.3
+  key Return  # OK
+  for _ in $(seq 50); do grep -q '^Upheaval=-1' "$ini" 2>/dev/null && break; sleep 0.1; done
+  for rule in EightCut SuitLock SpadeThree JackBack FiveSkip NineReverse TenDiscard FiveRevolution \
+              SequenceRevolution ForbiddenFinish Upheaval; do
+    grep -qx "$rule=-1" <(tr -d '\r' <"$ini") || fail "rule $rule is not on in the settings file: $(cat "$ini")"
+  done
+  xdotool windowfocus --sync "$window"
+fi
 key Return  # スタート
 for _ in $(seq 50); do [ -f "$data/Zcard.CRD" ] && break; sleep 0.1; done
 [ -f "$data/Zcard.CRD" ] || fail "no deal record after the start"
@@ -59,4 +79,4 @@ for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; don
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "Ctrl+E ended the game with exit code $status"
-echo "a hand played with keys; caption, size, class, deal record and Ctrl+E checked"
+echo "a hand played with keys${mode:+ under every house rule}; caption, size, class, deal record and Ctrl+E checked"

@@ -11,10 +11,17 @@ namespace ratoba::testing {
 namespace {
 
 TEST(SpokenTest, CardsAreNamedAsAPlayerSaysThem) {
-  const std::pair<CardCode, const char*> cases[] = {
-      {S(1), "スペードのＡ"}, {H(7), "ハートの７"}, {D(10), "ダイヤの１０"}, {C(13), "クラブのＫ"},
-      {D(11), "ダイヤのＪ"},  {S(12), "スペードのＱ"}, {C(2), "クラブの２"}, {Joker, "ジョーカー"},
-      {NoCard, ""},           {CardBack, ""},          {54, ""}};
+  const std::pair<CardCode, const char*> cases[] = {{S(1), "スペードのＡ"},
+                                                    {H(7), "ハートの７"},
+                                                    {D(10), "ダイヤの１０"},
+                                                    {C(13), "クラブのＫ"},
+                                                    {D(11), "ダイヤのＪ"},
+                                                    {S(12), "スペードのＱ"},
+                                                    {C(2), "クラブの２"},
+                                                    {Joker, "ジョーカー"},
+                                                    {NoCard, ""},
+                                                    {CardBack, ""},
+                                                    {54, ""}};
   for (const auto& [card, name] : cases) EXPECT_EQ(CardName(card), name) << card;
   EXPECT_EQ(CardList({D(9), S(9)}), "ダイヤの９、スペードの９");
 }
@@ -57,8 +64,48 @@ TEST(SpokenTest, EventPhrases) {
   EXPECT_EQ(TurnPhrase(1), "左の番です");
   EXPECT_EQ(DealPhrase(2, 14), "ゲーム2: 配りました、あなたは14枚");
   const PassedCard moves[] = {{3, 2, C(2)}, {0, 1, S(1)}, {0, 1, S(2)}, {1, 0, H(3)}, {1, 0, H(4)}};
-  EXPECT_EQ(ExchangePhrase(moves), "交換: 左にスペードのＡ、スペードの２を渡し、ハートの３、ハートの４を受け取りました");
+  EXPECT_EQ(ExchangePhrase(moves),
+            "交換: 左にスペードのＡ、スペードの２を渡し、ハートの３、ハートの４を受け取りました");
   EXPECT_EQ(ExchangePhrase(std::span(moves, 1)), "");
+}
+
+TEST(SpokenTest, HouseRulePhrases) {
+  EXPECT_EQ(RuleName(LocalRule::EightCut), "８切り");
+  EXPECT_EQ(RuleName(LocalRule::JackBack), "イレブンバック");
+  EXPECT_EQ(RuleName(LocalRule::SpadeThree), "スペ３返し");
+  EXPECT_EQ(RuleName(LocalRule::Upheaval), "天変地異");
+  EXPECT_EQ(LockPhrase(1 << 1), "縛り：ハート");
+  EXPECT_EQ(LockPhrase((1 << 0) | (1 << 3)), "縛り：スペードとクラブ");
+  EXPECT_EQ(DirectionPhrase(-1), "逆回り");
+  EXPECT_EQ(DirectionPhrase(1), "元の回り");
+  EXPECT_EQ(SkipPhrase({3, 2}), "５スキップ：右と上");
+  EXPECT_EQ(SkipPhrase({0}), "５スキップ：あなた");
+  EXPECT_EQ(DiscardPhrase(2), "１０捨て：２枚");
+  EXPECT_EQ(DiscardPhrase(10), "１０捨て：１０枚");
+  EXPECT_EQ(FoulPhrase(1), "反則上がり：左");
+  EXPECT_EQ(RulesOfGamePhrase({}), "");
+  LocalRules rules;
+  rules.set(LocalRule::SuitLock, true);
+  rules.set(LocalRule::EightCut, true);
+  EXPECT_EQ(RulesOfGamePhrase(rules), "ローカルルール: ８切り、縛り");
+}
+
+TEST(SpokenTest, TheSituationNamesTheStatesInForceAndTheRulesOfTheGame) {
+  TableView view;
+  view.seatsShown = true;
+  view.revolution = true;
+  view.lockedSuits = 1 << 2;
+  view.jackBack = true;
+  view.reversed = true;
+  view.rules = LocalRules::All();
+  const std::string situation = SituationPhrase(view);
+  EXPECT_EQ(situation.rfind("場: なし。革命中。縛り：ダイヤ。イレブンバック。逆回り。左: ", 0), 0u)
+      << situation;
+  const std::string end =
+      "。ローカルルール: ８切り、縛り、スペ３返し、イレブンバック、５スキップ、９リバース、"
+      "１０捨て、５枚革命、階段革命、反則上がり、天変地異";
+  EXPECT_EQ(situation.substr(situation.size() - end.size()), end);
+  EXPECT_EQ(SituationPhrase(TableView{}), "手札: なし");
 }
 
 TEST(SpokenTest, LabelsLoseTheirPaddingAndSeatsReadAsTheTableShowsThem) {
@@ -111,17 +158,19 @@ TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
   Computers();
   const TableView here = ViewOf(*game);
   game->KeyDown(VkShift);  // pass; the turn comes back to seat 1 and the table clears
-  const std::vector<std::string> expected{"あなた: スペードの３", "左: ハートのＫ", "上: パス", "右: パス",
-                                          "あなたの番です",      "あなた: パス",   "場が流れました"};
+  const std::vector<std::string> expected{
+      "あなた: スペードの３", "左: ハートのＫ", "上: パス",      "右: パス",
+      "あなたの番です",       "あなた: パス",   "場が流れました"};
   EXPECT_EQ(std::vector<std::string>(phrases.begin() + 3, phrases.end()), expected);
 
   // What the table showed on the human's second turn, all at once.
   EXPECT_EQ(here.field, (std::vector<CardCode>{H(13)}));
   const std::string situation = SituationPhrase(here);
-  EXPECT_EQ(situation.rfind("場: ハートのＫ。あなたの番です。左: 大富豪、12枚、スコア 0。上: 富豪、13枚、スコア 0。"
-                            "右: 貧民、13枚、スコア 0、パス。あなた: ラトバ、スコア 0、12枚。手札: ",
-                            0),
-            0u)
+  EXPECT_EQ(
+      situation.rfind("場: ハートのＫ。あなたの番です。左: 大富豪、12枚、スコア 0。上: 富豪、13枚、スコア 0。"
+                      "右: 貧民、13枚、スコア 0、パス。あなた: ラトバ、スコア 0、12枚。手札: ",
+                      0),
+      0u)
       << situation;
 }
 

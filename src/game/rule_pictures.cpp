@@ -1,0 +1,48 @@
+// The house rules on the table: the marks of the states that last, the panel of an effect, and a
+// computer seat's discards shown for a moment.
+#include "game/game.h"
+#include "game/pacing.h"
+
+namespace ratoba {
+
+// A mark shows exactly while its state lasts; one that appears comes to the front.
+void Game::ShowMark(Picture mark, bool shown) {
+  if (shown && !model_.pictures[mark].visible) model_.BringPictureToFront(mark);
+  model_.ShowPicture(mark, shown);
+}
+
+void Game::ShowRuleMarks() {
+  const FieldState& table = field();
+  model_.lockedSuits = table.LockedSuits;
+  ShowMark(PicLockMark, table.LockedSuits != 0);
+  ShowMark(PicJackBackMark, table.JackBack);
+}
+
+void Game::HideRuleMarks() {
+  for (Picture mark : {PicLockMark, PicJackBackMark, PicDirectionMark, PicEffectPanel})
+    model_.ShowPicture(mark, false);
+}
+
+// The panel shows the effect over the band above the table row, then leaves.
+void Game::FlashEffect(const std::string& words) {
+  model_.effectText = words;
+  ShowMark(PicEffectPanel, true);
+  Pause(EffectShowMs);
+  model_.ShowPicture(PicEffectPanel, false);
+}
+
+// The cards a computer seat discards turn face up toward the table for a moment before they leave.
+void Game::ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& discard) {
+  const Offset toward = TowardTable(seat);
+  for (int e = 1; e <= discard.Count; ++e) {
+    const int slot = discard.Slots[e];
+    const int sprite = players_[seat].FirstSprite + slot - 1;
+    SetCardFace(sprite, before[slot], seat, true);
+    model_.PlaceSprite(sprite, model_.sprites[sprite].left + toward.dx,
+                       model_.sprites[sprite].top + toward.dy);
+    model_.BringToFront(sprite);
+  }
+  if (discard.Count > 0) Pause(DiscardShowMs);
+}
+
+}  // namespace ratoba
