@@ -1,15 +1,31 @@
 # The program's version, where it installs (Debian's layout for games), the generated icons and man
 # pages, the catalogue screenshot, the Debian package (CPack), and the checks of the installed pieces.
 include(GNUInstallDirs)
+include(cmake/version.cmake)
 
 set(RATOBA_BINDIR games)                                  # /usr/games
 set(RATOBA_DATADIR ${CMAKE_INSTALL_DATADIR}/games/ratoba)  # /usr/share/games/ratoba: the help document
+set(RATOBA_APP_ID io.github.ratoba.ratoba)                # the catalogue's id, the desktop entry's name
 set(RATOBA_RELEASE_DATE 2026-12-20)                      # of this version, for the catalogue
+set(RATOBA_RELEASE_EPOCH 1797768000)                     # noon of that day (UTC), for a tree without git
 set(RATOBA_CHANGELOG_DATE "Sun, 20 Dec 2026 12:00:00 +0000")  # the same day, as a Debian changelog writes it
-set(RATOBA_MAINTAINER "Ratoba maintainers <maintainers@users.noreply.c-seed-a933fea7.example>")
+set(RATOBA_MAINTAINER "Ratoba developers <maintainers@users.noreply.c-seed-a933fea7.example>")
+set(RATOBA_CONTACT "maintainers@users.noreply.c-seed-a933fea7.example")
+set(RATOBA_HOMEPAGE "https://ratoba.github.io/")
 set(RATOBA_SUMMARY "Japanese shedding card game against three computer players")
 
-target_compile_definitions(ratoba-sim PRIVATE RATOBA_VERSION="${PROJECT_VERSION}")
+# The version: the release on its tag or in a tarball, a snapshot version after it on any other commit.
+set(RATOBA_VERSION_OVERRIDE "" CACHE STRING "The version to build instead of the one the checkout gives")
+ratoba_version(${CMAKE_SOURCE_DIR} ${PROJECT_VERSION} ${RATOBA_RELEASE_EPOCH} checkout_version
+               RATOBA_SOURCE_DATE_EPOCH)
+if(RATOBA_VERSION_OVERRIDE)
+  set(RATOBA_PACKAGE_VERSION ${RATOBA_VERSION_OVERRIDE})
+else()
+  set(RATOBA_PACKAGE_VERSION ${checkout_version})
+endif()
+message(STATUS "Ratoba version ${RATOBA_PACKAGE_VERSION}, time stamp ${RATOBA_SOURCE_DATE_EPOCH}")
+
+target_compile_definitions(ratoba-sim PRIVATE RATOBA_VERSION="${RATOBA_PACKAGE_VERSION}")
 install(TARGETS ratoba-sim RUNTIME DESTINATION ${RATOBA_BINDIR})
 
 if(NOT TARGET ratoba)
@@ -17,15 +33,16 @@ if(NOT TARGET ratoba)
 endif()
 
 file(RELATIVE_PATH data_from_bindir /${RATOBA_BINDIR} /${RATOBA_DATADIR})
-target_compile_definitions(ratoba PRIVATE RATOBA_VERSION="${PROJECT_VERSION}"
+target_compile_definitions(ratoba PRIVATE RATOBA_VERSION="${RATOBA_PACKAGE_VERSION}" RATOBA_APP_ID="${RATOBA_APP_ID}"
                                           RATOBA_DATA_FROM_BINDIR="${data_from_bindir}")
 
-# The icon in every size of the hicolor theme, drawn by the program's own code.
+# The icon in every size of the hicolor theme and as a scalable picture, drawn by the program's own code.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(ratoba-icons src/app/offscreen/ratoba_icons.cpp)
-target_link_libraries(ratoba-icons PRIVATE ratoba_ui)
+target_link_libraries(ratoba-icons PRIVATE ratoba_ui Qt6::Svg)
 set(icon_root ${CMAKE_BINARY_DIR}/icons/hicolor)
-set(icon_files)
-foreach(size 16 24 32 48 64 128 256)
+set(icon_files ${icon_root}/scalable/apps/ratoba.svg)
+foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND icon_files ${icon_root}/${size}x${size}/apps/ratoba.png)
 endforeach()
 add_custom_command(OUTPUT ${icon_files}
@@ -44,9 +61,23 @@ add_custom_target(screenshot
   DEPENDS ratoba-screenshot
   COMMENT "Saving the table as build/screenshots/table.png")
 
-# Files that carry the version or the release date.
+# Files that carry the version or the release date. A snapshot's changelog opens with an entry of its own.
+set(RATOBA_SNAPSHOT_ENTRY "")
+if(NOT RATOBA_PACKAGE_VERSION STREQUAL PROJECT_VERSION)
+  set(outer_epoch "$ENV{SOURCE_DATE_EPOCH}")
+  set(ENV{SOURCE_DATE_EPOCH} ${RATOBA_SOURCE_DATE_EPOCH})
+  string(TIMESTAMP snapshot_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  set(ENV{SOURCE_DATE_EPOCH} "${outer_epoch}")
+  set(RATOBA_SNAPSHOT_ENTRY "ratoba (${RATOBA_PACKAGE_VERSION}) unstable; urgency=medium
+
+  * A build of a commit after the release ${PROJECT_VERSION}.
+
+ -- ${RATOBA_MAINTAINER}  ${snapshot_date}
+
+")
+endif()
 set(generated ${CMAKE_BINARY_DIR}/generated)
-configure_file(data/io.github.ratoba.ratoba.metainfo.xml.in ${generated}/io.github.ratoba.ratoba.metainfo.xml @ONLY)
+configure_file(data/${RATOBA_APP_ID}.metainfo.xml.in ${generated}/${RATOBA_APP_ID}.metainfo.xml @ONLY)
 configure_file(data/changelog.in ${generated}/changelog @ONLY)
 configure_file(data/man/ratoba.6.in ${generated}/ratoba.6 @ONLY)
 configure_file(data/man/ratoba-sim.6.in ${generated}/ratoba-sim.6 @ONLY)
@@ -63,19 +94,28 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${gzipped})
 
 install(TARGETS ratoba RUNTIME DESTINATION ${RATOBA_BINDIR})
+# Stripped as Debian strips: without the compiler's .comment and the .note section.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  foreach(program ratoba ratoba-sim)
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
+                    \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RATOBA_BINDIR}/\${program} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()")
 install(FILES data/ratoba.HLP DESTINATION ${RATOBA_DATADIR})
-install(FILES data/ratoba.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${generated}/io.github.ratoba.ratoba.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/${RATOBA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${generated}/${RATOBA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icon_root} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${generated}/ratoba.6.gz ${generated}/ratoba-sim.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The project makes its own package (a native one: the version has no Debian revision), so its changelog
 # is changelog.gz, not changelog.Debian.gz.
 install(FILES data/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The Debian package: `make package` (build/ratoba_<version>_amd64.deb).
+# The Debian package: `make package` (build/ratoba_<version>_amd64.deb). Every text of the game is
+# Japanese, so a Japanese font is a dependency, as are Qt's own translations (the standard buttons, the
+# help window's context menu). cpack dates every file of the package by the commit.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ratoba)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${RATOBA_PACKAGE_VERSION})
 set(CPACK_PACKAGE_CONTACT ${RATOBA_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -84,26 +124,38 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RATOBA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic | fonts-japanese-gothic | fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${RATOBA_SUMMARY}
 Ratoba (ラトバ) is a Japanese shedding card game for one person against three
 computer players: groups and sequences, a joker, a four-card revolution, and
 titles that swap cards between hands at the start of every hand. Every text of
 the game is Japanese.")
+file(WRITE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake "set(ENV{SOURCE_DATE_EPOCH} ${RATOBA_SOURCE_DATE_EPOCH})\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 include(CPack)
 
-# The command lines without a display, the game played with keys in a real X server, and the package.
+# The command lines without a display, the game played with keys in a real X server, the version, and
+# the package: its contents, and the same bytes from a second build in other folders.
 add_test(NAME command_lines COMMAND bash ${CMAKE_SOURCE_DIR}/tests/cli/answers_without_display.sh
-         $<TARGET_FILE:ratoba> $<TARGET_FILE:ratoba-sim> ${PROJECT_VERSION} ${generated})
+         $<TARGET_FILE:ratoba> $<TARGET_FILE:ratoba-sim> ${RATOBA_PACKAGE_VERSION} ${generated})
+add_test(NAME version_from_checkout COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/version.sh
+         ${CMAKE_SOURCE_DIR}/cmake/version.cmake)
 if(NOT RATOBA_SANITIZE)
   add_test(NAME desktop_hand_with_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
-           $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/ratoba.desktop)
+           $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/${RATOBA_APP_ID}.desktop)
   set_tests_properties(desktop_hand_with_keys PROPERTIES TIMEOUT 400)
   add_test(NAME desktop_hand_with_rules COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
-           $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/ratoba.desktop rules)
+           $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/${RATOBA_APP_ID}.desktop rules)
   set_tests_properties(desktop_hand_with_rules PROPERTIES TIMEOUT 400)
   add_test(NAME debian_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_deb.sh
-           ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+           ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${PROJECT_VERSION})
   set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+endif()
+if(NOT RATOBA_SANITIZE)
+  add_test(NAME reproducible_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/reproducible.sh
+           ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${RATOBA_SOURCE_DATE_EPOCH})
+  set_tests_properties(reproducible_package PROPERTIES TIMEOUT 900)
 endif()

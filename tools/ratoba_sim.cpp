@@ -14,6 +14,11 @@ const ratoba::sim::Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+// The usage of help itself, in the layout of the commands' usages.
+constexpr const char* HelpUsage =
+    "help COMMAND\n"
+    "  COMMAND  the command whose usage to print with all its options; without one, every synopsis\n";
+
 // The synopsis lines of every command, then how to learn more.
 void PrintUsage(std::FILE* out) {
   const char* lead = "usage: ";
@@ -31,7 +36,8 @@ int Help(int argc, char** argv) {
     return 0;
   }
   const ratoba::sim::Command* command = FindCommand(argv[0]);
-  if (argc > 1 || command == nullptr) {
+  const bool aboutHelp = std::strcmp(argv[0], "help") == 0;
+  if (argc > 1 || (command == nullptr && !aboutHelp)) {
     if (argc > 1)
       std::fputs("ratoba-sim: help takes one command name\n", stderr);
     else
@@ -39,7 +45,7 @@ int Help(int argc, char** argv) {
     PrintUsage(stderr);
     return 2;
   }
-  std::printf("usage: ratoba-sim %s", command->usage);
+  std::printf("usage: ratoba-sim %s", aboutHelp ? HelpUsage : command->usage);
   return 0;
 }
 

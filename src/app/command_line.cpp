@@ -14,11 +14,26 @@ struct QtOption {
   bool takesValue;
 };
 constexpr std::array<QtOption, 21> QtOptions{{
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},  {"geometry", true},
-    {"title", true},      {"icon", true},               {"session", true},       {"display", true},
-    {"name", true},       {"style", true},              {"stylesheet", true},    {"reverse", false},
-    {"widgetcount", false}, {"nograb", false},          {"dograb", false},       {"sync", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
     {"testability", false},
 }};
 
@@ -85,7 +100,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         value = args[++i];
       }
       if (qt == "platform") line.platform = value;
-      if (qt == "display") line.displayNamed = true;
+      if (qt == "display") {
+        line.displayNamed = true;
+        line.display = value;
+      }
     } else {
       line.error = "unknown option: " + arg;
     }

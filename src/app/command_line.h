@@ -18,6 +18,7 @@ struct CommandLine {
   std::string error;                  // not empty when the line could not be read
   std::string platform;               // the value of Qt's -platform, empty when not given
   bool displayNamed = false;          // Qt's -display was given
+  std::string display;                // its value
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

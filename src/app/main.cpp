@@ -9,6 +9,9 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/program_accessible.h"
+#include "app/qt_translation.h"
+#include "app/window_system.h"
 #include "core/random.h"
 #include "core/texts.h"
 #include "game/game.h"
@@ -76,11 +79,16 @@ void LogAnnouncementsIfAsked(ratoba::TableVoice& voice) {
 int main(int argc, char** argv) {
   const ratoba::CommandLine line = ratoba::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> exitCode = AnswerWithoutWindow(line)) return *exitCode;
-  // The window's class (WM_CLASS "ratoba") and the desktop entry it belongs to, whatever the file's name.
-  QApplication::setApplicationName("ratoba");
+  // The window's class (WM_CLASS "ratoba", RATOBA_APP_ID) and the desktop entry it belongs to name the
+  // catalogue id, whatever the file's name.
+  QApplication::setApplicationName(RATOBA_APP_ID);
   QApplication::setApplicationVersion(RATOBA_VERSION);
-  QGuiApplication::setDesktopFileName("ratoba");
+  QGuiApplication::setDesktopFileName(RATOBA_APP_ID);
+  std::optional<ratoba::WindowSystemStart> start(std::in_place, line);
   QApplication app(argc, argv);
+  start.reset();
+  ratoba::InstallProgramAccessible();
+  ratoba::InstallQtTranslation();
   ratoba::RegisterFontSubstitutes();
   const std::string executable = ratoba::CurrentExecutablePath(argv[0]);
   // The installed help document's folder, found from the executable's, so the installed tree can move.
@@ -110,6 +118,7 @@ int main(int argc, char** argv) {
   const int dpi = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
   const ratoba::PictureSet pictures(screen ? screen->devicePixelRatio() : 1.0, ratoba::LabelFontSize(dpi),
                                     dpi);
+  QApplication::setWindowIcon(pictures.Icon());  // every window's, the help window's too
   ratoba::InstallTableAccessibility();
   ratoba::TableWindow window(game, table, pictures, dpi);
   ratoba::TableVoice voice(narrator, window);

@@ -8,6 +8,8 @@ namespace ratoba::texts {
 
 inline constexpr std::string_view WindowCaption = "ラトバ";
 inline constexpr std::string_view AppTitle = "Ratoba";
+inline constexpr std::string_view ProgramName =
+    "ratoba";  // the command; a screen reader's name of the program
 
 // Titles by value 0..3, and the text for any other value.
 inline constexpr std::string_view TitleTexts[4] = {"ラトバ", "貧　民", "富　豪", "大富豪"};
@@ -155,6 +157,24 @@ inline constexpr std::string_view ProgramUsage =
 inline constexpr std::string_view NoDisplay =
     "ratoba: no graphical display found; start it from a desktop session, or name one with "
     "DISPLAY=:0 (X11), WAYLAND_DISPLAY=wayland-0 or -display HOST:N\n";
+
+// The window system did not start: the display named does not answer, or Qt has no platform plugin of
+// the name asked for. One line each, on standard error.
+inline constexpr std::string_view NameRunningDisplay =
+    "; name one that is running with DISPLAY=:0 (X11), WAYLAND_DISPLAY=wayland-0 or -display HOST:N";
+inline std::string CannotOpenDisplay(std::string_view kind, std::string_view name) {
+  return "ratoba: cannot open the " + std::string(kind) + " display " +
+         (name.empty() ? std::string("(none is named)") : "\"" + std::string(name) + "\"") +
+         std::string(NameRunningDisplay);
+}
+inline std::string NoSuchPlatform(std::string_view name, std::string_view installed) {
+  return "ratoba: Qt has no platform plugin named \"" + std::string(name) + "\"" +
+         (installed.empty() ? std::string() : "; the installed ones are: " + std::string(installed));
+}
+inline std::string PlatformDidNotStart(std::string_view name) {
+  return "ratoba: Qt's platform plugin \"" + std::string(name) + "\" could not start";
+}
+inline constexpr std::string_view WindowSystemDidNotStart = "ratoba: the window system could not be started";
 
 // Spoken by a screen reader: the names of the table's objects and the phrases of the game's events.
 inline constexpr std::string_view SpokenSuits[4] = {"スペード", "ハート", "ダイヤ", "クラブ"};

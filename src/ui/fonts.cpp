@@ -6,11 +6,27 @@ namespace ratoba {
 namespace {
 
 // Japanese gothic fonts in the order they are preferred: fixed-pitch ones first, since the
-// table's texts were laid out for a fixed-pitch gothic.
+// table's texts were laid out for a fixed-pitch gothic. They cover the font packages the game
+// depends on: the IPA fonts, each package that provides a Japanese gothic (VL, Takao, IPAex,
+// UmePlus, Mona) and the CJK fonts of Noto.
 const char* const KnownGothics[] = {
-    "IPAGothic",    "IPAゴシック",   "Noto Sans Mono CJK JP", "Noto Sans CJK JP",
-    "IPAPGothic",   "IPA Pゴシック", "IPAexGothic",           "VL Gothic",
-    "Takao Gothic", "TakaoGothic",   "Source Han Sans JP",    "Droid Sans Japanese",
+    "IPAGothic",
+    "IPAゴシック",
+    "Noto Sans Mono CJK JP",
+    "Noto Sans CJK JP",
+    "IPAPGothic",
+    "IPA Pゴシック",
+    "IPAexGothic",
+    "VL Gothic",
+    "Takao Gothic",
+    "TakaoGothic",
+    "Source Han Sans JP",
+    "Droid Sans Japanese",
+    "UmePlus CL Gothic",
+    "VL PGothic",
+    "TakaoPGothic",
+    "UmePlus CLP Gothic",
+    "Mona",
 };
 
 bool Registered = false;
@@ -19,18 +35,21 @@ bool Registered = false;
 
 QString TableFontFamily() { return QStringLiteral("ＭＳ ゴシック"); }
 
-QStringList GothicSubstitutes() {
-  const QStringList installed = QFontDatabase::families();
+QStringList ChooseGothics(const QStringList& installed, const QStringList& writingJapanese) {
   QStringList chosen;
   for (const char* name : KnownGothics) {
     const QString family = QString::fromUtf8(name);
     if (installed.contains(family, Qt::CaseInsensitive) && !chosen.contains(family, Qt::CaseInsensitive))
       chosen << family;
   }
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
+  for (const QString& family : writingJapanese) {
     if (!chosen.contains(family, Qt::CaseInsensitive)) chosen << family;
   }
   return chosen;
+}
+
+QStringList GothicSubstitutes() {
+  return ChooseGothics(QFontDatabase::families(), QFontDatabase::families(QFontDatabase::Japanese));
 }
 
 void RegisterFontSubstitutes() {

@@ -14,6 +14,9 @@ QString TableFontFamily();
 // Japanese gothic fonts that are installed, then any other family that writes Japanese.
 QStringList GothicSubstitutes();
 
+// The same choice from the installed families and those of them that write Japanese.
+QStringList ChooseGothics(const QStringList& installed, const QStringList& writingJapanese);
+
 // Makes "ＭＳ ゴシック" and "MS Gothic" resolve to GothicSubstitutes(). Needs a QGuiApplication;
 // calling it again does nothing.
 void RegisterFontSubstitutes();

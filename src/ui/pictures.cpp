@@ -93,14 +93,14 @@ const QColor IconBackFrame(210, 40, 50);
 const QColor IconFaceEdge(96, 96, 96);
 constexpr int SmallIconLimit = 32;  // this size and below stand upright on whole pixels
 
-// The icon's motif on a 64-unit square: a card back fanned behind a white card with a heart.
-QImage DrawFannedIcon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
+}  // namespace
+
+void PaintFannedIcon(QPainter& painter, int size) {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / 64.0, size / 64.0);
   const QRectF card(-15, -22, 30, 44);
+  painter.save();
   painter.translate(24, 33);
   painter.rotate(-14);
   painter.setPen(QPen(Qt::white, 3));
@@ -109,14 +109,23 @@ QImage DrawFannedIcon(int size) {
   painter.setPen(QPen(IconBackFrame, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(card.adjusted(5, 5, -5, -5), 2, 2);
-  painter.resetTransform();
-  painter.scale(size / 64.0, size / 64.0);
+  painter.restore();
   painter.translate(40, 31);
   painter.rotate(10);
   painter.setPen(QPen(IconFaceEdge, 1.5));
   painter.setBrush(Qt::white);
   painter.drawRoundedRect(card, 4, 4);
   FillSuitPip(painter, 1, QPointF(0, 0), 24, SuitColour(1));
+  painter.restore();
+}
+
+namespace {
+
+QImage DrawFannedIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PaintFannedIcon(painter, size);
   return image;
 }
 
@@ -145,7 +154,9 @@ QImage DrawUprightIcon(int size) {
 
 }  // namespace
 
-QImage DrawIconImage(int size) { return size <= SmallIconLimit ? DrawUprightIcon(size) : DrawFannedIcon(size); }
+QImage DrawIconImage(int size) {
+  return size <= SmallIconLimit ? DrawUprightIcon(size) : DrawFannedIcon(size);
+}
 
 namespace {
 

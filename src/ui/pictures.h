@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <array>
 
@@ -42,9 +43,15 @@ class PictureSet {
   QIcon icon_;
 };
 
-// The program's icon at size x size pixels, and the sizes the window icon and the installed icons have.
+// The program's icon at size x size pixels, and the sizes the window icon has; the icon theme has a
+// 22-pixel one besides.
 inline constexpr std::array<int, 7> IconSizes = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr std::array<int, 8> ThemeIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 QImage DrawIconImage(int size);
+
+// The icon's motif for the larger sizes, on a square of size x size from the painter's origin: a card
+// back fanned behind a white card with a heart. Paints on any device (the scalable icon, too).
+void PaintFannedIcon(QPainter& painter, int size);
 
 // Lays the cursor mark over a card picture, or takes it off again: the pattern (black, with a
 // cyan dot at every even column 2..68 of every even row 2..94 of the 71 x 96 card, scaled by the

@@ -32,6 +32,7 @@ ratoba-sim|--version|0|out|ratoba-sim $version
 ratoba-sim|help simulate|0|out|usage: ratoba-sim simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR] [--strength A,B,C,D]
 ratoba-sim|help match|0|out|usage: ratoba-sim match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--jobs J]
 ratoba-sim|help record|0|out|usage: ratoba-sim record FILE
+ratoba-sim|help help|0|out|usage: ratoba-sim help COMMAND
 ratoba-sim|help deal|2|err|ratoba-sim: no command named 'deal'
 ratoba-sim|help query record|2|err|ratoba-sim: help takes one command name
 ratoba-sim|deal|2|err|ratoba-sim: unknown command 'deal'
@@ -55,6 +56,35 @@ while IFS='|' read -r program arguments code stream first; do
     tail -n +2 "$work/err" | cmp -s - <("$ratoba" --help) || fail "$label: the usage does not follow"
   fi
 done <<<"$cases"
+
+# A display that does not answer, and a platform Qt does not have: one line on standard error, exit 1.
+free_display() {  # a display number no X server holds (no lock file, no socket, not listening)
+  local n
+  for n in $(seq 6999 -1 6900); do
+    [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] &&
+      ! grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix && { echo "$n"; return; }
+  done
+}
+tail_hint='; name one that is running with DISPLAY=:0 (X11), WAYLAND_DISPLAY=wayland-0 or -display HOST:N'
+mkdir -m 700 "$work/run"
+display=$(free_display)
+refused() {  # EXPECTED-LINE COMMAND...
+  local expected="$1" status=0
+  shift
+  timeout 20 "$@" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "$*: exit code $status, not 1"
+  [ "$(cat "$work/err")" = "$expected" ] || fail "$*: said '$(cat "$work/err")'"
+  [ ! -s "$work/out" ] || fail "$*: unexpected stdout: $(head -n3 "$work/out")"
+}
+refused "ratoba: cannot open the X11 display \":$display\"$tail_hint" env DISPLAY=":$display" "$ratoba"
+refused "ratoba: cannot open the X11 display \":$display\"$tail_hint" "$ratoba" --seed 3 -display ":$display"
+refused "ratoba: cannot open the Wayland display \"ratoba-none-$$\"$tail_hint" \
+  env XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY="ratoba-none-$$" "$ratoba" -platform wayland
+status=0
+"$ratoba" -platform no-such-platform >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "-platform no-such-platform: exit code $status, not 1"
+[ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^ratoba: Qt has no platform plugin named "no-such-platform"; the installed ones are: .*offscreen' "$work/err" ||
+  fail "-platform no-such-platform: said '$(cat "$work/err")'"
 
 # Every option a usage names is explained on a line of its own, and in the man page.
 explained() {  # OPTION TEXT-FILE

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The built game in a real X server: starts on a fresh data folder, plays a whole hand with keys alone,
-# checks the window's caption, size and class and the deal record, and ends with Ctrl+E (exit code 0).
+# checks the window's caption, size and class and the deal record, that the help window shows the
+# game's icon too, and ends with Ctrl+E (exit code 0).
 # With "rules" as a third argument it first turns on the joker and every house rule by keys (the
 # settings menu and the rules dialog's すべて) and checks what the settings file then holds.
 set -euo pipefail
@@ -74,9 +75,17 @@ for _ in $(seq 400); do
 done
 copy_made || fail "the first hand did not end"
 
+# The help window (Help, How to play) carries the game's icon, as every window of the program does.
+has_icon() { [[ "$(xprop -id "$1" _NET_WM_ICON)" == *'Icon (16 x 16)'* ]]; }
+has_icon "$window" || fail "the table window has no icon"
+key alt+h p
+help_window=$(timeout 10 xdotool search --sync --name '^ラトバ ヘルプ$' | head -n1) || fail "the help window did not open"
+has_icon "$help_window" || fail "the help window has no icon of the game"
+xdotool windowfocus --sync "$window"
+
 key ctrl+e
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "Ctrl+E ended the game with exit code $status"
-echo "a hand played with keys${mode:+ under every house rule}; caption, size, class, deal record and Ctrl+E checked"
+echo "a hand played with keys${mode:+ under every house rule}; caption, size, class, deal record, the icons and Ctrl+E checked"

@@ -15,8 +15,7 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 // The help document shipped with the program.
-const std::string ShippedHelp =
-    (std::filesystem::path(__FILE__).parent_path() / "../../data/ratoba.HLP").lexically_normal().string();
+const std::string ShippedHelp = RATOBA_SOURCE_DIR "/data/ratoba.HLP";
 
 // A document long enough that its last topic lies below the first screen.
 std::string LongDocument() {
