@@ -30,12 +30,14 @@ CardMask BarredForPartner(const SeatKnowledge& k) {
 DealSampler::DealSampler(const SeatKnowledge& k) {
   base_.field = k.field;
   base_.decayOn = k.decayOn;
+  base_.fouls = k.fouls;
   base_.titles = k.titles;
   base_.current = k.seat;
   base_.lastPlayed = k.lastPlayedSeat;
   for (Seat s = 0; s < SeatCount; ++s) {
     if (k.places[s] >= 1 && k.places[s] <= 3) {
-      base_.nextTitles[s] = 4 - k.places[s];
+      base_.nextTitles[s] = k.fouls > 0 ? k.outTitles[s] : 4 - k.places[s];
+      base_.places[s] = k.places[s];
       ++base_.finished;
     }
     base_.cardsLeft[s] = k.cardsLeft[s];

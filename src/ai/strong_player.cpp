@@ -143,7 +143,7 @@ std::array<int, HandSlots + 1> PlayoutSlotsOf(const DealSampler& sampler) {
 // table holds a play; as many as the level tries.
 CandidateList Candidates(const SeatKnowledge& k, const PlayOrder& planner, const LevelBudget& budget) {
   CountedErrors ignored;
-  const CandidateList legal = LegalPlays(k.hand, k.dealt, k.field, budget.shape, ignored);
+  const CandidateList legal = LegalPlays(k.hand, k.dealt, k.field, budget.shape, ignored, k.rules);
   CandidateList list;
   list.plays[list.count++] = planner;
   const unsigned plannerMask = SlotMaskOf(planner);
