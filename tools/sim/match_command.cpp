@@ -38,7 +38,8 @@ std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     long long value = 0;
-    if (arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) {
+    if ((arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) ||
+        (arg == "--rules" && hasValue && ParseRules(argv[++i], o.rules))) {
     } else if (arg == "--games" && hasValue && ParseNumber(argv[++i], 1, 10000000, value)) {
       o.games = static_cast<int>(value);
     } else if (arg == "--hands" && hasValue && ParseNumber(argv[++i], 1, 100000, value)) {
@@ -51,7 +52,6 @@ std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
       o.joker = true;
     } else if (arg == "--decay") {
       o.decay = true;
-    } else if (arg == "--rules" && hasValue && ParseRules(argv[++i], o.rules)) {
     } else {
       std::fprintf(stderr, "match: bad argument '%s'\n", arg.c_str());
       return std::nullopt;
