@@ -226,6 +226,8 @@ class Game {
   SlotList PickCards(Seat seat, int amount);
   SlotList ChooseComputerCards(Seat seat, int amount);
   void StartExchange();
+  std::array<Seat, 2> UpheavalSeats() const;
+  void SwapUpheavalHands(Seat lowest, Seat top);
   void CommandSwap();
   void AnimateExchange();
   void ReportExchange();
