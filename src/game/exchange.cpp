@@ -90,7 +90,7 @@ std::array<Seat, 2> Game::UpheavalSeats() const {
 
 void Game::StartExchange() {
   exchangeMoveCount_ = 0;
-  hand_.rules = RulesInForce(settings_);
+  hand_.rules = handRules_;
   const std::array<Seat, 2> upheaval = UpheavalSeats();
   if (upheaval[0] >= 0) SwapUpheavalHands(upheaval[0], upheaval[1]);
   for (Seat seat = 0; seat < SeatCount; ++seat) {
