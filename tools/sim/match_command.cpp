@@ -29,6 +29,7 @@ struct MatchOptions {
   int games = 0, hands = 0, jobs = 1;
   unsigned seed = 1;
   bool joker = false, decay = false;
+  LocalRules rules;
 };
 
 std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
@@ -37,7 +38,8 @@ std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     long long value = 0;
-    if (arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) {
+    if ((arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) ||
+        (arg == "--rules" && hasValue && ParseRules(argv[++i], o.rules))) {
     } else if (arg == "--games" && hasValue && ParseNumber(argv[++i], 1, 10000000, value)) {
       o.games = static_cast<int>(value);
     } else if (arg == "--hands" && hasValue && ParseNumber(argv[++i], 1, 100000, value)) {
@@ -99,6 +101,7 @@ class Worker {
     Settings settings;
     settings.UseJoker = o.joker ? FlagOn : FlagOff;
     settings.DecayOn = o.decay ? FlagOn : FlagOff;
+    settings.Rules = o.rules;
     game_.emplace(GameServices{table_, random_, computer_, records_, &counter_, nullptr, &seats_}, settings);
     game_->Load();
   }
