@@ -34,16 +34,16 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
 }
 
 void ReadRuleSlots(SearchState& state) {
-  state.HeldSlots = state.ForbiddenSlots = state.EightSlots = 0;
-  const bool fouls = state.Rules.has(LocalRule::ForbiddenFinish);
-  for (int s = 1; s <= state.SlotCount; ++s) {
+  state.ForbiddenSlots = state.EightSlots = 0;
+  if (!state.Rules.has(LocalRule::ForbiddenFinish)) return;
+  const int strongest = StrongestRank(state.Field.Revolution);
+  const bool eights = state.Rules.has(LocalRule::EightCut);
+  for (std::uint32_t m = state.HeldSlots; m != 0; m &= m - 1) {
+    const int s = std::countr_zero(m);
     const CardCode card = state.Cards[s];
-    if (card == NoCard) continue;
-    state.HeldSlots |= 1u << s;
-    if (!fouls) continue;
-    if (ForbiddenCard(state.Rules, card, state.Field.Revolution, false))
+    if (IsJoker(card) || RankOf(card) == strongest)
       state.ForbiddenSlots |= 1u << s;
-    else if (ForbiddenCard(state.Rules, card, state.Field.Revolution, true))
+    else if (eights && RankOf(card) == 8)
       state.EightSlots |= 1u << s;
   }
 }

@@ -16,7 +16,7 @@ using PlanCards = std::array<CardCode, MaxPlanSteps + 1>;
 // giving or discarding: an 8 (8切り), a ten (10捨て), the ♠3 while the joker is out (スペ3返し).
 bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCards& cards);
 
-// Fills the search's slot masks of the house rules: the slots held, the forbidden ones, the 8s.
+// Fills the search's slot masks of 反則上がり from the slots held: the forbidden ones, the 8s.
 void ReadRuleSlots(SearchState& state);
 
 // Whether going out on Steps[k] would be a foul (反則上がり) in the lasting order of the search.

@@ -192,6 +192,7 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   state.CompletePlans = 0;
   ReadStrengths(state);
   ReadSeatHand(state, request.hand, hand);
+  state.HeldSlots = hand.Slots;
   if (state.Rules.any()) ReadRuleSlots(state);
 }
 
