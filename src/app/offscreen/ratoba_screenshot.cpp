@@ -1,5 +1,6 @@
 // ratoba-screenshot FILE.png: the table window, offscreen, on a fixed seeded deal at the human's second turn
-// (the computer players' answers on the table), saved as a picture. The catalogue screenshot is made this way.
+// (the computer players' answers on the table), saved as a picture. The catalogue screenshot is made this
+// way.
 #include <QApplication>
 #include <cstdio>
 
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
   game.KeyDown(ratoba::VkRight);
   game.KeyDown(ratoba::VkSpace);
   game.KeyDown(ratoba::VkReturn);
-  for (int tick = 0; tick < 100 && game.phase() == ratoba::Phase::Play && game.currentSeat() != 0; ++tick) game.Tick();
+  for (int tick = 0; tick < 100 && game.phase() == ratoba::Phase::Play && game.currentSeat() != 0; ++tick)
+    game.Tick();
   window.Sync();
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
