@@ -67,9 +67,12 @@ bool IsLegalPlay(const HandState& h, Seat seat, const PlayOrder& order, ErrorRep
 }
 
 // Takes the listed cards out of the seat's row; the playouts' rows close up behind them.
-void TakeCards(HandState& h, Seat seat, const PlayOrder& order) {
+void TakeCards(HandState& h, Seat seat, const PlayOrder& order, bool discard) {
   HandRow& row = h.hands[seat];
-  for (int e = 1; e <= order.Count; ++e) row[order.Slots[e]] = NoCard;
+  for (int e = 1; e <= order.Count; ++e) {
+    if (discard) h.discarded |= std::uint64_t{1} << row[order.Slots[e]];
+    row[order.Slots[e]] = NoCard;
+  }
   const int held = h.cardsLeft[seat];
   h.cardsLeft[seat] = held - order.Count;
   if (h.keepSlots) return;
@@ -225,7 +228,7 @@ void ApplyPlay(HandState& h, const PlayOrder& order, ErrorReporter& errors, Turn
   const PlayFacts play = FactsOf(h.hands[seat], order);
   const FieldState before = h.field;
   const CardCode representative = h.hands[seat][order.Slots[1]];
-  TakeCards(h, seat, order);
+  TakeCards(h, seat, order, false);
   h.lastPlayed = seat;
   h.passed = 0;
   const bool out = h.cardsLeft[seat] == 0;
@@ -262,7 +265,7 @@ bool Refuse(TurnEffects& fx) {
 
 void ApplyDiscard(HandState& h, const PlayOrder& order, ErrorReporter& errors, TurnEffects& fx) {
   const Seat seat = h.current;
-  TakeCards(h, seat, order);
+  TakeCards(h, seat, order, true);
   h.discardDue = 0;
   fx.Add(HandEventKind::Discard, seat, order.Count);
   if (h.cardsLeft[seat] == 0) GoOut(h, seat, false, errors, fx);

@@ -28,6 +28,7 @@ struct HandState {
   int fouls = 0;                // seats out on a forbidden finish, who take the titles from the lowest up
   int direction = 1;            // +1 in seat order, -1 reversed
   int discardDue = 0;           // the current seat's next turn is a discard of up to this many cards
+  std::uint64_t discarded = 0;  // bit c: card c was discarded after tens
   std::uint8_t passed = 0;      // bit s: seat s passed since the last play
   std::uint8_t tableSuits = 0;  // the suits of the play on the table, bit s for suit s
   bool tableJoker = false;      // the play on the table holds the joker

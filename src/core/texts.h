@@ -21,6 +21,7 @@ inline constexpr std::string_view CaptionRetry = "リトライ";
 inline constexpr std::string_view CaptionSwap = "交 換";
 inline constexpr std::string_view CaptionOkay = "ＯＫ";
 inline constexpr std::string_view CaptionPass = "パ ス";
+inline constexpr std::string_view CaptionDiscard = "捨てる";
 inline constexpr std::string_view CaptionNext = "続ける";
 inline constexpr std::string_view CaptionQuit = "止める";
 

@@ -1,5 +1,6 @@
 #include "game/autopilot.h"
 
+#include "ai/discard_choice.h"
 #include "ai/strong_player.h"
 #include "game/raise_exactly.h"
 
@@ -48,6 +49,10 @@ void Autopilot::Exchange(Game& game) {
 }
 
 void Autopilot::Play(Game& game) {
+  if (game.discardAllowed() > 0) {
+    Discard(game);
+    return;
+  }
   const PlayOrder choice = strategy_.ChoosePlay(game);
   if (choice.Kind != PlayNone) {
     RaiseExactly(game, SlotsOf(choice));
@@ -58,6 +63,12 @@ void Autopilot::Play(Game& game) {
     ++refusedPlays;
   }
   game.PressButton(CmdPass);
+}
+
+void Autopilot::Discard(Game& game) {
+  const SlotList chosen = strategy_.ChooseDiscard(game, game.discardAllowed());
+  RaiseExactly(game, chosen);
+  game.PressButton(chosen.Count > 0 && game.model().isButtonActive(CmdOkay) ? CmdOkay : CmdPass);
 }
 
 ComputerDecision SearchStrategy::Decision() {
@@ -73,6 +84,11 @@ SlotList SearchStrategy::ChooseExchange(const Game& game, int amount) {
 
 PlayOrder SearchStrategy::ChoosePlay(const Game& game) {
   return computer_.ChoosePlay(game.knowledgeOf(0), Decision());
+}
+
+SlotList SearchStrategy::ChooseDiscard(const Game& game, int most) {
+  const SeatKnowledge k = game.knowledgeOf(0);
+  return ChooseDiscards(k.hand, k.dealt, most, k.field, k.PlannerView());
 }
 
 }  // namespace ratoba

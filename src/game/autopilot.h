@@ -15,6 +15,8 @@ class HumanStrategy {
   virtual SlotList ChooseExchange(const Game& game, int amount) = 0;
   // Kind 0 passes; otherwise the slots to raise.
   virtual PlayOrder ChoosePlay(const Game& game) = 0;
+  // After tens: up to most slots to discard; none by default.
+  virtual SlotList ChooseDiscard(const Game& /*game*/, int /*most*/) { return {}; }
 };
 
 class Autopilot {
@@ -33,6 +35,7 @@ class Autopilot {
  private:
   void Exchange(Game& game);
   void Play(Game& game);
+  void Discard(Game& game);
   void RaiseExactly(Game& game, const SlotList& slots);
   HumanStrategy& strategy_;
 };
@@ -45,6 +48,7 @@ class SearchStrategy final : public HumanStrategy {
       : computer_(computer), level_(level), random_(random) {}
   SlotList ChooseExchange(const Game& game, int amount) override;
   PlayOrder ChoosePlay(const Game& game) override;
+  SlotList ChooseDiscard(const Game& game, int most) override;
 
  private:
   ComputerDecision Decision();

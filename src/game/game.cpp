@@ -94,6 +94,7 @@ void Game::StartGame() {
 }
 
 void Game::StartHand(const RecordedDeal* replay) {
+  model_.okayDiscards = false;
   ++handNumber_;
   EnablePaceMaker(false);
   paceMaker_.interval = ComputerTurnMs;
@@ -194,7 +195,7 @@ void Game::StartPlay() {
     hand_.titles[s] = players_[s].Title;
   }
   hand_.decayOn = settings_.DecayOn != 0;
-  hand_.rules = settings_.Rules;
+  hand_.rules = RulesInForce(settings_);
   DrawTitleLabel(hand_.current, true);
   if (observer_) observer_->OnTurn(hand_.current);
   const bool humanLeads = hand_.current == 0;

@@ -163,6 +163,8 @@ class Game {
   ScoreBoard scoreBoard() const {
     return RulesInForce(settings_).none() ? ScoreBoard::Standard : ScoreBoard::LocalRules;
   }
+  // The most cards the human may discard now, after his tens; 0 when it is no discard of his.
+  int discardAllowed() const { return HumanDiscards() ? hand_.discardDue : 0; }
   // The hint can be asked for: the human's turn in play, or an exchange in which he chooses.
   bool hintAvailable() const;
 
@@ -196,6 +198,13 @@ class Game {
   void ShowPass(Seat seat, const HandRow& before, const FieldState& field);
   void CountPlayedRanks();
   void Discard(Seat seat, PlayOrder discard);
+  PlayOrder ComputerDiscard(Seat seat);
+  bool HumanDiscards() const;
+  void OfferDiscard();
+  bool DiscardSelectionFits() const;
+  void CommandDiscard(bool raised);
+  void ShowEffect(const HandEvent& event);
+  int ShowSkips(Seat player, const TurnEffects& effects, int first);
   void TakeOverCounts();
   void FollowEffects(Seat seat, const TurnEffects& effects);
   void ShowRevolution();

@@ -57,10 +57,11 @@ void Game::MenuHint() {
       RaiseForHint(computer_.ChooseGiveaway(knowledge, humanExchangeAmount_, decision));
       return;
     }
-    const PlayOrder play = computer_.ChoosePlay(knowledge, decision);
+    const PlayOrder play = HumanDiscards() ? ComputerDiscard(0) : computer_.ChoosePlay(knowledge, decision);
     RaiseForHint(SlotsOf(play));
-    if (play.Kind == PlayNone) {
-      // Passing is the advice: Enter passes; the next press of a card gives Esc back to Pass.
+    if (play.Count == 0) {
+      // Passing (or discarding nothing) is the advice: Enter passes; the next press of a card gives Esc back
+      // to Pass.
       model_.SetButton(CmdPass, true, true, RoleDefault);
     }
   });

@@ -38,6 +38,11 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
   k.jokerInDeck = deck > 52;
   k.places = hand_.places;
   k.lastPlayedSeat = hand_.lastPlayed;
+  k.rules = hand_.rules;
+  k.tableSuits = hand_.tableSuits;
+  k.tableJoker = hand_.tableJoker;
+  k.direction = hand_.direction;
+  k.discarded = hand_.discarded;
   k.log = handLog_.cards;
   k.turns = &handLog_;
   for (int t = handLog_.turnCount - 1; t >= 0 && handLog_.turns[t].passed; --t)

@@ -111,6 +111,17 @@ class GameObserver {
   virtual void OnClear() {}
   virtual void OnOut(Seat, int /*place*/) {}
   virtual void OnEnd(const Players&) {}
+  // The house rules' effects, each as it happens.
+  virtual void OnCut(Seat) {}                     // a group with an 8 cleared the table
+  virtual void OnSpadeThree(Seat) {}              // the ♠3 answered the joker and cleared
+  virtual void OnJackBack(bool /*on*/) {}         // the jack back began, or ended with the table
+  virtual void OnLock(std::uint8_t /*suits*/) {}  // the table is locked to these suits (bit s)
+  virtual void OnSkip(Seat /*player*/, std::span<const Seat> /*skipped*/) {}
+  virtual void OnDirection(int /*direction*/) {}    // +1 in seat order, -1 reversed
+  virtual void OnDiscardDue(Seat, int /*most*/) {}  // the seat may discard up to most cards
+  virtual void OnDiscard(Seat, std::span<const CardCode> /*cards*/) {}
+  virtual void OnFoul(Seat, int /*title*/) {}                // out on a forbidden finish: this title
+  virtual void OnUpheaval(Seat /*lowest*/, Seat /*top*/) {}  // the two seats swap their hands
 };
 
 }  // namespace ratoba

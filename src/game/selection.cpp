@@ -29,6 +29,8 @@ void Game::PressCard(int sprite) {
     model_.SetButton(CmdSwap, true, complete, RoleDefault);
   } else if (hand_.current != 0) {
     model_.SetButton(CmdOkay, true, false, RoleNone);
+  } else if (HumanDiscards()) {
+    model_.SetButton(CmdOkay, true, DiscardSelectionFits(), RoleDefault);
   } else {
     // Only the hint makes Pass the default; a press of a card gives it back its Esc role.
     if (model_.defaultButton == CmdPass) model_.SetButton(CmdPass, true, true, RoleCancel);

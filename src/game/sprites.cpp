@@ -18,7 +18,7 @@ void Game::SetCardFace(int sprite, CardCode card, Seat seat, bool faceUp) {
 void Game::DrawHand(Seat seat) {
   const PlayerRecord& player = players_[seat];
   const int n = CompactHand(hand_.hands[seat], player.Dealt);
-  SortHand(hand_.hands[seat], n, hand_.field.Revolution ? 2 : 1);
+  SortHand(hand_.hands[seat], n, hand_.field.OrderReversed() ? 2 : 1);
   for (int j = 1; j <= player.Dealt; ++j) {
     const int sprite = player.FirstSprite + j - 1;
     const CardCode card = hand_.hands[seat][j];

@@ -1,6 +1,7 @@
 // Turns: the computer players' ticks, the human's OK and Pass, and what each turn shows. The rules
 // of a turn are the hand state's (ApplyTurn); the game lays the cards on the table, flashes the
 // revolution, clears the table and hands the turn on as the effects it reports say.
+#include "ai/discard_choice.h"
 #include "core/rules.h"
 #include "game/game.h"
 #include "game/pacing.h"
@@ -19,7 +20,7 @@ void Game::PlayComputerTurn() {
   }
   const Seat seat = hand_.current;
   if (hand_.discardDue > 0) {
-    Discard(seat, FallbackTurn(hand_));
+    Discard(seat, ComputerDiscard(seat));
     return;
   }
   TakeTurn(seat, computer_.ChoosePlay(knowledgeOf(seat), DecisionFor(seat)));
@@ -85,6 +86,10 @@ bool Game::JudgeSelection(PlayOrder& order) {
 }
 
 void Game::CommandOkay() {
+  if (HumanDiscards()) {
+    CommandDiscard(true);
+    return;
+  }
   PlayOrder order;
   if (!JudgeSelection(order)) {
     ReportInternalError(IllegalOkay);
@@ -98,15 +103,57 @@ void Game::CommandOkay() {
   TakeTurn(0, order);
 }
 
+// The seat's discard after tens (none when the rules refuse it); the cards leave play unseen on
+// the table.
 void Game::Discard(Seat seat, PlayOrder discard) {
+  std::array<CardCode, MaxPlayCards> cards{};
+  for (int e = 1; e <= discard.Count; ++e) cards[e - 1] = hand_.hands[seat][discard.Slots[e]];
   TurnEffects effects;
   if (!ApplyTurn(hand_, discard, table_, &effects)) {
     discard = PlayOrder{};
     ApplyTurn(hand_, discard, table_, &effects);
   }
   TakeOverCounts();
+  if (observer_) observer_->OnDiscard(seat, std::span<const CardCode>(cards.data(), discard.Count));
   for (int e = 1; e <= discard.Count; ++e) HideCard(players_[seat].FirstSprite + discard.Slots[e] - 1);
   FollowEffects(seat, effects);
+}
+
+// What a computer seat discards after tens: the planner's choice among its cards.
+PlayOrder Game::ComputerDiscard(Seat seat) {
+  const SeatKnowledge k = knowledgeOf(seat);
+  const SlotList chosen = ChooseDiscards(k.hand, k.dealt, hand_.discardDue, k.field, k.PlannerView());
+  PlayOrder discard;
+  for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
+  return discard;
+}
+
+bool Game::HumanDiscards() const {
+  return phase_ == Phase::Play && hand_.current == 0 && hand_.discardDue > 0;
+}
+
+// The human's turn to discard: his row stays active, the OK button discards the raised cards and
+// Pass discards none.
+void Game::OfferDiscard() {
+  model_.okayDiscards = true;
+  model_.SetButton(CmdOkay, true, DiscardSelectionFits(), RoleDefault);
+  model_.SetButton(CmdPass, true, true, RoleCancel);
+}
+
+bool Game::DiscardSelectionFits() const { return selectedCount_ >= 1 && selectedCount_ <= hand_.discardDue; }
+
+void Game::CommandDiscard(bool raised) {
+  if (raised && !DiscardSelectionFits()) return;
+  PlayOrder discard;
+  for (int s = players_[0].FirstSprite; s <= lastSprite(0) && raised; ++s)
+    if (isRaised(s)) discard.Slots[++discard.Count] = s - players_[0].FirstSprite + 1;
+  ToggleCursorMark();
+  cursorSprite_ = 0;
+  LowerRaisedCards();
+  model_.okayDiscards = false;
+  model_.SetButton(CmdOkay, true, false, RoleNone);
+  model_.SetButton(CmdPass, true, false, RoleNone);
+  Discard(0, discard);
 }
 
 void Game::CommandPass() {
@@ -116,6 +163,10 @@ void Game::CommandPass() {
   ToggleCursorMark();
   cursorSprite_ = 0;
   if (phase_ != Phase::Play) return;
+  if (HumanDiscards()) {
+    CommandDiscard(false);
+    return;
+  }
   LowerRaisedCards();
   TakeTurn(0, PlayOrder{});
 }
@@ -165,23 +216,19 @@ void Game::FollowEffects(Seat seat, const TurnEffects& effects) {
   bool left = false;
   for (int i = 0; i < effects.count; ++i) {
     const HandEvent& event = effects.events[i];
-    switch (event.kind) {
-      case HandEventKind::Revolution:
-        ShowRevolution();
-        break;
-      case HandEventKind::Out:
-        ShowGoingOut(event.seat, event.value);
-        break;
-      case HandEventKind::End:
-        EndHand();
-        return;
-      case HandEventKind::Clear:
-        if (!left) LeaveTurn(seat), left = true;
-        ShowClear();
-        break;
-      default:
-        break;
+    if (event.kind == HandEventKind::End) {
+      EndHand();
+      return;
     }
+    if ((event.kind == HandEventKind::Clear || event.kind == HandEventKind::Skip) && !left) {
+      LeaveTurn(seat);
+      left = true;
+    }
+    if (event.kind == HandEventKind::Skip) {
+      i = ShowSkips(seat, effects, i);
+      continue;
+    }
+    ShowEffect(event);
   }
   if (hand_.ended) {  // the turn found no seat holding cards (reported)
     ended_ = true;
@@ -189,11 +236,60 @@ void Game::FollowEffects(Seat seat, const TurnEffects& effects) {
     return;
   }
   if (hand_.discardDue > 0 && hand_.current == seat) {
-    if (seat == 0) Discard(0, PlayOrder{});
+    if (seat == 0) OfferDiscard();
     return;
   }
   if (!left) LeaveTurn(seat);
   EnterTurn(hand_.current);
+}
+
+void Game::ShowEffect(const HandEvent& event) {
+  switch (event.kind) {
+    case HandEventKind::Revolution:
+      ShowRevolution();
+      break;
+    case HandEventKind::JackBack:
+      if (observer_) observer_->OnJackBack(event.value != 0);
+      ResortHands();
+      break;
+    case HandEventKind::Lock:
+      if (observer_) observer_->OnLock(static_cast<std::uint8_t>(event.value));
+      break;
+    case HandEventKind::Direction:
+      if (observer_) observer_->OnDirection(event.value);
+      break;
+    case HandEventKind::Cut:
+      if (observer_) observer_->OnCut(event.seat);
+      break;
+    case HandEventKind::SpadeThree:
+      if (observer_) observer_->OnSpadeThree(event.seat);
+      break;
+    case HandEventKind::Out:
+      ShowGoingOut(event.seat, event.value);
+      break;
+    case HandEventKind::Foul:
+      if (observer_) observer_->OnFoul(event.seat, event.value);
+      break;
+    case HandEventKind::DiscardDue:
+      if (observer_) observer_->OnDiscardDue(event.seat, event.value);
+      break;
+    case HandEventKind::Clear:
+      ShowClear();
+      break;
+    default:  // the discard is shown by Discard, the skips by ShowSkips, the end by EndHand
+      break;
+  }
+}
+
+// The run of skip events from index first on, told as one; returns the index of its last.
+int Game::ShowSkips(Seat player, const TurnEffects& effects, int first) {
+  std::array<Seat, SeatCount> skipped{};
+  int count = 0, last = first;
+  for (; last < effects.count && effects.events[last].kind == HandEventKind::Skip && count < SeatCount;
+       ++last)
+    skipped[count++] = effects.events[last].seat;
+  if (observer_) observer_->OnSkip(player, std::span<const Seat>(skipped.data(), count));
+  return last - 1;
 }
 
 // The turn reaches the seat: its label lights, and the human's buttons wait for him.

@@ -54,6 +54,8 @@ class TableModel {
   std::string rulesLine, rulesLineShort;
   int lockedSuits = 0;
   std::string effectText;
+  // The OK button discards: it reads "捨てる" while the human may discard after tens.
+  bool okayDiscards = false;
 
   void CreateSprites();
   void BringToFront(int sprite) { sprites[sprite].z = ++zCounter_; }

@@ -222,6 +222,8 @@ void TableWindow::SyncButtons() {
     button->setEnabled(state.enabled);
     button->setDefault(game_.model().isDefault(static_cast<Button>(b)));
   }
+  buttons_[CmdOkay]->setText(
+      FromUtf8(game_.model().okayDiscards ? texts::CaptionDiscard : texts::CaptionOkay));
   buttons_[CmdStart]->raise();  // the start button stands in front of the revolution mark
 }
 

@@ -1,5 +1,6 @@
 #include "sim/arguments.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -32,6 +33,27 @@ bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels) {
     levels[s] = static_cast<int>(level);
     from = comma + 1;
   }
+  return true;
+}
+
+bool ParseRules(const char* text, LocalRules& rules) {
+  const std::string list = text;
+  if (list == "all") {
+    rules = LocalRules::All();
+    return true;
+  }
+  LocalRules parsed;
+  for (std::size_t from = 0; from <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', from), list.size());
+    const std::string key = list.substr(from, comma - from);
+    int found = -1;
+    for (int r = 0; r < LocalRuleCount; ++r)
+      if (LocalRuleKeys[r] == key) found = r;
+    if (found < 0) return false;
+    parsed.set(static_cast<LocalRule>(found), true);
+    from = comma + 1;
+  }
+  rules = parsed;
   return true;
 }
 

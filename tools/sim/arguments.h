@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/cards.h"
+#include "core/local_rules.h"
 
 namespace ratoba::sim {
 
@@ -15,5 +16,9 @@ inline constexpr const char* RuleBlindCode = "0b";
 
 // Four levels 0..2 (or RuleBlindCode) separated by commas, one for each seat: "2,0,0,0".
 bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels);
+
+// House rules by their keys, separated by commas ("EightCut,SuitLock"), or "all"; false for a key
+// that names no rule.
+bool ParseRules(const char* text, LocalRules& rules);
 
 }  // namespace ratoba::sim

@@ -32,6 +32,7 @@ struct Options {
   std::string trace;
   std::string dataDir;
   std::array<int, SeatCount> strength{};
+  LocalRules rules;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -53,7 +54,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.trace = argv[++i];
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
-    } else if (arg == "--strength" && hasValue && ParseStrengths(argv[++i], options.strength)) {
+    } else if ((arg == "--strength" && hasValue && ParseStrengths(argv[++i], options.strength)) ||
+               (arg == "--rules" && hasValue && ParseRules(argv[++i], options.rules))) {
     } else {
       std::fprintf(stderr, "simulate: bad argument '%s'\n", arg.c_str());
       return std::nullopt;
@@ -97,6 +99,16 @@ class Tally final : public GameObserver {
     ++handsEnded;
     trace_.OnEnd(p);
   }
+  void OnCut(Seat s) override { trace_.OnCut(s); }
+  void OnSpadeThree(Seat s) override { trace_.OnSpadeThree(s); }
+  void OnJackBack(bool on) override { trace_.OnJackBack(on); }
+  void OnLock(std::uint8_t suits) override { trace_.OnLock(suits); }
+  void OnSkip(Seat s, std::span<const Seat> skipped) override { trace_.OnSkip(s, skipped); }
+  void OnDirection(int direction) override { trace_.OnDirection(direction); }
+  void OnDiscardDue(Seat s, int most) override { trace_.OnDiscardDue(s, most); }
+  void OnDiscard(Seat s, std::span<const CardCode> cards) override { trace_.OnDiscard(s, cards); }
+  void OnFoul(Seat s, int title) override { trace_.OnFoul(s, title); }
+  void OnUpheaval(Seat lowest, Seat top) override { trace_.OnUpheaval(lowest, top); }
   long long turns = 0, revolutions = 0, handsEnded = 0;
   int titleHeld[SeatCount][4] = {};
 
@@ -115,6 +127,7 @@ class TracedSearchStrategy final : public HumanStrategy {
     return slots;
   }
   PlayOrder ChoosePlay(const Game& game) override { return search_.ChoosePlay(game); }
+  SlotList ChooseDiscard(const Game& game, int most) override { return search_.ChooseDiscard(game, most); }
 
  private:
   SearchStrategy search_;
@@ -162,7 +175,7 @@ int RunSimulate(int argc, char** argv) {
   TraceWriter trace(traceFile.get());
 
   const unsigned seed = options->seeded ? options->seed : ClockSeed();
-  trace.Game(seed, options->hands, options->joker, options->decay, options->strength);
+  trace.Game(seed, options->hands, options->joker, options->decay, options->strength, options->rules);
   SilentTable table;
   table.watched = false;
   table.onError = [&trace](int number) { trace.Error(number); };
@@ -183,6 +196,7 @@ int RunSimulate(int argc, char** argv) {
   Settings settings;
   settings.UseJoker = options->joker ? -1 : 0;
   settings.DecayOn = options->decay ? -1 : 0;
+  settings.Rules = options->rules;
   Game game({table, random, computer, records, &tally, nullptr, &options->strength}, settings);
   TracedSearchStrategy human(computer, options->strength[0], random, tally);
   Autopilot autopilot(human);

@@ -67,10 +67,21 @@ void TraceWriter::Sign() {
 }
 
 void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay,
-                       const std::array<int, SeatCount>& strength) {
+                       const std::array<int, SeatCount>& strength, LocalRules rules) {
   Begin("game").Text(",\"seed\":").Number(seed).Text(",\"hands\":").Number(hands);
   Text(",\"joker\":").Bool(joker).Text(",\"decay\":").Bool(decay).Text(",\"strength\":");
-  List(strength, 0, SeatCount - 1).Text("}");
+  List(strength, 0, SeatCount - 1);
+  if (!rules.none()) {
+    Text(",\"rules\":[");
+    bool first = true;
+    for (int r = 0; r < LocalRuleCount; ++r) {
+      if (!rules.has(static_cast<LocalRule>(r))) continue;
+      Text(first ? "\"" : ",\"").Text(LocalRuleKeys[r]).Text("\"");
+      first = false;
+    }
+    Text("]");
+  }
+  Text("}");
   Write();
 }
 
@@ -135,6 +146,68 @@ void TraceWriter::OnOut(ratoba::Seat seat, int place) {
 void TraceWriter::OnEnd(const Players& players) {
   Begin("end").Text(",\"next\":").EachSeat(players, &PlayerRecord::NextTitle);
   Text(",\"points\":").EachSeat(players, &PlayerRecord::Points);
+  Sign();
+}
+
+void TraceWriter::OnCut(ratoba::Seat seat) {
+  Begin("cut").Text(",").SeatField(seat);
+  Sign();
+}
+
+void TraceWriter::OnSpadeThree(ratoba::Seat seat) {
+  Begin("spade3").Text(",").SeatField(seat);
+  Sign();
+}
+
+void TraceWriter::OnJackBack(bool on) {
+  Begin("jackback").Text(",\"on\":").Bool(on);
+  Sign();
+}
+
+void TraceWriter::OnLock(std::uint8_t suits) {
+  std::array<int, 4> list{};
+  int count = 0;
+  for (int suit = 0; suit < 4; ++suit)
+    if ((suits & (1u << suit)) != 0) list[count++] = suit;
+  Begin("lock").Text(",\"suits\":").List(list, 0, count - 1);
+  Sign();
+}
+
+void TraceWriter::OnSkip(ratoba::Seat seat, std::span<const ratoba::Seat> skipped) {
+  Begin("skip")
+      .Text(",")
+      .SeatField(seat)
+      .Text(",\"skipped\":")
+      .List(skipped, 0, static_cast<int>(skipped.size()) - 1);
+  Sign();
+}
+
+void TraceWriter::OnDirection(int direction) {
+  Begin("direction").Text(",\"dir\":").Number(direction);
+  Sign();
+}
+
+void TraceWriter::OnDiscardDue(ratoba::Seat seat, int most) {
+  Begin("discarddue").Text(",").SeatField(seat).Text(",\"most\":").Number(most);
+  Sign();
+}
+
+void TraceWriter::OnDiscard(ratoba::Seat seat, std::span<const CardCode> cards) {
+  Begin("discard")
+      .Text(",")
+      .SeatField(seat)
+      .Text(",\"cards\":")
+      .List(cards, 0, static_cast<int>(cards.size()) - 1);
+  Sign();
+}
+
+void TraceWriter::OnFoul(ratoba::Seat seat, int title) {
+  Begin("foul").Text(",").SeatField(seat).Text(",\"title\":").Number(title);
+  Sign();
+}
+
+void TraceWriter::OnUpheaval(ratoba::Seat lowest, ratoba::Seat top) {
+  Begin("upheaval").Text(",\"lowest\":").Number(lowest).Text(",\"top\":").Number(top);
   Sign();
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/fnv_hash.h"
+#include "core/local_rules.h"
 #include "game/seams.h"
 
 namespace ratoba::sim {
@@ -20,7 +21,9 @@ class TraceWriter final : public GameObserver {
 
   // The game line heads the trace. It is left out of the signature, so that fields it gains for
   // settings away from their defaults leave the signature of a default game as it was.
-  void Game(unsigned seed, int hands, bool joker, bool decay, const std::array<int, SeatCount>& strength);
+  // With house rules on it ends in their keys, in the table's order.
+  void Game(unsigned seed, int hands, bool joker, bool decay, const std::array<int, SeatCount>& strength,
+            LocalRules rules = {});
   void Giveaway(Seat seat, const HandRow& hand, int dealt, int want, const SlotList& slots);
   void Error(int number);
 
@@ -36,6 +39,16 @@ class TraceWriter final : public GameObserver {
   void OnClear() override;
   void OnOut(Seat seat, int place) override;
   void OnEnd(const Players& players) override;
+  void OnCut(Seat seat) override;
+  void OnSpadeThree(Seat seat) override;
+  void OnJackBack(bool on) override;
+  void OnLock(std::uint8_t suits) override;
+  void OnSkip(Seat seat, std::span<const Seat> skipped) override;
+  void OnDirection(int direction) override;
+  void OnDiscardDue(Seat seat, int most) override;
+  void OnDiscard(Seat seat, std::span<const CardCode> cards) override;
+  void OnFoul(Seat seat, int title) override;
+  void OnUpheaval(Seat lowest, Seat top) override;
 
   // FNV-1a (64 bits) over the bytes of every line after the game line, each with its line end.
   std::uint64_t Signature() const { return signature_.Value(); }
