@@ -1,110 +1,77 @@
-// Speed of the stronger levels' decisions over 10,000 positions taken from seeded games: every
-// play and exchange choice of the computer seats, with and without the joker and the decay rule.
+// Speed of the stronger levels' decisions on 2,000 positions where a level-2 seat of a real game
+// had a choice (first leads, other plays and exchanges), from seeded games with and without the
+// joker and the decay rule.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
-#include "ai/strong_player.h"
-#include "game/autopilot.h"
-#include "game/game.h"
-#include "headless/silent_table.h"
-#include "game/search_player.h"
+#include "headless/decision_positions.h"
 
 namespace ratoba {
 namespace {
 
-constexpr int kDecisions = 10000;
+constexpr size_t kDecisions = 2000;
 
-struct Position {
-  SeatKnowledge knowledge;
-  int want = 0;  // 0: a play; 1 or 2: the cards to give
-};
-
-// Plays as the planner and keeps every position a computer seat decides in.
-class PositionRecorder final : public ComputerPlayer {
- public:
-  PositionRecorder(ErrorReporter& errors, std::vector<Position>& positions)
-      : search_(errors), positions_(positions) {}
-  PlayOrder ChoosePlay(const SeatKnowledge& k, const ComputerDecision& d) override {
-    positions_.push_back({k, 0});
-    return search_.ChoosePlay(k, d);
-  }
-  SlotList ChooseGiveaway(const SeatKnowledge& k, int want, const ComputerDecision& d) override {
-    positions_.push_back({k, want});
-    return search_.ChooseGiveaway(k, want, d);
-  }
-
- private:
-  SearchPlayer search_;
-  std::vector<Position>& positions_;
-};
-
-std::vector<Position> MakePositions() {
-  std::vector<Position> positions;
-  positions.reserve(kDecisions + 64);
-  for (int rules = 0; static_cast<int>(positions.size()) < kDecisions; ++rules) {
-    SilentTable table;
-    MersenneSource random(4242u + static_cast<unsigned>(rules));
-    PositionRecorder computer(table, positions);
-    NoDealRecord records;
-    Settings settings;
-    settings.UseJoker = rules % 2 ? FlagOn : FlagOff;
-    settings.DecayOn = rules % 4 >= 2 ? FlagOn : FlagOff;
-    Game game({table, random, computer, records, nullptr}, settings);
-    SearchStrategy human(computer);
-    Autopilot autopilot(human);
-    game.Load();
-    game.PressButton(CmdStart);
-    for (int hand = 0; hand < 20 && static_cast<int>(positions.size()) < kDecisions; ++hand) {
-      while (autopilot.Advance(game) == Autopilot::Step::Acted) {
-      }
-      game.PressButton(CmdNext);
-    }
-  }
-  positions.resize(kDecisions);
-  return positions;
-}
-
-const std::vector<Position>& Positions() {
-  static const std::vector<Position> set = MakePositions();
+const std::vector<std::unique_ptr<DecisionPosition>>& Positions() {
+  static const auto set = MakeDecisionPositions(kDecisions, 4242u, 10);
   return set;
 }
 
-double TimeDecision(const Position& p, int level, std::uint64_t seed) {
+double TimeDecision(const DecisionPosition& p, int level, std::uint64_t seed) {
+  const SeatKnowledge k = p.Knowledge();
   const LevelRequest request{level, seed, false, nullptr, nullptr, nullptr};
   const auto start = std::chrono::steady_clock::now();
   if (p.want > 0)
-    benchmark::DoNotOptimize(ChooseLevelGiveaway(p.knowledge, p.want, request));
+    benchmark::DoNotOptimize(ChooseLevelGiveaway(k, p.want, request));
   else
-    benchmark::DoNotOptimize(ChooseLevelPlay(p.knowledge, request));
+    benchmark::DoNotOptimize(ChooseLevelPlay(k, request));
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Every position decided once and timed on its own; the twenty slowest are timed again three
-// times and keep their fastest run, which leaves out interruptions by the system.
+// The median and the slowest of one kind's times (all kinds: kind < 0). The twenty slowest are
+// timed again three times and keep their fastest run, which leaves out interruptions by the system.
+struct Figures {
+  double median = 0, slowest = 0;
+  int count = 0;
+};
+
+Figures FiguresOf(const std::vector<double>& micros, int level, int kind) {
+  const auto& set = Positions();
+  std::vector<std::pair<double, size_t>> times;
+  for (size_t i = 0; i < micros.size(); ++i)
+    if (kind < 0 || static_cast<int>(set[i]->kind) == kind) times.push_back({micros[i], i});
+  if (times.empty()) return {};
+  std::sort(times.begin(), times.end());
+  Figures f;
+  f.count = static_cast<int>(times.size());
+  f.median = times[times.size() / 2].first;
+  for (size_t k = times.size() - std::min<size_t>(20, times.size()); k < times.size(); ++k) {
+    double best = times[k].first;
+    for (int run = 0; run < 3; ++run)
+      best = std::min(best, TimeDecision(*set[times[k].second], level, times[k].second));
+    f.slowest = std::max(f.slowest, best);
+  }
+  return f;
+}
+
 void RunLevel(benchmark::State& state, int level) {
-  const std::vector<Position>& set = Positions();
-  std::vector<std::pair<double, int>> micros;
+  const auto& set = Positions();
+  std::vector<double> micros;
   for (auto _ : state) {
     micros.clear();
-    for (int i = 0; i < static_cast<int>(set.size()); ++i) micros.push_back({TimeDecision(set[i], level, i), i});
+    for (size_t i = 0; i < set.size(); ++i) micros.push_back(TimeDecision(*set[i], level, i));
   }
-  std::sort(micros.begin(), micros.end());
-  double slowestPlay = 0, slowestGiveaway = 0;
-  for (size_t k = micros.size() - std::min<size_t>(20, micros.size()); k < micros.size(); ++k) {
-    const Position& p = set[micros[k].second];
-    double best = micros[k].first;
-    for (int run = 0; run < 3; ++run) best = std::min(best, TimeDecision(p, level, micros[k].second));
-    double& slowest = p.want > 0 ? slowestGiveaway : slowestPlay;
-    slowest = std::max(slowest, best);
+  const char* names[] = {"first_lead", "play", "exchange"};
+  for (int kind = -1; kind < 3; ++kind) {
+    const Figures f = FiguresOf(micros, level, kind);
+    const std::string name = kind < 0 ? "" : std::string(names[kind]) + "_";
+    state.counters[name + "decisions"] = f.count;
+    state.counters[name + "median_us"] = f.median;
+    state.counters[name + "slowest_us"] = f.slowest;
   }
-  state.counters["decisions"] = static_cast<double>(set.size());
-  state.counters["median_us"] = micros[micros.size() / 2].first;
-  state.counters["slowest_us"] = std::max(slowestPlay, slowestGiveaway);
-  state.counters["slowest_play_us"] = slowestPlay;
-  state.counters["slowest_giveaway_us"] = slowestGiveaway;
 }
 
 void BM_LevelOneDecisions(benchmark::State& state) { RunLevel(state, 1); }

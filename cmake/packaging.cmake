@@ -56,15 +56,18 @@ add_custom_command(OUTPUT ${icon_files}
   COMMENT "Drawing the icons")
 add_custom_target(icons ALL DEPENDS ${icon_files})
 
-# The catalogue screenshot: `make screenshot` (build/screenshots/table.png).
+# The catalogue screenshots: `make screenshot` (build/screenshots/table.png, and table-rules.png with the
+# house rules in force).
 add_executable(ratoba-screenshot src/app/offscreen/ratoba_screenshot.cpp)
 target_link_libraries(ratoba-screenshot PRIVATE ratoba_ui)
 add_custom_target(screenshot
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/screenshots
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:ratoba-screenshot> ${CMAKE_BINARY_DIR}/screenshots/table.png
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:ratoba-screenshot> --rules ${CMAKE_BINARY_DIR}/screenshots/table-rules.png
   DEPENDS ratoba-screenshot
-  COMMENT "Saving the table as build/screenshots/table.png")
+  COMMENT "Saving the table as build/screenshots/table.png and table-rules.png")
 
 # Files that carry the version or the release date. A snapshot's changelog opens with an entry of its own.
 set(RATOBA_SNAPSHOT_ENTRY "")

@@ -70,7 +70,6 @@ struct SeatKnowledge {
   std::array<int, SeatCount> cardsLeft{};  // every seat's card count
   std::array<int, SeatCount> places{};     // 1..3 for a seat that has gone out, else 0
   Seat lastPlayedSeat = 0;                 // who made the last play (the leader before any)
-  std::array<bool, SeatCount> passedSinceLastPlay{};
 
   // The exchange as this seat saw it: the partner it swapped with, what it gave and received.
   Seat partner = 0;

@@ -1,6 +1,8 @@
 #include "ai/strong_player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "ai/candidate_plays.h"
@@ -8,6 +10,7 @@
 #include "ai/exchange_choice.h"
 #include "ai/exchange_pick.h"
 #include "ai/hand_playout.h"
+#include "ai/sampled_choice.h"
 
 namespace ratoba {
 namespace {
@@ -15,9 +18,7 @@ namespace {
 // How much one level tries: the deals of the first round, the most deals and playouts of one
 // decision, the candidate moves and, for the exchange, how many of the weakest cards it combines.
 struct LevelBudget {
-  int firstDeals = 0;
-  int mostDeals = 0;
-  int mostPlayouts = 0;
+  SampleBudget sample;
   int mostCandidates = 0;
   CandidateShape shape;
   int giveawayPool = 0;
@@ -26,60 +27,11 @@ struct LevelBudget {
   int turnsExplained = 0;
 };
 
-constexpr int MostDeals = 64;
-
 constexpr LevelBudget Budgets[StrongestLevel + 1] = {
     {},
-    {4, 8, 100, 5, {false, false}, 4, 1, 0},
-    {8, 64, 700, MaxCandidates, {true, true}, 7, 6, 6},
+    {{4, 8, PlayoutBudgets[1]}, 5, {false, false}, 4, 1, 0},
+    {{8, 64, PlayoutBudgets[2]}, MaxCandidates, {true, true}, 9, 6, 6},
 };
-
-double Mean(long long sum, int count) { return count > 0 ? static_cast<double>(sum) / count : -1e9; }
-
-// Successive halving over the candidates on common deals: every candidate meets the first deals,
-// the better half goes on to twice as many, down to the last two, which meet as many deals as the
-// level allows or the budget lasts. Among the
-// last ones standing the best mean wins; candidate 0 (the planner's move) wins a tie.
-template <class Evaluate>
-int PickBest(int count, const LevelBudget& budget, Evaluate&& evaluate, StrongStats* stats) {
-  std::array<long long, MaxCandidates> sum{};
-  std::array<int, MaxCandidates> counted{};
-  std::array<int, MaxCandidates> alive{};
-  for (int c = 0; c < count; ++c) alive[c] = c;
-  int living = count, deals = std::min(budget.firstDeals, MostDeals), done = 0, spent = 0;
-  while (true) {
-    for (int i = 0; i < living; ++i) {
-      const int c = alive[i];
-      for (int d = done; d < deals; ++d) {
-        bool ok = false;
-        const int points = evaluate(c, d, ok);
-        ++spent;
-        if (ok) {
-          sum[c] += points;
-          ++counted[c];
-        } else if (stats != nullptr) {
-          ++stats->discardedPlayouts;
-        }
-      }
-    }
-    done = deals;
-    const int nextDeals = std::min({deals * 2, budget.mostDeals, MostDeals});
-    const int kept = living > 2 ? (living + 1) / 2 : living;
-    if (living == 1 || nextDeals == deals || spent + kept * (nextDeals - deals) > budget.mostPlayouts) break;
-    std::stable_sort(alive.begin(), alive.begin() + living,
-                     [&](int a, int b) { return Mean(sum[a], counted[a]) > Mean(sum[b], counted[b]); });
-    living = kept;
-    deals = nextDeals;
-  }
-  if (stats != nullptr) stats->playouts += spent;
-  int best = alive[0];
-  for (int i = 1; i < living; ++i) {
-    const int c = alive[i];
-    const double m = Mean(sum[c], counted[c]), b = Mean(sum[best], counted[best]);
-    if (m > b || (m == b && c < best)) best = c;
-  }
-  return best;
-}
 
 // The deals of one decision, drawn in order as they are first needed. Where the level says so,
 // each is the likeliest of a few draws: the one whose cards best explain the other seats' last
@@ -115,6 +67,16 @@ class DealCache {
   int drawn_ = 0;
 };
 
+// The best candidate on the sampled deals, its playouts counted in the figures.
+template <class Evaluate>
+int PickCounted(int count, const std::array<int, MaxCandidates>& costs, const LevelBudget& budget,
+                Evaluate&& evaluate, StrongStats* stats) {
+  SampleTally tally;
+  const int best = PickBest(count, costs, budget.sample, evaluate, tally);
+  if (stats != nullptr) stats->playouts += tally.playouts, stats->discardedPlayouts += tally.discarded;
+  return best;
+}
+
 const LevelBudget& BudgetOf(int level) { return Budgets[std::clamp(level, 0, StrongestLevel)]; }
 
 SearchRequest RootRequest(const SeatKnowledge& k, const LevelRequest& r) {
@@ -139,18 +101,95 @@ std::array<int, HandSlots + 1> PlayoutSlotsOf(const DealSampler& sampler) {
   return compact;
 }
 
-// The candidates: the planner's move first, then every other legal play, then the pass when the
-// table holds a play; as many as the level tries.
-CandidateList Candidates(const SeatKnowledge& k, const PlayOrder& planner, const LevelBudget& budget) {
-  CountedErrors ignored;
-  const CandidateList legal = LegalPlays(k.hand, k.dealt, k.field, budget.shape, ignored);
+// The cards of slots 1..dealt, and how many of each rank.
+struct HeldCards {
+  int cards = 0;
+  std::array<int, RankCount + 1> ofRank{};
+};
+
+HeldCards HeldBy(const SeatKnowledge& k) {
+  HeldCards held;
+  for (int s = 1; s <= k.dealt && s <= HandSlots; ++s) {
+    const CardCode card = k.hand[s];
+    if (card < 1 || card > JokerCode) continue;
+    ++held.cards;
+    if (!IsJoker(card)) ++held.ofRank[RankOf(card)];
+  }
+  return held;
+}
+
+CardCode CardAt(const SeatKnowledge& k, int slot) { return k.hand[std::clamp(slot, 0, HandSlots)]; }
+
+// What a play spends that a strong player keeps while he can: the joker, and a set of four (more
+// to break it up than to lay it whole). The play that goes out spends nothing.
+int PlayCost(const SeatKnowledge& k, const HeldCards& held, const PlayOrder& play) {
+  if (play.Count >= held.cards) return 0;
+  std::array<int, RankCount + 1> played{};
+  int cost = 0;
+  for (int e = 1; e <= play.Count; ++e) {
+    const CardCode card = CardAt(k, play.Slots[e]);
+    if (IsJoker(card))
+      cost += 2;
+    else if (card >= 1 && card <= 52)
+      ++played[RankOf(card)];
+  }
+  for (int rank = 1; rank <= RankCount; ++rank)
+    if (held.ofRank[rank] == 4 && played[rank] > 0) cost += played[rank] < 4 ? 2 : 1;
+  return cost;
+}
+
+// The plays a strong player does not make: the joker alone while he holds eight cards or more (an
+// ordinary lead or a pass keeps it for the end), and a set of four broken up to answer a single or
+// a pair that a weaker rank beats.
+class WinceCheck {
+ public:
+  WinceCheck(const SeatKnowledge& k, const HeldCards& held, const CandidateList& legal) : k_(k), held_(held) {
+    const FieldState& f = k.field;
+    answersSmallGroup_ = f.FieldKind == PlayNone || (f.FieldKind == PlayGroup && f.FieldCount <= 2);
+    for (int i = 0; i < legal.count; ++i)
+      if (IsPlainGroup(legal.plays[i])) weakestPlain_ = std::min(weakestPlain_, Strength(legal.plays[i]));
+  }
+  bool Winces(const PlayOrder& play) const {
+    if (!answersSmallGroup_ || play.Kind != PlayGroup) return false;
+    const CardCode card = CardAt(k_, play.Slots[1]);
+    if (IsJoker(card)) return play.Count == 1 && held_.cards >= ManyCards;
+    return k_.field.FieldKind != PlayNone && held_.ofRank[RankOf(card)] == 4 &&
+           weakestPlain_ < Strength(play);
+  }
+
+ private:
+  static constexpr int NoPlain = 99;
+  static constexpr int ManyCards = 8;
+  // A group without the joker that keeps every set of four whole.
+  bool IsPlainGroup(const PlayOrder& play) const {
+    if (play.Kind != PlayGroup) return false;
+    for (int e = 1; e <= play.Count; ++e) {
+      const CardCode card = CardAt(k_, play.Slots[e]);
+      if (IsJoker(card) || held_.ofRank[RankOf(card)] == 4) return false;
+    }
+    return play.Count <= 2;
+  }
+  int Strength(const PlayOrder& play) const {
+    return k_.field.StrengthOfRank(RankOf(CardAt(k_, play.Slots[1])));
+  }
+  const SeatKnowledge& k_;
+  const HeldCards& held_;
+  bool answersSmallGroup_ = false;
+  int weakestPlain_ = NoPlain;
+};
+
+// The candidates: the planner's move first, then the pass when the table holds a play, then every
+// other legal play a strong player would make; as many as the level tries.
+CandidateList Candidates(const SeatKnowledge& k, const CandidateList& legal, const WinceCheck& wince,
+                         const PlayOrder& planner, const LevelBudget& budget) {
   CandidateList list;
   list.plays[list.count++] = planner;
   const unsigned plannerMask = SlotMaskOf(planner);
   if (planner.Kind != PlayNone && k.field.FieldKind != PlayNone && list.count < budget.mostCandidates)
     list.plays[list.count++] = PlayOrder{};
   for (int i = 0; i < legal.count && list.count < budget.mostCandidates; ++i)
-    if (SlotMaskOf(legal.plays[i]) != plannerMask) list.plays[list.count++] = legal.plays[i];
+    if (SlotMaskOf(legal.plays[i]) != plannerMask && !wince.Winces(legal.plays[i]))
+      list.plays[list.count++] = legal.plays[i];
   return list;
 }
 
@@ -231,10 +270,29 @@ int ExchangeAndPlay(PlayoutPosition p, Seat seat, const SlotList& own, bool& ok)
   return points;
 }
 
-// The seat's weakest ordinary cards of slots 1..dealt, weakest first, at most pool of them.
+// The strongest cards of the normal order, which a strong player never gives away: the joker, the
+// two and the ace.
+constexpr int StrongestKept = 2;
+
+int NormalStrength(CardCode card) { return IsJoker(card) ? RankCount + 1 : StrengthOf(RankOf(card), false); }
+
+// What a giveaway hands over: the stronger its cards, the more.
+int GiveawayCost(const SeatKnowledge& k, const SlotList& give) {
+  int cost = 0;
+  for (int e = 1; e <= give.Count; ++e) cost += NormalStrength(CardAt(k, give.Slots[e]));
+  return cost;
+}
+
+bool GivesStrongest(const SeatKnowledge& k, const SlotList& give) {
+  for (int e = 1; e <= give.Count; ++e)
+    if (NormalStrength(CardAt(k, give.Slots[e])) > RankCount - StrongestKept) return true;
+  return false;
+}
+
+// The seat's weakest ordinary cards of slots 1..dealt below the ace, weakest first, at most pool.
 int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, HandSlots + 1>& slots) {
   int n = 0;
-  for (int p = 1; p <= RankCount && n < pool; ++p)
+  for (int p = 1; p <= RankCount - StrongestKept && n < pool; ++p)
     for (int s = 1; s <= k.dealt && s <= HandSlots && n < pool; ++s)
       if (k.hand[s] >= 1 && k.hand[s] <= 52 && StrengthOf(RankOf(k.hand[s]), false) == p) slots[n++] = s;
   return n;
@@ -244,27 +302,27 @@ int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, HandSlots + 1
 int RankKey(const SeatKnowledge& k, const SlotList& give) {
   std::array<int, 2> ranks{};
   for (int e = 1; e <= give.Count && e <= 2; ++e) {
-    const CardCode card = k.hand[std::clamp(give.Slots[e], 0, HandSlots)];
+    const CardCode card = CardAt(k, give.Slots[e]);
     ranks[e - 1] = IsJoker(card) ? 14 : RankOf(card);
   }
   return std::min(ranks[0], ranks[1]) * 16 + std::max(ranks[0], ranks[1]);
 }
 
-// The planner's choice first, then each other choice of want cards among the weakest.
+// The planner's choice first unless it gives the joker, a two or an ace; then each other choice
+// of want cards among the weakest.
 int GiveawayCandidates(const SeatKnowledge& k, int want, const SlotList& planner, const LevelBudget& budget,
                        std::array<SlotList, MaxCandidates>& list) {
   std::array<int, HandSlots + 1> weak{};
   const int n = WeakestCards(k, budget.giveawayPool, weak);
   std::array<int, MaxCandidates> keys{};
   int count = 0;
-  list[count] = planner;
-  keys[count++] = RankKey(k, planner);
   auto add = [&](const SlotList& give) {
     const int key = RankKey(k, give);
     for (int i = 0; i < count; ++i)
       if (keys[i] == key) return;
     if (count < MaxCandidates) list[count] = give, keys[count++] = key;
   };
+  if (!GivesStrongest(k, planner)) add(planner);
   for (int i = 0; i < n; ++i) {
     if (want == 1) {
       SlotList give;
@@ -289,16 +347,23 @@ PlayOrder ChooseLevelPlay(const SeatKnowledge& k, const LevelRequest& r) {
   if (r.level <= 0) return planner;
   if (r.stats != nullptr) ++r.stats->decisions;
   const LevelBudget& budget = BudgetOf(r.level);
-  const CandidateList candidates = Candidates(k, planner, budget);
+  const HeldCards held = HeldBy(k);
+  CountedErrors ignored;
+  const CandidateList legal = LegalPlays(k.hand, k.dealt, k.field, budget.shape, ignored);
+  const WinceCheck wince(k, held, legal);
+  const CandidateList candidates = Candidates(k, legal, wince, planner, budget);
   if (candidates.count <= 1) return planner;
   const DealSampler sampler(k);
   if (!sampler.Valid()) return planner;
   const auto compact = PlayoutSlotsOf(sampler);
   std::array<PlayOrder, MaxCandidates> moves{};
   for (int c = 0; c < candidates.count; ++c) moves[c] = ToPlayoutSlots(candidates.plays[c], compact);
+  std::array<int, MaxCandidates> costs{};
+  for (int c = 0; c < candidates.count; ++c) costs[c] = PlayCost(k, held, candidates.plays[c]);
+  if (wince.Winces(planner)) costs[0] += WinceCost;
   DealCache deals(sampler, k, budget, r.seed);
-  const int best = PickBest(
-      candidates.count, budget,
+  const int best = PickCounted(
+      candidates.count, costs, budget,
       [&](int c, int d, bool& ok) {
         PlayoutPosition p = deals.At(d);
         CountedErrors errors;
@@ -321,7 +386,8 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
   const LevelBudget& budget = BudgetOf(r.level);
   std::array<SlotList, MaxCandidates> candidates{};
   const int count = GiveawayCandidates(k, want, planner, budget, candidates);
-  if (count <= 1) return planner;
+  if (count == 0) return planner;
+  if (count == 1) return candidates[0];
   // Before the exchange the seat knows its dealt cards and everyone's titles, nothing more.
   SeatKnowledge before;
   before.seat = k.seat;
@@ -334,13 +400,17 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
   before.cardsLeft[k.seat] = k.dealt;
   before.lastPlayedSeat = k.seat;
   const DealSampler sampler(before);
-  if (!sampler.Valid()) return planner;
+  if (!sampler.Valid()) return candidates[0];
   const auto compact = PlayoutSlotsOf(sampler);
   std::array<SlotList, MaxCandidates> gives{};
-  for (int c = 0; c < count; ++c) gives[c] = ToPlayoutSlots(candidates[c], compact);
+  std::array<int, MaxCandidates> costs{};
+  for (int c = 0; c < count; ++c) {
+    gives[c] = ToPlayoutSlots(candidates[c], compact);
+    costs[c] = GiveawayCost(k, candidates[c]);
+  }
   DealCache deals(sampler, k, budget, r.seed);
-  const int best = PickBest(
-      count, budget,
+  const int best = PickCounted(
+      count, costs, budget,
       [&](int c, int d, bool& ok) { return ExchangeAndPlay(deals.At(d), k.seat, gives[c], ok); }, r.stats);
   return candidates[best];
 }

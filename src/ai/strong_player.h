@@ -1,7 +1,12 @@
 // The stronger computer players. Level 0 is the planner of the move search itself. Levels 1 and
 // 2 try each candidate move on the same random deals of the cards the seat cannot see, play every
 // deal to the end of the hand with the planner for all four seats, and keep the move whose mean
-// points are best (a tie goes to the planner's own move). Level 1 tries fewer moves on fewer deals.
+// points are best. Where the means cannot tell moves apart, the move a strong player prefers wins:
+// the one that keeps the joker and the sets of four, the giveaway of the weakest cards, then the
+// planner's own move. The joker alone while holding eight cards or more, and a set of four broken
+// up to answer a single or a pair that a weaker rank beats, are tried only as the planner's move
+// and must then beat the others by twice the noise; a giveaway of the joker, a two or an ace is
+// never tried. Level 1 tries fewer moves on fewer deals.
 //
 // A decision reads nothing but the seat's knowledge and draws its samples from its own seed, so
 // the same position and seed always give the same move. A playout that meets an internal error is
@@ -17,6 +22,8 @@
 namespace ratoba {
 
 inline constexpr int StrongestLevel = 2;
+// The most playouts one decision of each level runs.
+inline constexpr int PlayoutBudgets[StrongestLevel + 1] = {0, 100, 700};
 // The planner that only obeys the house rules and plays for none of them: a level for measuring
 // what the planner's knowledge of the rules is worth, which no setting reaches.
 inline constexpr int RuleBlindLevel = -1;

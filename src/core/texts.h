@@ -121,9 +121,6 @@ inline constexpr std::string_view ProofCaptionLeadIn = "Proof - ";
 inline constexpr std::string_view ProofExit = "Exit";
 inline constexpr std::string_view ProofSkip = "Skip";
 
-// Picture source window.
-inline constexpr std::string_view CardSourceCaption = "カードの絵";
-
 // Internal error reports.
 inline constexpr std::string_view InternalErrorCaption = "内部エラー";
 inline std::string InternalErrorMessage(int number) {
@@ -221,9 +218,14 @@ inline constexpr std::string_view SpokenRuleNames[11] = {
     "１０捨て", "５枚革命", "階段革命",   "反則上がり",     "天変地異"};
 inline constexpr std::string_view SpokenEffectColon = "：";
 inline constexpr std::string_view SpokenAnd = "と";
+inline constexpr std::string_view SpokenUpTo = "まで選べます";
 inline constexpr std::string_view SpokenReversed = "逆回り";
 inline constexpr std::string_view SpokenForward = "元の回り";
 inline constexpr std::string_view SpokenRulesOfGame = "ローカルルール: ";
+// Why a house rule refuses the raised cards, on the table under the play.
+inline constexpr std::string_view RefusedByLock = "縛り中です：";
+inline constexpr std::string_view RefusedByLockEnd = "しか出せません";
+inline constexpr std::string_view RefusedByJackBack = "11バック中です：強さの順が逆になっています";
 inline constexpr std::string_view SpokenDigits[10] = {"０", "１", "２", "３", "４",
                                                       "５", "６", "７", "８", "９"};
 

@@ -16,6 +16,7 @@
 #include "core/cards.h"
 #include "core/field.h"
 #include "core/hand_state.h"
+#include "core/rules.h"
 #include "core/settings.h"
 #include "game/seams.h"
 #include "game/table.h"
@@ -267,8 +268,9 @@ class Game {
   void ShowMark(Picture mark, bool shown);
   void ShowRuleMarks();  // the marks follow the states of the table and the direction of play
   void HideRuleMarks();
+  void ShowRefusal(RuleRefusal refusal);
   void FlashEffect(const std::string& words);
-  void ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& discard);
+  void TurnDiscardsUp(Seat seat, const HandRow& before, const PlayOrder& discard);
 
   // Title screen and labels.
   void ShowTitleScreen();

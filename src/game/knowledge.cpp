@@ -45,8 +45,6 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
   k.discarded = hand_.discarded;
   k.log = handLog_.cards;
   k.turns = &handLog_;
-  for (int t = handLog_.turnCount - 1; t >= 0 && handLog_.turns[t].passed; --t)
-    k.passedSinceLastPlay[handLog_.turns[t].seat] = true;
   // Its own part of the exchange; the cards the others swapped among themselves stay unseen.
   k.partner = seat;
   for (int m = 1; m <= exchangeMoveCount_; ++m) {

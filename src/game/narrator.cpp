@@ -43,6 +43,48 @@ void Narrator::OnOut(Seat seat, int place) {
   if (Listening()) Say(OutPhrase(seat, place));
 }
 
+void Narrator::OnCut(Seat) {
+  if (Listening()) Say(RuleName(LocalRule::EightCut));
+}
+
+void Narrator::OnSpadeThree(Seat) {
+  if (Listening()) Say(RuleName(LocalRule::SpadeThree));
+}
+
+// The jack back's end is heard in the clearing of the table.
+void Narrator::OnJackBack(bool on) {
+  if (on && Listening()) Say(RuleName(LocalRule::JackBack));
+}
+
+void Narrator::OnLock(std::uint8_t suits) {
+  if (suits != 0 && Listening()) Say(LockPhrase(suits));
+}
+
+void Narrator::OnSkip(Seat, std::span<const Seat> skipped) {
+  if (Listening()) Say(SkipPhrase(std::vector<Seat>(skipped.begin(), skipped.end())));
+}
+
+void Narrator::OnDirection(int direction) {
+  if (Listening()) Say(DirectionPhrase(direction));
+}
+
+// Only the human is told he may discard: a computer's discard is heard when it is made.
+void Narrator::OnDiscardDue(Seat seat, int most) {
+  if (seat == 0 && Listening()) Say(DiscardDuePhrase(most));
+}
+
+void Narrator::OnDiscard(Seat, std::span<const CardCode> cards) {
+  if (Listening()) Say(DiscardPhrase(static_cast<int>(cards.size())));
+}
+
+void Narrator::OnFoul(Seat seat, int) {
+  if (Listening()) Say(FoulPhrase(seat));
+}
+
+void Narrator::OnUpheaval(Seat, Seat) {
+  if (Listening()) Say(RuleName(LocalRule::Upheaval));
+}
+
 void Narrator::OnEnd(const Players& players) {
   if (!Listening()) return;
   const auto lines = ResultLines(players[0]);

@@ -23,6 +23,16 @@ class Narrator final : public GameObserver {
   void OnClear() override;
   void OnOut(Seat seat, int place) override;
   void OnEnd(const Players& players) override;
+  void OnCut(Seat) override;
+  void OnSpadeThree(Seat) override;
+  void OnJackBack(bool on) override;
+  void OnLock(std::uint8_t suits) override;
+  void OnSkip(Seat, std::span<const Seat> skipped) override;
+  void OnDirection(int direction) override;
+  void OnDiscardDue(Seat seat, int most) override;
+  void OnDiscard(Seat, std::span<const CardCode> cards) override;
+  void OnFoul(Seat seat, int) override;
+  void OnUpheaval(Seat, Seat) override;
 
  private:
   bool Listening() const { return speak && listening && listening(); }

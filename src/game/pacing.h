@@ -11,8 +11,8 @@ inline constexpr int RevolutionFlashPauseMs = 400;  // held this long each time
 inline constexpr int SlideStepPixels = 16;   // a sliding card moves about this far along its longer axis
 inline constexpr int SlideStepPauseMs = 10;  // between two steps of a sliding card
 inline constexpr int ComputerTurnMs = 300;   // the pace timer: one computer turn a tick
-inline constexpr int EffectShowMs = 700;     // a house rule's effect panel stays this long
-inline constexpr int DiscardShowMs = 600;    // a computer seat's discards show face up this long
+// A house rule's effect panel stays this long (a computer seat's discards show face up with it).
+inline constexpr int EffectShowMs = 700;
 // Once the human is out nobody waits for him to see the moves: the computers play the hand out
 // at the timer's shortest period.
 inline constexpr int PlayOutTurnMs = 1;

@@ -2,6 +2,7 @@
 // computer seat's discards shown for a moment.
 #include "game/game.h"
 #include "game/pacing.h"
+#include "game/spoken.h"
 
 namespace ratoba {
 
@@ -16,11 +17,19 @@ void Game::ShowRuleMarks() {
   model_.lockedSuits = table.LockedSuits;
   ShowMark(PicLockMark, table.LockedSuits != 0);
   ShowMark(PicJackBackMark, table.JackBack);
+  ShowMark(PicDirectionMark, hand_.direction < 0);
 }
 
 void Game::HideRuleMarks() {
-  for (Picture mark : {PicLockMark, PicJackBackMark, PicDirectionMark, PicEffectPanel})
+  for (Picture mark : {PicLockMark, PicJackBackMark, PicDirectionMark, PicEffectPanel, PicRuleRefusal})
     model_.ShowPicture(mark, false);
+}
+
+// The line under the table row says why a house rule alone refuses the human's raised cards; it
+// goes with the refusal, and with his turn.
+void Game::ShowRefusal(RuleRefusal refusal) {
+  model_.refusalText = RefusalPhrase(refusal, field().LockedSuits);
+  ShowMark(PicRuleRefusal, !model_.refusalText.empty());
 }
 
 // The panel shows the effect over the band above the table row, then leaves.
@@ -31,8 +40,8 @@ void Game::FlashEffect(const std::string& words) {
   model_.ShowPicture(PicEffectPanel, false);
 }
 
-// The cards a computer seat discards turn face up toward the table for a moment before they leave.
-void Game::ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& discard) {
+// The cards a computer seat discards turn face up toward the table, to be seen before they leave.
+void Game::TurnDiscardsUp(Seat seat, const HandRow& before, const PlayOrder& discard) {
   const Offset toward = TowardTable(seat);
   for (int e = 1; e <= discard.Count; ++e) {
     const int slot = discard.Slots[e];
@@ -42,7 +51,6 @@ void Game::ShowDiscards(Seat seat, const HandRow& before, const PlayOrder& disca
                        model_.sprites[sprite].top + toward.dy);
     model_.BringToFront(sprite);
   }
-  if (discard.Count > 0) Pause(DiscardShowMs);
 }
 
 }  // namespace ratoba

@@ -79,6 +79,14 @@ std::string RuleSays(LocalRule rule, const std::string& what) {
   return RuleName(rule) + std::string(texts::SpokenEffectColon) + what;
 }
 
+// "スペードとハート": the suits of bits 0..3.
+std::string SuitNames(int suits) {
+  std::vector<std::string> names;
+  for (int suit = 0; suit < 4; ++suit)
+    if ((suits & (1 << suit)) != 0) names.emplace_back(texts::SpokenSuits[suit]);
+  return Joined(names, texts::SpokenAnd);
+}
+
 // The states the table shows, in the order of their marks.
 void AddRuleStates(const TableView& view, std::vector<std::string>& sentences) {
   if (view.lockedSuits != 0) sentences.push_back(LockPhrase(view.lockedSuits));
@@ -168,12 +176,7 @@ std::string ExchangePhrase(std::span<const PassedCard> cards) {
 
 std::string RuleName(LocalRule rule) { return std::string(texts::SpokenRuleNames[static_cast<int>(rule)]); }
 
-std::string LockPhrase(int suits) {
-  std::vector<std::string> names;
-  for (int suit = 0; suit < 4; ++suit)
-    if ((suits & (1 << suit)) != 0) names.emplace_back(texts::SpokenSuits[suit]);
-  return RuleSays(LocalRule::SuitLock, Joined(names, texts::SpokenAnd));
-}
+std::string LockPhrase(int suits) { return RuleSays(LocalRule::SuitLock, SuitNames(suits)); }
 
 std::string DirectionPhrase(int direction) {
   return std::string(direction < 0 ? texts::SpokenReversed : texts::SpokenForward);
@@ -189,7 +192,21 @@ std::string DiscardPhrase(int count) {
   return RuleSays(LocalRule::TenDiscard, WideNumber(count) + std::string(texts::SpokenCards));
 }
 
+std::string DiscardDuePhrase(int most) { return DiscardPhrase(most) + std::string(texts::SpokenUpTo); }
+
 std::string FoulPhrase(Seat seat) { return RuleSays(LocalRule::ForbiddenFinish, SeatName(seat)); }
+
+std::string RefusalPhrase(RuleRefusal refusal, int lockedSuits) {
+  switch (refusal) {
+    case RuleRefusal::Lock:
+      return std::string(texts::RefusedByLock) + SuitNames(lockedSuits) +
+             std::string(texts::RefusedByLockEnd);
+    case RuleRefusal::JackBack:
+      return std::string(texts::RefusedByJackBack);
+    default:
+      return {};
+  }
+}
 
 std::string RulesOfGamePhrase(LocalRules rules) {
   std::vector<std::string> names;
@@ -221,6 +238,7 @@ TableView ViewOf(const Game& game) {
   view.jackBack = model.pictures[PicJackBackMark].visible;
   view.reversed = model.pictures[PicDirectionMark].visible;
   view.rules = RulesInForce(game.settings());
+  if (model.pictures[PicRuleRefusal].visible) view.refusal = model.refusalText;
   // Before the first deal the row is the title screen's thirteen cards.
   const PlayerRecord& human = game.players()[0];
   const int first = human.Dealt > 0 ? human.FirstSprite : 1;
@@ -269,6 +287,7 @@ std::string SituationPhrase(const TableView& view) {
     for (Seat s : {1, 2, 3, 0}) sentences.push_back(SeatPhrase(s, view.seats[s], true));
   }
   sentences.push_back(RowPhrase(view.row));
+  if (!view.refusal.empty()) sentences.push_back(view.refusal);
   if (view.resultShown)
     for (const std::string& line : view.result) sentences.push_back(line);
   if (std::string rules = RulesOfGamePhrase(view.rules); !rules.empty())

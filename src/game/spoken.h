@@ -11,6 +11,7 @@
 #include "core/cards.h"
 #include "core/field.h"
 #include "core/local_rules.h"
+#include "core/rules.h"
 #include "game/seams.h"
 
 namespace ratoba {
@@ -43,7 +44,10 @@ std::string LockPhrase(int suits);           // "縛り：ハート", "縛り：
 std::string DirectionPhrase(int direction);  // "逆回り" for -1, "元の回り" for +1
 std::string SkipPhrase(const std::vector<Seat>& seats);  // "５スキップ：右と上"
 std::string DiscardPhrase(int count);                    // "１０捨て：２枚"
+std::string DiscardDuePhrase(int most);                  // "１０捨て：２枚まで選べます"
 std::string FoulPhrase(Seat seat);                       // "反則上がり：左"
+// Why a house rule alone refuses the raised cards: "縛り中です：ハートしか出せません"; empty for none.
+std::string RefusalPhrase(RuleRefusal refusal, int lockedSuits);
 // "ローカルルール: ８切り、縛り"; empty for the standard game.
 std::string RulesOfGamePhrase(LocalRules rules);
 
@@ -83,6 +87,7 @@ struct TableView {
   bool jackBack = false;
   bool reversed = false;
   LocalRules rules;
+  std::string refusal;  // why a house rule refuses the raised cards, as the table shows it
   std::vector<RowCard> row;
   bool resultShown = false;
   std::array<std::string, 2> result{};  // as spoken

@@ -5,6 +5,7 @@
 #include "core/rules.h"
 #include "game/game.h"
 #include "game/pacing.h"
+#include "game/spoken.h"
 
 namespace ratoba {
 
@@ -82,6 +83,7 @@ bool Game::JudgeSelection(PlayOrder& order) {
   const SelectionVerdict verdict =
       CheckSelection(hand_.hands[0], human.Dealt, raised, selectedCount_, hand_.field, table_, hand_.rules);
   order = verdict.Order;
+  ShowRefusal(verdict.Legal ? RuleRefusal::None : verdict.Refusal);
   return verdict.Legal;
 }
 
@@ -106,6 +108,7 @@ void Game::CommandOkay() {
 // The seat's discard after tens (none when the rules refuse it); the cards leave play unseen on
 // the table.
 void Game::Discard(Seat seat, PlayOrder discard) {
+  const HandRow before = hand_.hands[seat];
   std::array<CardCode, MaxPlayCards> cards{};
   for (int e = 1; e <= discard.Count; ++e) cards[e - 1] = hand_.hands[seat][discard.Slots[e]];
   TurnEffects effects;
@@ -115,6 +118,10 @@ void Game::Discard(Seat seat, PlayOrder discard) {
   }
   TakeOverCounts();
   if (observer_) observer_->OnDiscard(seat, std::span<const CardCode>(cards.data(), discard.Count));
+  if (discard.Count > 0) {
+    if (seat != 0) TurnDiscardsUp(seat, before, discard);
+    FlashEffect(DiscardPhrase(discard.Count));
+  }
   for (int e = 1; e <= discard.Count; ++e) HideCard(players_[seat].FirstSprite + discard.Slots[e] - 1);
   FollowEffects(seat, effects);
 }
@@ -208,6 +215,7 @@ void Game::ShowClear() {
 // The seat's turn is over: its label loses the highlight.
 void Game::LeaveTurn(Seat seat) {
   DrawTitleLabel(seat, false);
+  if (seat == 0) ShowRefusal(RuleRefusal::None);
   previousSeat_ = seat;
 }
 
@@ -251,30 +259,37 @@ void Game::ShowEffect(const HandEvent& event) {
     case HandEventKind::JackBack:
       if (observer_) observer_->OnJackBack(event.value != 0);
       ResortHands();
+      ShowRuleMarks();
       break;
     case HandEventKind::Lock:
       if (observer_) observer_->OnLock(static_cast<std::uint8_t>(event.value));
+      ShowRuleMarks();
       break;
     case HandEventKind::Direction:
       if (observer_) observer_->OnDirection(event.value);
+      ShowRuleMarks();
       break;
     case HandEventKind::Cut:
       if (observer_) observer_->OnCut(event.seat);
+      FlashEffect(RuleName(LocalRule::EightCut));
       break;
     case HandEventKind::SpadeThree:
       if (observer_) observer_->OnSpadeThree(event.seat);
+      FlashEffect(RuleName(LocalRule::SpadeThree));
       break;
     case HandEventKind::Out:
       ShowGoingOut(event.seat, event.value);
       break;
     case HandEventKind::Foul:
       if (observer_) observer_->OnFoul(event.seat, event.value);
+      FlashEffect(FoulPhrase(event.seat));
       break;
     case HandEventKind::DiscardDue:
       if (observer_) observer_->OnDiscardDue(event.seat, event.value);
       break;
     case HandEventKind::Clear:
       ShowClear();
+      ShowRuleMarks();  // the lock and the jack back end with the table
       break;
     default:  // the discard is shown by Discard, the skips by ShowSkips, the end by EndHand
       break;
@@ -289,6 +304,7 @@ int Game::ShowSkips(Seat player, const TurnEffects& effects, int first) {
        ++last)
     skipped[count++] = effects.events[last].seat;
   if (observer_) observer_->OnSkip(player, std::span<const Seat>(skipped.data(), count));
+  FlashEffect(SkipPhrase(std::vector<Seat>(skipped.begin(), skipped.begin() + count)));
   return last - 1;
 }
 

@@ -23,7 +23,8 @@ namespace {
 constexpr int OkayButtonTop = 280;
 constexpr int MarkGap = 2;  // between a rule mark and the button beside it
 
-// The rules line fills the band between the title picture and the button row. The lock mark stands
+// The rules line fills the band between the title picture and the button row, as the line of a
+// refusal does in play. The lock mark stands
 // left of ＯＫ and the jack back's right of パス, in the button row beside the revolution mark; the
 // direction's and the effect panel in the band between the top seat's row, nudged, and the table
 // row. None of them reaches a card at rest.
@@ -32,6 +33,7 @@ void LayOutRulePictures(TableLayout& layout, int titleBottom, int buttonTop, int
   pics[PicLockMark] = {pairLeft - MarkGap - RuleMarkWidth, buttonTop, RuleMarkWidth, LabelHeight};
   const int sides = pics[PicLockMark].left;  // clear of the side seats' columns
   pics[PicRulesLine] = {sides, titleBottom + 1, ClientWidth - 2 * sides, buttonTop - titleBottom - 2};
+  pics[PicRuleRefusal] = pics[PicRulesLine];  // the title screen's line is never shown in play
   pics[PicJackBackMark] = {pairLeft + 3 * ButtonWidth + MarkGap, buttonTop, RuleMarkWidth, LabelHeight};
   const int bandTop = CardY(2, 1) + CardHeight + TowardTable(2).dy;
   const int bandHeight = TableRowY() - bandTop;

@@ -65,7 +65,7 @@ enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQ
 // the label with its title, the label with its points and the mark of its pass. Then the house
 // rules' pictures: the title screen's line of the rules in force, the marks of the states that
 // last (a lock with its suits, the jack back, the reversed direction of play) and the panel that
-// shows an effect as it happens.
+// shows an effect as it happens, and the line that says why a house rule refuses the raised cards.
 enum Picture : int {
   PicGameTitle,
   PicRevolutionMark,
@@ -78,6 +78,7 @@ enum Picture : int {
   PicJackBackMark,
   PicDirectionMark,
   PicEffectPanel,
+  PicRuleRefusal,
   PictureCount
 };
 constexpr Picture PicTitleLabel(int seat) { return static_cast<Picture>(PicTitleLabel0 + seat); }

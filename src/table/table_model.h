@@ -54,6 +54,7 @@ class TableModel {
   std::string rulesLine, rulesLineShort;
   int lockedSuits = 0;
   std::string effectText;
+  std::string refusalText;  // why a house rule refuses the human's raised cards
   // The OK button discards: it reads "捨てる" while the human may discard after tens.
   bool okayDiscards = false;
 

@@ -34,7 +34,6 @@ class PictureSet {
   const QPixmap& LabelBackdrop(bool highlighted) const { return highlighted ? flash_ : clear_; }
   const QPixmap& PassMark() const { return passMark_; }  // 55 x 50
   const QIcon& Icon() const { return icon_; }
-  double DevicePixelRatio() const { return ratio_; }
 
  private:
   double ratio_;

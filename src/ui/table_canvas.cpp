@@ -169,6 +169,9 @@ void TableCanvas::PaintRulePicture(QPainter& painter, const QRect& place, int pi
     case PicDirectionMark:
       PaintDirectionMark(painter, place);
       break;
+    case PicRuleRefusal:
+      PaintCentred(painter, place, labelFont_, FromUtf8(game_.model().refusalText));
+      break;
     default:
       PaintMarkPanel(painter, place, true);
       PaintCentred(painter, place, panelFont_, FromUtf8(game_.model().effectText));

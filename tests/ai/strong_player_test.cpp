@@ -35,11 +35,27 @@ TEST(LegalPlays, EveryDistinctPlayOnceAndNothingElse) {
       {"lead with the joker",
        {S(3), H(3), S(4), S(5), Joker},
        {},
-       {{3}, {3, 3}, {4}, {5}, {14}, {3, 14}, {3, 3, 14}, {4, 14}, {5, 14},
-        {3, 4, 14}, {3, 4, 5}, {3, 4, 5, 14}, {3, 5, 14}, {4, 5, 14}}},
-      {"a pair on the table", {S(3), H(3), S(9), H(9), D(9), Joker}, OnTable(PlayGroup, 2, S(5)),
+       {{3},
+        {3, 3},
+        {4},
+        {5},
+        {14},
+        {3, 14},
+        {3, 3, 14},
+        {4, 14},
+        {5, 14},
+        {3, 4, 14},
+        {3, 4, 5},
+        {3, 4, 5, 14},
+        {3, 5, 14},
+        {4, 5, 14}}},
+      {"a pair on the table",
+       {S(3), H(3), S(9), H(9), D(9), Joker},
+       OnTable(PlayGroup, 2, S(5)),
        {{9, 9}, {9, 14}}},
-      {"a sequence on the table", {S(6), S(7), S(8), S(9), S(3)}, OnTable(PlaySequence, 3, H(4)),
+      {"a sequence on the table",
+       {S(6), S(7), S(8), S(9), S(3)},
+       OnTable(PlaySequence, 3, H(4)),
        {{6, 7, 8}, {7, 8, 9}}},
       {"a single under a revolution", {S(3), S(2), S(13)}, OnTable(PlayGroup, 1, H(12), true), {{3}}},
       {"nothing beats the joker", {S(2), H(2)}, OnTable(PlayGroup, 1, Joker), {}},
@@ -95,8 +111,8 @@ TEST(StrongPlayer, SameKnowledgeAndSeedSameDecision) {
 }
 
 TEST(DealSampler, KeepsWhatTheExchangeToldTheSeat) {
-  // Seat 1 (title 3) gave the three and four of spades to seat 0 and received the king and queen of hearts: seat 0
-  // kept no card above a queen and no joker, and still holds the two cards it was given.
+  // Seat 1 (title 3) gave the three and four of spades to seat 0 and received the king and queen of hearts:
+  // seat 0 kept no card above a queen and no joker, and still holds the two cards it was given.
   SeatKnowledge k;
   k.seat = 1;
   k.jokerInDeck = true;
@@ -194,6 +210,87 @@ TEST(StrongPlayer, ShowsOnlyTheRootSearchInTheAnalysisWindow) {
     ChooseLevelPlay(k, {level, 3, true, nullptr, &hook, &stats});
     EXPECT_EQ(hook.shown, plans.CompletePlans) << "level " << level;
     EXPECT_EQ(stats.playouts > 0, level > 0) << "level " << level;
+  }
+}
+
+}  // namespace
+}  // namespace ratoba
+
+namespace ratoba {
+namespace {
+
+using namespace fixtures;
+
+// A hand's first decisions: nothing played yet, every other seat holding its whole deal.
+SeatKnowledge FirstTurn(Seat seat, std::vector<CardCode> cards, std::array<int, SeatCount> dealt) {
+  SeatKnowledge k;
+  k.seat = seat;
+  k.jokerInDeck = dealt[0] + dealt[1] + dealt[2] + dealt[3] > 52;
+  k.titles = {0, 3, 2, 1};
+  k.lastPlayedSeat = seat;
+  for (CardCode c : cards) k.hand[++k.dealt] = c;
+  k.cardsLeft = dealt;
+  return k;
+}
+
+struct FixedDecision {
+  const char* name;
+  SeatKnowledge knowledge;
+  int want;                            // 0: a play; else the cards to give
+  long long playoutsOne, playoutsTwo;  // at levels 1 and 2
+  std::vector<int> ranksOne, ranksTwo;
+};
+
+std::vector<int> GiveawayRanks(const SeatKnowledge& k, const SlotList& give) {
+  std::vector<int> ranks;
+  for (int e = 1; e <= give.Count; ++e)
+    ranks.push_back(IsJoker(k.hand[give.Slots[e]]) ? 14 : RankOf(k.hand[give.Slots[e]]));
+  std::sort(ranks.begin(), ranks.end());
+  return ranks;
+}
+
+// The playouts and the choice of fixed decisions at levels 1 and 2, pinned: a change of either is
+// a change of the strong levels' play, to be re-pinned in a commit that says why.
+TEST(StrongPlayer, FixedDecisionsSpendTheirPinnedPlayouts) {
+  SeatKnowledge answer = FirstTurn(
+      2, {S(3), H(3), S(6), S(8), S(10), S(13), H(13), D(13), C(13), H(1), S(2), Joker}, {13, 12, 12, 13});
+  answer.field = OnTable(PlayGroup, 1, H(9));
+  answer.lastPlayedSeat = 1;
+  answer.log.played[answer.log.playedCount++] = H(9);
+  answer.log.played[answer.log.playedCount++] = S(4);
+  answer.log.played[answer.log.playedCount++] = H(5);
+  const std::vector<FixedDecision> cases = {
+      {"the last two cards", LastTwoCards(), 0, 16, 128, {2}, {2}},
+      {"a first lead with the joker",
+       FirstTurn(0, {S(3), H(3), S(4), S(5), H(6), S(7), D(8), S(9), S(11), H(11), S(12), S(1), H(2), Joker},
+                 {14, 13, 13, 13}),
+       0,
+       32,
+       585,
+       {4, 5, 6, 7, 8, 9},
+       {4, 5, 6}},
+      {"a single to answer, four kings held", answer, 0, 24, 144, {10}, {1}},
+      {"the top title gives two",
+       FirstTurn(1, {S(3), S(4), H(4), S(6), D(7), S(9), S(10), S(11), H(12), S(1), H(1), S(2), Joker},
+                 {13, 13, 14, 13}),
+       2,
+       32,
+       608,
+       {3, 4},
+       {3, 4}},
+  };
+  for (const FixedDecision& c : cases) {
+    for (int level : {1, 2}) {
+      StrongStats stats;
+      const LevelRequest request{level, 2024, false, nullptr, nullptr, &stats};
+      const std::vector<int> ranks =
+          c.want > 0 ? GiveawayRanks(c.knowledge, ChooseLevelGiveaway(c.knowledge, c.want, request))
+                     : RanksOf(c.knowledge.hand, ChooseLevelPlay(c.knowledge, request));
+      EXPECT_EQ(stats.playouts, level == 1 ? c.playoutsOne : c.playoutsTwo) << c.name << ", level " << level;
+      EXPECT_EQ(ranks, level == 1 ? c.ranksOne : c.ranksTwo) << c.name << ", level " << level;
+      EXPECT_LE(stats.playouts, PlayoutBudgets[level]) << c.name << ", level " << level;
+      EXPECT_EQ(stats.discardedPlayouts, 0) << c.name;
+    }
   }
 }
 

@@ -267,7 +267,8 @@ TEST_F(GameTest, ARevolutionsRedrawLowersTheSelection) {
     EXPECT_FALSE(game->isRaised(HumanSprite(slot))) << slot;
     EXPECT_EQ(game->model().sprites[HumanSprite(slot)].visible, slot <= 3) << slot;
   }
-  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(game->model().sprites[HumanSprite(slot)].top, CardY(0, slot));
+  for (int slot = 1; slot <= 3; ++slot)
+    EXPECT_EQ(game->model().sprites[HumanSprite(slot)].top, CardY(0, slot));
 }
 
 TEST_F(GameTest, SelectionDuringComputerTurnsAndTheButtonsOnTheHumansTurn) {
@@ -353,7 +354,7 @@ TEST_F(GameTest, StopDuringPlayShowsTheTitleAndTheComputersStop) {
   EXPECT_EQ(game->phase(), Phase::Idle);
   EXPECT_TRUE(game->model().pictures[PicGameTitle].visible);
   EXPECT_TRUE(game->model().isDefault(CmdStart));
-  for (int b = CmdSwap; b < ButtonCount; ++b) EXPECT_FALSE(game->model().buttons[b].visible) << b;
+  for (int b = CmdRetry; b < ButtonCount; ++b) EXPECT_FALSE(game->model().buttons[b].visible) << b;
   const int plays = computer.plays;
   game->Tick();
   EXPECT_EQ(computer.plays, plays);
@@ -367,6 +368,19 @@ TEST_F(GameTest, StopDuringPlayShowsTheTitleAndTheComputersStop) {
   EXPECT_EQ(game->players()[0].Points, 0);
   EXPECT_EQ(game->players()[0].Title, 0);
   EXPECT_EQ(game->phase(), Phase::Exchange);
+}
+
+TEST_F(GameTest, StopOffersRetryOnlyWithTheDebugSetting) {
+  for (const bool debug : {false, true}) {
+    Settings settings;
+    settings.DebugOn = debug ? -1 : 0;
+    StartWithDeal(StandardDeal(), settings);
+    game->OpenGameMenu();
+    game->MenuStop();
+    EXPECT_EQ(game->model().buttons[CmdRetry].visible, debug);
+    EXPECT_EQ(game->model().isButtonActive(CmdRetry), debug);
+    EXPECT_EQ(game->model().isCancel(CmdRetry), debug);
+  }
 }
 
 TEST_F(GameTest, QuitOffersTheScoreOnlyWhenPositive) {

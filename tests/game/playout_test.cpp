@@ -130,6 +130,8 @@ TEST_P(Playout, InvariantsHoldOverManySeededGames) {
       const Autopilot::Step step = autopilot.Advance(game);
       ASSERT_NE(step, Autopilot::Step::Stuck) << "seed " << seed;
       ExpectDeckConserved(game, ledger);
+      // Pass stands ready only on the human's own turn, never while a computer seat is to move.
+      ASSERT_TRUE(!game.model().isButtonActive(CmdPass) || game.currentSeat() == 0) << "seed " << seed;
       ASSERT_NO_FATAL_FAILURE(ExpectSelectionShown(game)) << "seed " << seed;
       if (step == Autopilot::Step::HandOver) {
         int sum = 0;

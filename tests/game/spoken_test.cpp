@@ -6,6 +6,7 @@
 
 #include "game/narrator.h"
 #include "game_harness.h"
+#include "game_test_access.h"
 
 namespace ratoba::testing {
 namespace {
@@ -219,6 +220,49 @@ TEST_F(SpokenGameTest, NothingIsBuiltWhileNobodyListens) {
   game->KeyDown(VkReturn);
   game->KeyDown(VkShift);
   EXPECT_TRUE(phrases.empty());
+}
+
+}  // namespace
+}  // namespace ratoba::testing
+
+namespace ratoba::testing {
+namespace {
+
+TEST_F(SpokenGameTest, HouseRulesAreToldAsTheyHappen) {
+  Settings settings;
+  for (LocalRule rule :
+       {LocalRule::EightCut, LocalRule::SuitLock, LocalRule::FiveSkip, LocalRule::TenDiscard})
+    settings.Rules.set(rule, true);
+  StartWithDeal(StandardDeal(), settings);
+  game->KeyDown(VkReturn);
+  GameTestAccess::SetHands(
+      *game, {{S(8), S(5), S(10), C(12), C(13)}, {S(6), H(4), H(5)}, {D(3), D(4)}, {C(3), C(4)}});
+  computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState& field) {
+    for (int s = 1; s <= HandSlots; ++s)
+      if (seat == 1 && field.FieldKind != PlayNone && hand[s] == S(6)) return Play(PlayGroup, {s});
+    return Pass();
+  };
+  phrases.clear();
+  Raise(S(8));
+  game->PressButton(CmdOkay);
+  Raise(S(5));
+  game->PressButton(CmdOkay);
+  Computers();
+  Raise(S(10));
+  game->PressButton(CmdOkay);
+  const std::vector<std::string> expected{"あなた: スペードの８",
+                                          "８切り",
+                                          "場が流れました",
+                                          "あなたの番です",
+                                          "あなた: スペードの５",
+                                          "５スキップ：左",
+                                          "上: パス",
+                                          "右: パス",
+                                          "場が流れました",
+                                          "あなたの番です",
+                                          "あなた: スペードの１０",
+                                          "１０捨て：１枚まで選べます"};
+  EXPECT_EQ(phrases, expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/deal_sampler.h"
 #include "ai/hand_playout.h"
 #include "core/rules.h"
 #include "fixtures.h"
@@ -27,12 +28,16 @@ Settings Rules(bool joker, bool decay) {
 // Far more autopilot steps than one hand takes: the exchange, 54 plays and three passes after each.
 constexpr int MostStepsPerHand = 1000;
 
-// A whole game on a silent table, the human's seat played through his inputs.
+// A whole game on a silent table, the human's seat played through his inputs; the computer player
+// decides for every seat, the human's included.
 struct SeededGame {
   SeededGame(unsigned seed, const Settings& settings, std::array<int, SeatCount> levels,
-             GameObserver* observer)
-      : random(seed), strengths(levels), human(computer, levels[0], &random) {
-    game.emplace(GameServices{table, random, computer, records, observer, nullptr, &strengths}, settings);
+             GameObserver* observer, ComputerPlayer* decider = nullptr)
+      : random(seed),
+        player(decider != nullptr ? *decider : computer),
+        strengths(levels),
+        human(player, levels[0], &random) {
+    game.emplace(GameServices{table, random, player, records, observer, nullptr, &strengths}, settings);
     game->Load();
     game->PressButton(CmdStart);
   }
@@ -51,6 +56,7 @@ struct SeededGame {
   SilentTable table;
   MersenneSource random;
   SearchPlayer computer{table};
+  ComputerPlayer& player;
   NoDealRecord records;
   std::array<int, SeatCount> strengths;
   SearchStrategy human;
@@ -195,9 +201,8 @@ class WatchingComputer final : public ComputerPlayer {
 
 bool SameKnowledge(const SeatKnowledge& a, const SeatKnowledge& b) {
   return a.hand == b.hand && a.dealt == b.dealt && a.cardsLeft == b.cardsLeft && a.titles == b.titles &&
-         a.log.played == b.log.played && a.log.playedCount == b.log.playedCount &&
-         a.passedSinceLastPlay == b.passedSinceLastPlay && a.given == b.given && a.received == b.received &&
-         a.partner == b.partner && a.lastPlayedSeat == b.lastPlayedSeat &&
+         a.log.played == b.log.played && a.log.playedCount == b.log.playedCount && a.given == b.given &&
+         a.received == b.received && a.partner == b.partner && a.lastPlayedSeat == b.lastPlayedSeat &&
          a.field.FieldStrength == b.field.FieldStrength && a.places == b.places;
 }
 
@@ -235,6 +240,89 @@ TEST(StrongLevels, DecideOnlyOnWhatTheSeatMayKnow) {
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_TRUE(SameKnowledge(a[i].first, b[i].first)) << "decision " << i;
     EXPECT_EQ(a[i].second, b[i].second) << "decision " << i;
+  }
+}
+
+// Watches every decision of the stronger levels in a real game: what the seat is told (the joker
+// in the deck, every turn of the hand so far, its passes included) and what it chooses.
+class StrongSeatAudit final : public ComputerPlayer, public GameObserver {
+ public:
+  StrongSeatAudit(ErrorReporter& errors, bool joker) : search_(errors), joker_(joker) {}
+  PlayOrder ChoosePlay(const SeatKnowledge& k, const ComputerDecision& d) override {
+    const PlayOrder play = search_.ChoosePlay(k, d);
+    if (d.level == 0) return play;
+    CheckKnowledge(k);
+    if (Winces(k, play) && RanksOf(k.hand, play) != RanksOf(k.hand, search_.ChoosePlay(k, {}))) ++wincing;
+    ++plays;
+    return play;
+  }
+  SlotList ChooseGiveaway(const SeatKnowledge& k, int want, const ComputerDecision& d) override {
+    const SlotList give = search_.ChooseGiveaway(k, want, d);
+    if (d.level == 0) return give;
+    CheckKnowledge(k);
+    for (int e = 1; e <= give.Count; ++e) {
+      const CardCode card = k.hand[give.Slots[e]];
+      EXPECT_FALSE(IsJoker(card) || RankOf(card) <= 2) << "gave away card " << card;
+    }
+    ++giveaways;
+    return give;
+  }
+  void OnDeal(int, const Players&, const Hands&, Seat) override { seen_.clear(); }
+  void OnPlay(Seat seat, const HandRow&, int, const FieldState&, const PlayOrder& play) override {
+    seen_.push_back({seat, play.Count});
+  }
+  void OnPass(Seat seat, const HandRow&, int, const FieldState&) override { seen_.push_back({seat, 0}); }
+  int plays = 0, giveaways = 0, wincing = 0;
+
+ private:
+  void CheckKnowledge(const SeatKnowledge& k) {
+    EXPECT_EQ(k.jokerInDeck, joker_);
+    EXPECT_TRUE(DealSampler(k).Valid()) << "seat " << k.seat;
+    ASSERT_NE(k.turns, nullptr);
+    ASSERT_EQ(k.turns->turnCount, static_cast<int>(seen_.size()));
+    for (size_t t = 0; t < seen_.size(); ++t) {
+      const TurnRecord& turn = k.turns->turns[t];
+      EXPECT_EQ(turn.seat, seen_[t].first) << "turn " << t;
+      EXPECT_EQ(turn.passed, seen_[t].second == 0) << "turn " << t;
+      EXPECT_EQ(turn.count, seen_[t].second) << "turn " << t;
+    }
+  }
+  // The joker alone while the seat holds eight cards or more; a set of four broken up to answer a
+  // single or a pair that a group of a weaker rank beats.
+  static bool Winces(const SeatKnowledge& k, const PlayOrder& play) {
+    if (play.Kind != PlayGroup) return false;
+    std::array<int, RankCount + 1> held{};
+    int cards = 0;
+    for (int s = 1; s <= k.dealt; ++s)
+      if (k.hand[s] != NoCard) ++cards, held[IsJoker(k.hand[s]) ? 0 : RankOf(k.hand[s])]++;
+    const CardCode lead = k.hand[play.Slots[1]];
+    if (IsJoker(lead)) return play.Count == 1 && cards >= 8;
+    const FieldState& f = k.field;
+    if (f.FieldKind != PlayGroup || f.FieldCount > 2 || held[RankOf(lead)] != 4) return false;
+    for (int rank = 1; rank <= RankCount; ++rank) {
+      const int strength = f.StrengthOfRank(rank);
+      if (held[rank] >= f.FieldCount && held[rank] < 4 && strength > f.TablePosition() &&
+          strength < f.StrengthOfRank(RankOf(lead)) && !IsJoker(f.FieldStrength))
+        return true;
+    }
+    return false;
+  }
+  SearchPlayer search_;
+  bool joker_;
+  std::vector<std::pair<Seat, int>> seen_;  // the turns of this hand: seat and cards played
+};
+
+TEST(StrongLevels, AreToldEveryTurnAndPlayAsAStrongPlayerWould) {
+  for (const bool joker : {false, true}) {
+    SilentTable errors;
+    StrongSeatAudit audit(errors, joker);
+    SeededGame g(300 + joker, Rules(joker, !joker), {2, 1, 2, 2}, &audit, &audit);
+    ASSERT_TRUE(g.PlayHands(8));
+    EXPECT_GT(audit.plays, 150);
+    EXPECT_GE(audit.giveaways, 8);
+    EXPECT_EQ(audit.wincing, 0);
+    EXPECT_TRUE(g.table.errors.empty());
+    EXPECT_TRUE(errors.errors.empty());
   }
 }
 

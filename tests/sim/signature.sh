@@ -16,11 +16,11 @@ games=(
   "afe667a7f819659e --hands 30 --seed 42 --decay"
   "c2a0ee81d72a88e6 --hands 60 --seed 1234 --joker --decay"
   # the stronger levels in every seat, the human's included
-  "ac2499eda693dd21 --hands 12 --seed 21 --strength 2,2,2,2"
-  "a3e863ec3134cd21 --hands 12 --seed 22 --joker --strength 2,2,2,2"
-  "8c5c98f505816d2e --hands 12 --seed 23 --joker --decay --strength 2,2,2,2"
-  "d14da0c4af52bb34 --hands 30 --seed 31 --strength 1,1,1,1"
-  "d3bc65e14df97e15 --hands 30 --seed 32 --joker --strength 1,1,1,1"
+  "a5b21507fbc7bd41 --hands 12 --seed 21 --strength 2,2,2,2"
+  "c3197228c7fa24a7 --hands 12 --seed 22 --joker --strength 2,2,2,2"
+  "2bbd5abf7ae3b24b --hands 12 --seed 23 --joker --decay --strength 2,2,2,2"
+  "e122405d8136ae2f --hands 30 --seed 31 --strength 1,1,1,1"
+  "6e924b569b6ef1ac --hands 30 --seed 32 --joker --strength 1,1,1,1"
 )
 status=0
 for game in "${games[@]}"; do

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "dialog_harness.h"
+#include "fixtures.h"
+#include "game/game_test_access.h"
 #include "store/settings.h"
 #include "table_window_harness.h"
 
@@ -64,6 +67,76 @@ TEST_F(RulesAtTheTable, OkWritesSectionRulesAloneAndCancelWritesNothing) {
     open.close();
   });
   entry->trigger();
+}
+
+// After his tens the human raises the cards to discard by mouse or by keys; the OK button reads 捨てる
+// and Enter presses it, Esc discards nothing, and the hint raises what the strongest level would discard.
+class DiscardAtTheTable : public WindowWithSettingsFile {
+ protected:
+  void PlayTensFrom(const std::vector<CardCode>& row) {
+    Settings settings;
+    settings.Rules.set(LocalRule::TenDiscard, true);
+    Open(settings);
+    window->ButtonOf(CmdStart)->click();
+    Key(Qt::Key_Return);  // the forced exchange
+    ASSERT_EQ(game->phase(), Phase::Play);
+    ASSERT_EQ(game->currentSeat(), 0);
+    using namespace fixtures;
+    GameTestAccess::SetHands(*game, {row, {H(3), H(4)}, {D(3), D(4)}, {C(3), C(4)}});
+    window->Sync();
+    ClickCard(fixtures::S(10));
+    ClickCard(fixtures::H(10));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(game->discardAllowed(), 2);
+  }
+  int SlotOf(CardCode card) const {
+    for (int s = 1; s <= HandSlots; ++s)
+      if (game->hands()[0][s] == card) return s;
+    return 0;
+  }
+  void ClickCard(CardCode card) {
+    const Sprite& sprite = game->model().sprites[game->players()[0].FirstSprite + SlotOf(card) - 1];
+    const QPointF at(sprite.left + 3, sprite.top + 50);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->Canvas(), &press);
+  }
+};
+
+TEST_F(DiscardAtTheTable, ByMouseAndEnter) {
+  using namespace fixtures;
+  PlayTensFrom({S(10), H(10), S(4), S(6), S(7)});
+  QPushButton* ok = window->ButtonOf(CmdOkay);
+  EXPECT_EQ(ok->text(), QString::fromUtf8("捨てる"));
+  EXPECT_FALSE(ok->isEnabled());
+  ClickCard(S(4));
+  ClickCard(S(7));
+  EXPECT_TRUE(ok->isEnabled());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(game->players()[0].CardsLeft, 1);
+  EXPECT_EQ(SlotOf(S(6)) != 0 && game->hands()[0][SlotOf(S(6))] == S(6), true);
+  EXPECT_EQ(ok->text(), QString::fromUtf8("ＯＫ"));
+  EXPECT_NE(game->currentSeat(), 0);
+}
+
+TEST_F(DiscardAtTheTable, ByTheCursorKeysOrNothingWithEsc) {
+  using namespace fixtures;
+  PlayTensFrom({S(10), H(10), S(4), S(6), S(7)});
+  Key(Qt::Key_Right);  // the cursor to the first card left, then raise it
+  Key(Qt::Key_Space);
+  EXPECT_EQ(game->selectedCount(), 1);
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(game->players()[0].CardsLeft, 3);
+  EXPECT_NE(game->currentSeat(), 0);
+}
+
+TEST_F(DiscardAtTheTable, TheHintRaisesWhatToDiscard) {
+  using namespace fixtures;
+  PlayTensFrom({S(10), H(10), S(4), S(6), S(7), C(1)});
+  Key(Qt::Key_H);
+  EXPECT_GE(game->selectedCount(), 1);
+  EXPECT_LE(game->selectedCount(), 2);
+  EXPECT_EQ(window->ButtonOf(CmdOkay)->isEnabled(), game->selectedCount() > 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// ratoba-screenshot FILE.png: the table window, offscreen, on a fixed seeded deal at the human's second turn
-// (the computer players' answers on the table), saved as a picture. The catalogue screenshot is made this
-// way.
+// ratoba-screenshot [--rules] FILE.png: the table window, offscreen, on a fixed seeded deal at the human's
+// second turn (the computer players' answers on the table), saved as a picture. The catalogue screenshot is
+// made this way; with --rules the game plays with the joker and every house rule, on a deal whose table
+// then shows the rules' marks.
 #include <QApplication>
 #include <cstdio>
+#include <string_view>
 
 #include "core/random.h"
 #include "game/game.h"
@@ -16,23 +18,34 @@
 namespace {
 
 constexpr std::uint32_t ShotSeed = 7;
+constexpr std::uint32_t RulesShotSeed = 48;  // a lock, the jack back and the reversed direction at once
+
+ratoba::Settings RulesSettings() {
+  ratoba::Settings settings;
+  settings.UseJoker = ratoba::FlagOn;
+  settings.Rules = ratoba::LocalRules::All();
+  return settings;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: ratoba-screenshot FILE.png\n", stderr);
+  const bool rules = argc == 3 && std::string_view(argv[1]) == "--rules";
+  if (argc != 2 && !rules) {
+    std::fputs("usage: ratoba-screenshot [--rules] FILE.png\n", stderr);
     return 2;
   }
+  const char* file = argv[argc - 1];
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ratoba::RegisterFontSubstitutes();
   ratoba::QtTable table;
   table.pauseScale = 0;
-  ratoba::MersenneSource random(ShotSeed);
+  ratoba::MersenneSource random(rules ? RulesShotSeed : ShotSeed);
   ratoba::SearchPlayer computer(table, &table);
   ratoba::NoDealRecord records;
-  ratoba::Game game({table, random, computer, records, nullptr, nullptr}, ratoba::Settings{});
+  ratoba::Game game({table, random, computer, records, nullptr, nullptr},
+                    rules ? RulesSettings() : ratoba::Settings{});
   const ratoba::PictureSet pictures(1.0, ratoba::LabelFontSize(96), 96);
   ratoba::TableWindow window(game, table, pictures, 96);
   window.show();
@@ -47,8 +60,8 @@ int main(int argc, char** argv) {
     game.Tick();
   window.Sync();
   QApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "ratoba-screenshot: cannot write %s\n", argv[1]);
+  if (!window.grab().save(QString::fromLocal8Bit(file), "PNG")) {
+    std::fprintf(stderr, "ratoba-screenshot: cannot write %s\n", file);
     return 1;
   }
   return 0;
