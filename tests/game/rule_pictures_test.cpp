@@ -21,6 +21,12 @@ PlayOrder PlaySingle(const HandRow& hand, CardCode card) {
   return Pass();
 }
 
+// Hears the reasons the human is told when a rule refuses his cards.
+struct RefusalLog final : GameObserver {
+  void OnRefusal(const std::string& reason) override { heard.push_back(reason); }
+  std::vector<std::string> heard;
+};
+
 class RulePictures : public GameTest {
  protected:
   // After the first exchange, on the human's lead: these rows, and seat 1 answering a single with
@@ -39,6 +45,8 @@ class RulePictures : public GameTest {
 };
 
 TEST_F(RulePictures, ALockShowsItsSuitsAndWhyItRefusesTheHumansCardsUntilTheTableClears) {
+  RefusalLog log;
+  observer = &log;
   PlayFrom(WithRules({LocalRule::SuitLock}),
            {{S(3), H(9), S(8), C(13)}, {S(6), H(3), H(4)}, {D(3), D(4)}, {C(3), C(4)}}, S(6));
   Raise(S(3));
@@ -62,6 +70,10 @@ TEST_F(RulePictures, ALockShowsItsSuitsAndWhyItRefusesTheHumansCardsUntilTheTabl
   Raise(S(8));
   Raise(H(9));
   EXPECT_TRUE(Shows(PicRuleRefusal));
+  Raise(C(13));  // two ranks: the standard rules refuse them, so the line goes and nothing is told
+  EXPECT_FALSE(Shows(PicRuleRefusal));
+  Raise(C(13));
+  EXPECT_EQ(log.heard, std::vector<std::string>(3, "縛り中です：スペードしか出せません"));
   game->KeyDown(VkShift);  // the pass ends his turn, and the line with it
   EXPECT_FALSE(Shows(PicRuleRefusal));
   RunComputers();  // everyone passes back to seat 1: the table clears and the lock ends
