@@ -31,8 +31,9 @@ HandByPosition SortIntoPositions(const HandRow& hand, int dealt, const FieldStat
 
 class Collector {
  public:
-  Collector(const HandRow& hand, int dealt, const FieldState& field, ErrorReporter& errors, CandidateList& list)
-      : hand_(hand), dealt_(dealt), field_(field), errors_(errors), list_(list) {}
+  Collector(const HandRow& hand, int dealt, const FieldState& field, ErrorReporter& errors, CandidateList& list,
+            LocalRules rules)
+      : hand_(hand), dealt_(dealt), field_(field), errors_(errors), list_(list), rules_(rules) {}
 
   // Judges the raised set as the table would and keeps it when legal and new.
   void Try(unsigned mask) {
@@ -43,7 +44,7 @@ class Collector {
     RaisedSlots raised{};
     for (int s = 1; s <= HandSlots; ++s) raised[s] = (mask >> s) & 1u;
     const SelectionVerdict verdict =
-        CheckSelection(hand_, dealt_, raised, std::popcount(mask), field_, errors_);
+        CheckSelection(hand_, dealt_, raised, std::popcount(mask), field_, errors_, rules_);
     if (verdict.Legal) list_.plays[list_.count++] = verdict.Order;
   }
 
@@ -53,7 +54,31 @@ class Collector {
   const FieldState& field_;
   ErrorReporter& errors_;
   CandidateList& list_;
+  LocalRules rules_;
 };
+
+// Whether the suits of a group decide its legality or its effect on this table: a lock in force,
+// a lock that an answer may make, or the ♠3 that answers a lone joker.
+bool SuitsMatter(const FieldState& field, LocalRules rules) {
+  if (field.FieldKind != PlayGroup) return false;
+  if (rules.has(LocalRule::SuitLock)) return true;
+  return rules.has(LocalRule::SpadeThree) && field.FieldCount == 1 && IsJoker(field.FieldStrength);
+}
+
+// Every set of the cards at each position, with and without the joker.
+void CollectSuitedGroups(const HandByPosition& h, Collector& collect) {
+  const unsigned joker = h.joker != 0 ? 1u << h.joker : 0u;
+  for (int p = 1; p <= RankCount; ++p) {
+    for (unsigned pick = 1; pick < (1u << h.counts[p]); ++pick) {
+      unsigned mask = 0;
+      for (int k = 0; k < h.counts[p]; ++k)
+        if ((pick >> k & 1u) != 0) mask |= 1u << h.slots[p][k];
+      collect.Try(mask);
+      if (joker != 0) collect.Try(mask | joker);
+    }
+  }
+  collect.Try(joker);
+}
 
 void CollectGroups(const HandByPosition& h, const CandidateShape& shape, Collector& collect) {
   const unsigned joker = h.joker != 0 ? 1u << h.joker : 0u;
@@ -103,12 +128,15 @@ unsigned SlotMaskOf(const PlayOrder& play) {
 }
 
 CandidateList LegalPlays(const HandRow& hand, int dealt, const FieldState& field, const CandidateShape& shape,
-                         ErrorReporter& errors) {
+                         ErrorReporter& errors, LocalRules rules) {
   CandidateList list;
   dealt = std::clamp(dealt, 0, HandSlots);
   const HandByPosition h = SortIntoPositions(hand, dealt, field);
-  Collector collect(hand, dealt, field, errors, list);
-  if (field.FieldKind != PlaySequence) CollectGroups(h, shape, collect);
+  Collector collect(hand, dealt, field, errors, list, rules);
+  if (SuitsMatter(field, rules))
+    CollectSuitedGroups(h, collect);
+  else if (field.FieldKind != PlaySequence)
+    CollectGroups(h, shape, collect);
   if (field.FieldKind != PlayGroup) CollectSequences(h, shape, collect);
   return list;
 }

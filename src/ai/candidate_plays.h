@@ -7,6 +7,7 @@
 #include "core/cards.h"
 #include "core/errors.h"
 #include "core/field.h"
+#include "core/local_rules.h"
 
 namespace ratoba {
 
@@ -23,9 +24,11 @@ struct CandidateShape {
 };
 
 // The plays of slots 1..dealt that CheckSelection takes on this table, each in its play order.
-// Groups come first, weakest rank first; then the sequences.
+// Groups come first, weakest rank first; then the sequences. Under house rules that make suits
+// matter on this table (a lock, or one that a play may make, or the ♠3 on a lone joker) the groups
+// of each set of suits are told apart.
 CandidateList LegalPlays(const HandRow& hand, int dealt, const FieldState& field, const CandidateShape& shape,
-                         ErrorReporter& errors);
+                         ErrorReporter& errors, LocalRules rules = {});
 
 // The slots of a play as a set (bit s for slot s), to tell plays apart.
 unsigned SlotMaskOf(const PlayOrder& play);

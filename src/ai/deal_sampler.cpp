@@ -30,12 +30,14 @@ CardMask BarredForPartner(const SeatKnowledge& k) {
 DealSampler::DealSampler(const SeatKnowledge& k) {
   base_.field = k.field;
   base_.decayOn = k.decayOn;
+  base_.fouls = k.fouls;
   base_.titles = k.titles;
   base_.current = k.seat;
   base_.lastPlayed = k.lastPlayedSeat;
   for (Seat s = 0; s < SeatCount; ++s) {
     if (k.places[s] >= 1 && k.places[s] <= 3) {
-      base_.nextTitles[s] = 4 - k.places[s];
+      base_.nextTitles[s] = k.fouls > 0 ? k.outTitles[s] : 4 - k.places[s];
+      base_.places[s] = k.places[s];
       ++base_.finished;
     }
     base_.cardsLeft[s] = k.cardsLeft[s];
@@ -47,7 +49,26 @@ DealSampler::DealSampler(const SeatKnowledge& k) {
     ownSlots_[own] = s;
   }
   base_.cardsLeft[k.seat] = own;
-  ReadKnownCards(k, FullDeck(k.jokerInDeck) & ~k.OwnMask() & ~k.log.PlayedMask());
+  const CardMask unseen = FullDeck(k.jokerInDeck) & ~k.OwnMask() & ~k.GoneMask();
+  ReadKnownCards(k, unseen);
+  ReadLockPasses(k, unseen);
+}
+
+// A seat that passed on a single locked to some suits holds no card of them that beat it then
+// (the lone joker, also legal, is left open: a seat may keep it back).
+void DealSampler::ReadLockPasses(const SeatKnowledge& k, CardMask unseen) {
+  if (k.rules.none() || k.turns == nullptr) return;
+  const HandLog& log = *k.turns;
+  for (int t = 0; t < log.turnCount && t < MaxTurnRecords; ++t) {
+    const TurnRecord& turn = log.turns[t];
+    const FieldState& f = turn.before;
+    if (!turn.passed || turn.seat == k.seat || turn.seat < 0 || turn.seat >= SeatCount) continue;
+    if (f.LockedSuits == 0 || f.FieldKind != PlayGroup || f.FieldCount != 1 || IsJoker(f.FieldStrength)) continue;
+    for (CardCode c = 1; c <= 52; ++c)
+      if ((f.LockedSuits >> SuitOf(c) & 1u) != 0 && f.StrengthOfRank(RankOf(c)) > f.TablePosition())
+        passBarred_[turn.seat] |= CardBit(c) & unseen;
+  }
+  for (Seat s = 0; s < SeatCount; ++s) anyPassBar_ = anyPassBar_ || passBarred_[s] != 0;
 }
 
 void DealSampler::ReadKnownCards(const SeatKnowledge& k, CardMask unseen) {
@@ -62,6 +83,9 @@ void DealSampler::ReadKnownCards(const SeatKnowledge& k, CardMask unseen) {
     row[base_.cardsLeft[k.partner] - --open[k.partner]] = card;
     unseen &= ~CardBit(card);
   }
+  seat_ = k.seat;
+  partner_ = partnerIn ? k.partner : k.seat;
+  for (Seat s = 0; s < SeatCount; ++s) known_[s] = base_.cardsLeft[s] - open[s];
   CardMask barred = partnerIn ? BarredForPartner(k) & unseen : 0;
   for (Seat s = 0; s < SeatCount; ++s)
     if (!partnerIn || s != k.partner)
@@ -70,6 +94,7 @@ void DealSampler::ReadKnownCards(const SeatKnowledge& k, CardMask unseen) {
   if (partnerIn)
     for (int i = 0; i < open[k.partner]; ++i) positionSeat_[positions_++] = k.partner;
   if (std::popcount(barred) > othersPositions_) barred = 0;  // cannot be: the rule is dropped
+  partnerBarred_ = barred;
   for (CardCode c = 1; c <= JokerCode; ++c) {
     if ((unseen & CardBit(c)) == 0) continue;
     if ((barred & CardBit(c)) != 0)
@@ -95,6 +120,30 @@ void DealSampler::Deal(LocalRandom& random, PlayoutPosition& position) const {
     const CardCode card = i < barredCount_ ? barred_[i] : free_[i - barredCount_];
     const Seat seat = positionSeat_[order[i]];
     position.hands[seat][++filled[seat]] = card;
+  }
+  if (anyPassBar_) HonourPassBars(random, position);
+}
+
+void DealSampler::HonourPassBars(LocalRandom& random, PlayoutPosition& p) const {
+  auto allowed = [&](Seat s, CardCode c) {
+    return (passBarred_[s] & CardBit(c)) == 0 && (s != partner_ || (partnerBarred_ & CardBit(c)) == 0);
+  };
+  for (Seat s = 0; s < SeatCount; ++s) {
+    if (s == seat_ || passBarred_[s] == 0) continue;
+    for (int slot = known_[s] + 1; slot <= p.cardsLeft[s]; ++slot) {
+      const CardCode c = p.hands[s][slot];
+      if (allowed(s, c)) continue;
+      std::array<std::pair<Seat, int>, 54> swaps{};
+      int n = 0;
+      for (Seat t = 0; t < SeatCount; ++t) {
+        if (t == s || t == seat_ || !allowed(t, c)) continue;
+        for (int other = known_[t] + 1; other <= p.cardsLeft[t]; ++other)
+          if (n < static_cast<int>(swaps.size()) && allowed(s, p.hands[t][other])) swaps[n++] = {t, other};
+      }
+      if (n == 0) continue;  // nothing fits: the bar cannot hold in this deal
+      const auto [t, other] = swaps[random.Below(n)];
+      std::swap(p.hands[s][slot], p.hands[t][other]);
+    }
   }
 }
 

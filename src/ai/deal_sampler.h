@@ -24,7 +24,17 @@ class DealSampler {
 
  private:
   void ReadKnownCards(const SeatKnowledge& k, CardMask unseen);
+  void ReadLockPasses(const SeatKnowledge& k, CardMask unseen);
+  // Moves each dealt card that a seat's passes rule out to a seat that may hold it, swapping it
+  // for one of that seat's cards the first may hold.
+  void HonourPassBars(LocalRandom& random, PlayoutPosition& position) const;
   PlayoutPosition base_;
+  Seat seat_ = 0, partner_ = 0;
+  CardMask partnerBarred_ = 0;
+  // The cards each seat cannot hold: it passed on a locked single they would have beaten.
+  std::array<CardMask, SeatCount> passBarred_{};
+  bool anyPassBar_ = false;
+  std::array<int, SeatCount> known_{};  // slots 1..known_[s] of each row hold cards known to be there
   std::array<int, HandSlots + 1> ownSlots_{};
   std::array<CardCode, 54> free_{};     // unseen cards that any other seat may hold
   std::array<CardCode, 54> barred_{};   // unseen cards the partner cannot hold

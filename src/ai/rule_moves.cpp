@@ -78,14 +78,15 @@ Pick PickAnswer(const SearchState& state, const PlanStep& step, bool& legal) {
   return pick;
 }
 
-// Whether laying the pick would leave only cards that are forbidden to go out on, while the pick
-// itself is fair: the seat would then be sure of a foul.
+// Whether laying the pick would leave only cards that are forbidden to go out on (in the lasting
+// order), while the pick itself is fair now: the seat would then be sure of a foul.
 bool StrandsForbiddenCards(const SearchState& state, const PlanStep& step, const Pick& pick) {
   const std::uint32_t rest = HeldSlots(state) & ~pick.Mask();
   if (rest == 0) return false;
   const bool group = step.Kind == PlayGroup;
   for (int e = 1; e <= pick.Count; ++e)
-    if (ForbiddenCard(state.Rules, state.Cards[pick.Slots[e]], state.Field.Revolution, group)) return false;
+    if (ForbiddenCard(state.Rules, state.Cards[pick.Slots[e]], state.Field.OrderReversed(), group))
+      return false;
   for (std::uint32_t m = rest; m != 0; m &= m - 1)
     if (!ForbiddenCard(state.Rules, state.Cards[std::countr_zero(m)], state.Field.Revolution, true))
       return false;

@@ -13,8 +13,6 @@ int GroupRank(const PlanStep& step) {
   return RankOf(step.Representative);
 }
 
-int NaturalCards(const PlanStep& step) { return step.Count - (step.WithJoker ? 1 : 0); }
-
 bool HoldsCard(const PlanStep& step, const PlanCards& cards, CardCode wanted) {
   for (int e = 1; e <= step.Count; ++e)
     if (cards[step.Slots[e]] == wanted) return true;
@@ -49,27 +47,7 @@ int RuleStepTerm(const SearchState& state, const PlanStep& step) {
     return step.Count >= 5 && rules.plays(LocalRule::SequenceRevolution)
                ? (state.HandValue < 0 ? RevolutionBonus(state) : -1)
                : 0;
-  int term = 0;
-  switch (GroupRank(step)) {
-    case 8:
-      if (rules.plays(LocalRule::EightCut)) term += 2;
-      break;
-    case 10:
-      if (rules.plays(LocalRule::TenDiscard)) term += NaturalCards(step);
-      break;
-    case 5:
-      if (rules.plays(LocalRule::FiveSkip)) term += 1;
-      break;
-    case 3:
-      if (step.Count == 1 && step.Representative == kSpadeThree && rules.plays(LocalRule::SpadeThree) &&
-          rules.jokerUnseen)
-        term += 2;
-      break;
-    default:
-      break;
-  }
-  if (step.Count == 5 && rules.plays(LocalRule::FiveRevolution)) term += RevolutionBonus(state);
-  return term;
+  return step.Count == 5 && rules.plays(LocalRule::FiveRevolution) ? RevolutionBonus(state) : 0;
 }
 
 int RulePlanTerm(const SearchState& state, int level) {

@@ -19,9 +19,9 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
 // Whether going out on the step would be a foul (反則上がり) in the lasting order of the search.
 bool ForbiddenStep(const SearchState& state, const PlanStep& step);
 
-// What the rules add to a step's term: an 8 group keeps the lead, tens discard, fives skip,
-// a revolution by five cards or by a long run helps a weak hand and hurts a strong one, and the
-// ♠3 waits for the joker.
+// What the rules add to a step's term: a revolution by five cards or by a long run helps a weak
+// hand and costs a strong one. (A bonus for the 8s, tens or fives would split the runs and groups
+// that hold them; their worth shows in the reading of the move, the exchange and the discards.)
 int RuleStepTerm(const SearchState& state, const PlanStep& step);
 
 // What the rules add to a complete plan Steps[1..level]: under 反則上がり a plan that cannot end

@@ -86,6 +86,9 @@ struct SeatKnowledge {
   bool tableJoker = false;
   int direction = 1;
   CardMask discarded = 0;
+  // The titles the seats out have taken (a foul takes the lowest one free) and how many fouled.
+  std::array<int, SeatCount> outTitles{};
+  int fouls = 0;
 
   PlayedCards log;  // the cards played this hand
   // The turns of this hand, who played what on which table and who passed, where the caller keeps

@@ -349,7 +349,7 @@ PlayOrder ChooseLevelPlay(const SeatKnowledge& k, const LevelRequest& r) {
   const LevelBudget& budget = BudgetOf(r.level);
   const HeldCards held = HeldBy(k);
   CountedErrors ignored;
-  const CandidateList legal = LegalPlays(k.hand, k.dealt, k.field, budget.shape, ignored);
+  const CandidateList legal = LegalPlays(k.hand, k.dealt, k.field, budget.shape, ignored, k.rules);
   const WinceCheck wince(k, held, legal);
   const CandidateList candidates = Candidates(k, legal, wince, planner, budget);
   if (candidates.count <= 1) return planner;

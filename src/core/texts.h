@@ -212,6 +212,22 @@ inline constexpr std::string_view SpokenHand = "手札: ";
 inline constexpr std::string_view SpokenNoCards = "なし";
 inline constexpr std::string_view SpokenTable = "テーブル";
 inline constexpr std::string_view SpokenHandList = "手札";
+inline constexpr std::string_view SpokenRaised = " 上げました";
+inline constexpr std::string_view SpokenLowered = " 下げました";
+inline constexpr std::string_view SpokenRaisedCards = "上げたカード: ";
+inline constexpr std::string_view SpokenExchangeForced = "枚渡します";
+inline constexpr std::string_view SpokenExchangeChosen = "枚選んで渡します";
+inline constexpr std::string_view SpokenEnterExchanges = "Enterで交換します";
+inline constexpr std::string_view SpokenRaiseToExchange = "枚上げてください";
+inline constexpr std::string_view SpokenHint = "ヒント: ";
+inline constexpr std::string_view SpokenHintRaised = "を上げました";
+inline constexpr std::string_view SpokenHintPass = "パスをおすすめします";
+inline constexpr std::string_view SpokenNotAllowed = "出せません";
+inline constexpr std::string_view SpokenEnterFor = "Enterで";
+inline constexpr std::string_view SpokenEscFor = "Escで";
+inline constexpr std::string_view SpokenTitleScreen = "タイトル画面";
+inline constexpr std::string_view SpokenPoints = "点";
+inline constexpr std::string_view SpokenHandsPlayed = "ゲーム";
 // The house rules as they are said, in LocalRule order, and the words of their effects and states.
 inline constexpr std::string_view SpokenRuleNames[11] = {
     "８切り",   "縛り",     "スペ３返し", "イレブンバック", "５スキップ", "９リバース",

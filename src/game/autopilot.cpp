@@ -88,7 +88,7 @@ PlayOrder SearchStrategy::ChoosePlay(const Game& game) {
 
 SlotList SearchStrategy::ChooseDiscard(const Game& game, int most) {
   const SeatKnowledge k = game.knowledgeOf(0);
-  return ChooseDiscards(k.hand, k.dealt, most, k.field, k.PlannerView());
+  return ChooseDiscards(k.hand, k.dealt, most, k.field, k.PlannerView(level_ != RuleBlindLevel));
 }
 
 }  // namespace ratoba

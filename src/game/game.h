@@ -253,9 +253,11 @@ class Game {
 
   // Selection and keys.
   void PressCard(int sprite);
+  void PressCardByHand(int sprite);
   void MoveCursor(int direction);
   bool HandleKey(int key);
   void ClickDefaultOrCancel(int key);
+  void TellIfEnterDoesNothing(int button);
   void PressButtonNow(Button button);
   void LowerRaisedCards();
   void RaiseForHint(const SlotList& slots);

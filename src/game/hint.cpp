@@ -54,11 +54,14 @@ void Game::MenuHint() {
     decision.level = StrongestLevel;
     decision.seed = PositionSeed(knowledge);
     if (phase_ == Phase::Exchange) {
-      RaiseForHint(computer_.ChooseGiveaway(knowledge, humanExchangeAmount_, decision));
+      const SlotList giveaway = computer_.ChooseGiveaway(knowledge, humanExchangeAmount_, decision);
+      RaiseForHint(giveaway);
+      if (observer_) observer_->OnHint(hands()[0], PlayNone, giveaway);
       return;
     }
     const PlayOrder play = HumanDiscards() ? ComputerDiscard(0) : computer_.ChoosePlay(knowledge, decision);
     RaiseForHint(SlotsOf(play));
+    if (observer_) observer_->OnHint(hands()[0], play.Kind, SlotsOf(play));
     if (play.Count == 0) {
       // Passing (or discarding nothing) is the advice: Enter passes; the next press of a card gives Esc back
       // to Pass.

@@ -43,6 +43,9 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
   k.tableJoker = hand_.tableJoker;
   k.direction = hand_.direction;
   k.discarded = hand_.discarded;
+  k.fouls = hand_.fouls;
+  for (Seat s = 0; s < SeatCount; ++s)
+    if (hand_.places[s] != 0) k.outTitles[s] = hand_.nextTitles[s];
   k.log = handLog_.cards;
   k.turns = &handLog_;
   // Its own part of the exchange; the cards the others swapped among themselves stay unseen.

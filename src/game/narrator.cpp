@@ -11,7 +11,31 @@ void Narrator::Say(const std::string& phrase) const {
 }
 
 void Narrator::OnDeal(int handNumber, const Players& players, const Hands&, Seat) {
-  if (Listening()) Say(DealPhrase(handNumber, players[0].Dealt));
+  for (Seat s = 0; s < SeatCount; ++s) titles_[s] = players[s].Title;
+  if (!Listening()) return;
+  Say(DealPhrase(handNumber, players[0].Dealt));
+  Say(TitlesPhrase(players));
+}
+
+// The human's exchange waits: the cards proposed (or forced) stand raised.
+void Narrator::OnPick(Seat seat, const HandRow& hand, int, int amount, const SlotList& slots) {
+  if (seat != 0 || amount == 0 || !Listening()) return;
+  Seat partner = 0;
+  for (Seat s = 1; s < SeatCount; ++s)
+    if (ExchangeAmountOf(titles_[s]) == -amount) partner = s;
+  Say(ExchangeWaitPhrase(partner, amount, CardsAt(hand, slots)));
+}
+
+void Narrator::OnRaise(CardCode card, bool raised) {
+  if (Listening()) Say(RaisePhrase(card, raised));
+}
+
+void Narrator::OnHint(const HandRow& hand, int kind, const SlotList& slots) {
+  if (Listening()) Say(HintPhrase(kind, CardsAt(hand, slots)));
+}
+
+void Narrator::OnRefused(int want) {
+  if (Listening()) Say(RefusedPhrase(want));
 }
 
 void Narrator::OnExchange(std::span<const PassedCard> cards) {

@@ -2,6 +2,7 @@
 // (a screen reader through the window). While nobody listens it builds nothing.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,10 @@ class Narrator final : public GameObserver {
   void OnClear() override;
   void OnOut(Seat seat, int place) override;
   void OnEnd(const Players& players) override;
+  void OnPick(Seat seat, const HandRow& hand, int, int amount, const SlotList& slots) override;
+  void OnRaise(CardCode card, bool raised) override;
+  void OnHint(const HandRow& hand, int kind, const SlotList& slots) override;
+  void OnRefused(int want) override;
   void OnCut(Seat) override;
   void OnSpadeThree(Seat) override;
   void OnJackBack(bool on) override;
@@ -38,6 +43,7 @@ class Narrator final : public GameObserver {
  private:
   bool Listening() const { return speak && listening && listening(); }
   void Say(const std::string& phrase) const;
+  std::array<int, SeatCount> titles_{};  // of the hand dealt last: who exchanges with the human
 };
 
 }  // namespace ratoba

@@ -111,6 +111,14 @@ class GameObserver {
   virtual void OnClear() {}
   virtual void OnOut(Seat, int /*place*/) {}
   virtual void OnEnd(const Players&) {}
+  // What the human does at the table that has no picture of its own to be seen by.
+  virtual void OnRaise(CardCode, bool /*raised*/) {}  // he raised or lowered a card himself
+  // The hint raised these slots of his row: a play of the kind, or his giveaway (kind PlayNone);
+  // kind PlayNone with no slots advises passing.
+  virtual void OnHint(const HandRow&, int /*kind*/, const SlotList& /*slots*/) {}
+  // Enter pressed nothing: on his turn the raised cards are no play (want 0), in the exchange he
+  // has not raised the want cards to give.
+  virtual void OnRefused(int /*want*/) {}
   // The house rules' effects, each as it happens.
   virtual void OnCut(Seat) {}                     // a group with an 8 cleared the table
   virtual void OnSpadeThree(Seat) {}              // the ♠3 answered the joker and cleared

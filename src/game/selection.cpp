@@ -7,8 +7,17 @@ void Game::MouseDown(int sprite) {
   Handle([&] {
     // The window delivers presses only to cards it shows.
     if (sprite < 0 || sprite >= SpriteCount || !model_.sprites[sprite].visible) return;
-    PressCard(sprite);
+    PressCardByHand(sprite);
   });
+}
+
+// A press of the human's own (not the hint's), told to the observer when it moved the card.
+void Game::PressCardByHand(int sprite) {
+  const bool before = sprite >= 0 && sprite < SpriteCount && isRaised(sprite);
+  PressCard(sprite);
+  if (!observer_ || sprite < players_[0].FirstSprite || sprite > lastSprite(0) || isRaised(sprite) == before)
+    return;
+  observer_->OnRaise(hands()[0][sprite - players_[0].FirstSprite + 1], isRaised(sprite));
 }
 
 void Game::PressCard(int sprite) {
@@ -72,7 +81,18 @@ bool Game::KeyDown(int key) {
 // A key that passes on reaches the buttons: Enter presses the default one, Esc the cancel one.
 void Game::ClickDefaultOrCancel(int key) {
   const int button = key == VkReturn ? model_.defaultButton : key == VkEscape ? model_.cancelButton : -1;
+  if (key == VkReturn && observer_) TellIfEnterDoesNothing(button);
   if (button >= 0) PressButtonNow(static_cast<Button>(button));
+}
+
+// Enter on the human's turn or in his choice of the exchange that presses no button: his selection is
+// no play, or not yet the cards he must give.
+void Game::TellIfEnterDoesNothing(int button) {
+  if (button >= 0 && model_.isButtonActive(static_cast<Button>(button))) return;
+  if (phase_ == Phase::Play && hand_.current == 0 && model_.isButtonActive(CmdPass))
+    observer_->OnRefused(0);
+  else if (phase_ == Phase::Exchange && humanExchangeAmount_ > 0)
+    observer_->OnRefused(humanExchangeAmount_);
 }
 
 bool Game::HandleKey(int key) {
@@ -93,13 +113,13 @@ bool Game::HandleKey(int key) {
       MoveCursor(key == VkLeft ? -1 : 1);
       return true;
     case VkUp:
-      if (cursorSprite_ != 0 && !isRaised(cursorSprite_)) PressCard(cursorSprite_);
+      if (cursorSprite_ != 0 && !isRaised(cursorSprite_)) PressCardByHand(cursorSprite_);
       return true;
     case VkDown:
-      if (cursorSprite_ != 0 && isRaised(cursorSprite_)) PressCard(cursorSprite_);
+      if (cursorSprite_ != 0 && isRaised(cursorSprite_)) PressCardByHand(cursorSprite_);
       return true;
     case VkSpace:
-      PressCard(cursorSprite_);
+      PressCardByHand(cursorSprite_);
       return true;
     default:
       return false;

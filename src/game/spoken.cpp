@@ -49,20 +49,65 @@ std::string GroupName(const std::vector<CardCode>& cards) {
   return name;
 }
 
-// "ハートの３・４・５の階段": the suit, then the ranks from the weakest up, the joker last.
+int NormalStrength(CardCode card) { return StrengthOf(RankOf(card), false); }
+
+// Whether the non-joker cards, in play order, go down the normal order (a run played in a revolution).
+bool RunsDown(const std::vector<CardCode>& cards) {
+  std::vector<int> strengths;
+  for (CardCode c : cards)
+    if (!IsJoker(c)) strengths.push_back(NormalStrength(c));
+  return strengths.size() >= 2 && strengths.back() < strengths.front();
+}
+
+// "５・ジョーカー・７の階段": the ranks from the weakest up in the normal order, suits aside, the joker
+// where it stands: in the gap it fills, or at the end of the run it holds in play order (a play lists
+// a run up the order in force).
 std::string SequenceName(const std::vector<CardCode>& cards) {
-  const CardCode suitCard = FirstNonJoker(cards);
-  if (suitCard == NoCard) return CardList(cards);
-  std::vector<CardCode> ordered = cards;
-  std::stable_sort(ordered.begin(), ordered.end(), [](CardCode a, CardCode b) {
-    if (IsJoker(a) || IsJoker(b)) return !IsJoker(a) && IsJoker(b);
-    return StrengthOf(RankOf(a), false) < StrengthOf(RankOf(b), false);
-  });
-  std::vector<std::string> ranks;
-  for (CardCode c : ordered)
-    ranks.push_back(IsJoker(c) ? std::string(texts::SpokenJoker) : RankName(RankOf(c)));
-  return std::string(texts::SpokenSuits[SuitOf(suitCard)]) + std::string(texts::SpokenOf) +
-         Joined(ranks, texts::SpokenSequenceJoin) + std::string(texts::SpokenSequence);
+  std::vector<CardCode> ranks;
+  for (CardCode c : cards)
+    if (!IsJoker(c)) ranks.push_back(c);
+  if (ranks.empty()) return CardList(cards);
+  std::sort(ranks.begin(), ranks.end(),
+            [](CardCode a, CardCode b) { return NormalStrength(a) < NormalStrength(b); });
+  std::size_t gapAfter = ranks.size();
+  for (std::size_t i = 0; i + 1 < ranks.size(); ++i)
+    if (NormalStrength(ranks[i + 1]) - NormalStrength(ranks[i]) > 1) gapAfter = i;
+  const bool holdsJoker = HoldsJoker(cards);
+  const bool atAnEnd = holdsJoker && gapAfter == ranks.size();
+  const bool jokerLow = atAnEnd && (IsJoker(cards.front()) != RunsDown(cards));
+  std::vector<std::string> names;
+  if (jokerLow) names.emplace_back(texts::SpokenJoker);
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    names.push_back(RankName(RankOf(ranks[i])));
+    if (holdsJoker && i == gapAfter) names.emplace_back(texts::SpokenJoker);
+  }
+  if (atAnEnd && !jokerLow) names.emplace_back(texts::SpokenJoker);
+  return Joined(names, texts::SpokenSequenceJoin) + std::string(texts::SpokenSequence);
+}
+
+std::string SignedPoints(int points) { return (points > 0 ? "+" : "") + std::to_string(points); }
+
+// The caption of a button that chooses the game's course: start, retry, the next hand or quit.
+std::string_view ChoiceCaptionOf(int button) {
+  switch (button) {
+    case CmdStart:
+      return texts::CaptionStart;
+    case CmdRetry:
+      return texts::CaptionRetry;
+    case CmdNext:
+      return texts::CaptionNext;
+    case CmdQuit:
+      return texts::CaptionQuit;
+    default:
+      return {};
+  }
+}
+
+// That caption while the button is active; empty otherwise.
+std::string ChoiceCaption(const TableModel& model, int button) {
+  const std::string_view caption = ChoiceCaptionOf(button);
+  if (caption.empty() || !model.isButtonActive(static_cast<Button>(button))) return {};
+  return std::string(caption);
 }
 
 std::string CardsLeftText(int count) { return std::to_string(count) + std::string(texts::SpokenCards); }
@@ -135,8 +180,19 @@ std::vector<CardCode> CardsOfPlay(const HandRow& hand, const PlayOrder& order) {
   return cards;
 }
 
+std::vector<CardCode> CardsAt(const HandRow& hand, const SlotList& slots) {
+  std::vector<CardCode> cards;
+  for (int e = 1; e <= slots.Count && e <= MaxPlayCards; ++e)
+    if (slots.Slots[e] >= 1 && slots.Slots[e] <= HandSlots) cards.push_back(hand[slots.Slots[e]]);
+  return cards;
+}
+
+std::string PlayName(int kind, const std::vector<CardCode>& cards) {
+  return kind == PlaySequence ? SequenceName(cards) : GroupName(cards);
+}
+
 std::string PlayPhrase(Seat seat, int kind, const std::vector<CardCode>& cards) {
-  return SeatSays(seat, kind == PlaySequence ? SequenceName(cards) : GroupName(cards));
+  return SeatSays(seat, PlayName(kind, cards));
 }
 
 std::string PassPhrase(Seat seat) { return SeatSays(seat, texts::SpokenPass); }
@@ -159,6 +215,40 @@ std::string TurnPhrase(Seat seat) {
 std::string DealPhrase(int handNumber, int cards) {
   return std::string(texts::SpokenHandNumber) + std::to_string(handNumber) + std::string(texts::SpokenDealt) +
          CardsLeftText(cards);
+}
+
+std::string TitlesPhrase(const Players& players) {
+  std::vector<std::string> seats;
+  for (Seat s = 0; s < SeatCount; ++s)
+    seats.push_back(SeatSays(s, WithoutWideSpaces(texts::TitleText(players[s].Title)) +
+                                    std::string(texts::SpokenComma) + std::string(texts::SpokenScore) +
+                                    SignedPoints(players[s].Points)));
+  return Joined(seats, texts::SpokenStop);
+}
+
+std::string RaisePhrase(CardCode card, bool raised) {
+  return CardName(card) + std::string(raised ? texts::SpokenRaised : texts::SpokenLowered);
+}
+
+std::string ExchangeWaitPhrase(Seat partner, int amount, const std::vector<CardCode>& raised) {
+  const int count = amount < 0 ? -amount : amount;
+  return std::string(texts::SpokenGave) + SeatName(partner) + std::string(texts::SpokenGaveTo) +
+         std::to_string(count) +
+         std::string(amount < 0 ? texts::SpokenExchangeForced : texts::SpokenExchangeChosen) +
+         std::string(texts::SpokenComma) + std::string(texts::SpokenRaisedCards) +
+         (raised.empty() ? std::string(texts::SpokenNoCards) : CardList(raised)) +
+         std::string(texts::SpokenStop) + std::string(texts::SpokenEnterExchanges);
+}
+
+std::string HintPhrase(int kind, const std::vector<CardCode>& cards) {
+  if (cards.empty()) return std::string(texts::SpokenHint) + std::string(texts::SpokenHintPass);
+  const std::string what = kind == PlayNone ? CardList(cards) : PlayName(kind, cards);
+  return std::string(texts::SpokenHint) + what + std::string(texts::SpokenHintRaised);
+}
+
+std::string RefusedPhrase(int want) {
+  if (want <= 0) return std::string(texts::SpokenNotAllowed);
+  return std::string(texts::SpokenGave) + std::to_string(want) + std::string(texts::SpokenRaiseToExchange);
 }
 
 std::string ExchangePhrase(std::span<const PassedCard> cards) {
@@ -249,6 +339,8 @@ TableView ViewOf(const Game& game) {
     view.row.push_back(
         {s, sprite.picture, sprite.left, sprite.top, game.isRaised(s), s == game.cursorSprite()});
   }
+  view.enterChoice = ChoiceCaption(model, model.defaultButton);
+  view.escChoice = ChoiceCaption(model, model.cancelButton);
   view.resultShown = model.pictures[PicResultPanel].visible;
   for (int line = 0; line < 2; ++line) view.result[line] = WithoutWideSpaces(model.resultLines[line]);
   return view;
@@ -276,8 +368,21 @@ std::string RowPhrase(const std::vector<RowCard>& row) {
          (cards.empty() ? std::string(texts::SpokenNoCards) : CardList(cards));
 }
 
+std::string ChoicePhrase(const TableView& view) {
+  std::vector<std::string> choices;
+  if (!view.enterChoice.empty()) choices.push_back(std::string(texts::SpokenEnterFor) + view.enterChoice);
+  if (!view.escChoice.empty()) choices.push_back(std::string(texts::SpokenEscFor) + view.escChoice);
+  return Joined(choices, texts::SpokenComma);
+}
+
 std::string SituationPhrase(const TableView& view) {
   std::vector<std::string> sentences;
+  const std::string choice = ChoicePhrase(view);
+  if (view.titleShown) {
+    sentences.emplace_back(texts::SpokenTitleScreen);
+    if (!choice.empty()) sentences.push_back(choice);
+    return Joined(sentences, texts::SpokenStop);
+  }
   if (view.seatsShown) {
     sentences.push_back(FieldPhrase(view.field));
     if (view.revolution) sentences.emplace_back(texts::SpokenRevolutionOn);
@@ -287,11 +392,16 @@ std::string SituationPhrase(const TableView& view) {
     for (Seat s : {1, 2, 3, 0}) sentences.push_back(SeatPhrase(s, view.seats[s], true));
   }
   sentences.push_back(RowPhrase(view.row));
+  std::vector<CardCode> raised;
+  for (const RowCard& c : view.row)
+    if (c.raised) raised.push_back(c.card);
+  if (!raised.empty()) sentences.push_back(std::string(texts::SpokenRaisedCards) + CardList(raised));
   if (!view.refusal.empty()) sentences.push_back(view.refusal);
   if (view.resultShown)
     for (const std::string& line : view.result) sentences.push_back(line);
   if (std::string rules = RulesOfGamePhrase(view.rules); !rules.empty())
     sentences.push_back(std::move(rules));
+  if (!choice.empty()) sentences.push_back(choice);
   return Joined(sentences, texts::SpokenStop);
 }
 

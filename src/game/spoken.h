@@ -12,6 +12,7 @@
 #include "core/field.h"
 #include "core/local_rules.h"
 #include "core/rules.h"
+#include "core/slot_list.h"
 #include "game/seams.h"
 
 namespace ratoba {
@@ -29,7 +30,12 @@ std::string CardList(const std::vector<CardCode>& cards);
 
 // The cards of a play in play order (representative first), taken from the hand before it.
 std::vector<CardCode> CardsOfPlay(const HandRow& hand, const PlayOrder& order);
-// "左: ハートの７", "左: ９のペア", "上: ９のスリーカード、ジョーカー入り", "右: ハートの３・４・５の階段".
+// The cards of the given slots of a row, in their order.
+std::vector<CardCode> CardsAt(const HandRow& hand, const SlotList& slots);
+// "ハートの７", "９のペア", "９のスリーカード、ジョーカー入り", "５・ジョーカー・７の階段": a sequence by
+// its ranks from the weakest up, the joker where it stands.
+std::string PlayName(int kind, const std::vector<CardCode>& cards);
+// "左: ハートの７", "右: ３・４・５の階段".
 std::string PlayPhrase(Seat seat, int kind, const std::vector<CardCode>& cards);
 std::string PassPhrase(Seat seat);                  // "上: パス"
 std::string ClearPhrase();                          // "場が流れました"
@@ -37,6 +43,17 @@ std::string OutPhrase(Seat seat, int place);        // "右があがりました
 std::string RevolutionPhrase(bool revolution);      // "革命", or "革命返し" when the order turns back
 std::string TurnPhrase(Seat seat);                  // "あなたの番です", "左の番です"
 std::string DealPhrase(int handNumber, int cards);  // "ゲーム1: 配りました、あなたは13枚"
+// Every seat's title and score for the hand: "あなた: 大富豪、スコア +20。左: 富豪、スコア +10。…".
+std::string TitlesPhrase(const Players& players);
+std::string RaisePhrase(CardCode card, bool raised);  // "ハートの７ 上げました", "… 下げました"
+// The human's exchange waiting for Enter: "交換: 左に2枚渡します、上げたカード: ハートの２、ダイヤの２。
+// Enterで交換します", or "…1枚選んで渡します…" when he chooses (amount > 0).
+std::string ExchangeWaitPhrase(Seat partner, int amount, const std::vector<CardCode>& raised);
+// "ヒント: ５のペアを上げました", "ヒント: スペードの３を上げました" (a giveaway, kind PlayNone), or
+// "ヒント: パスをおすすめします" when nothing is raised.
+std::string HintPhrase(int kind, const std::vector<CardCode>& cards);
+// Enter that did nothing: "出せません" on his turn (want 0), "交換: 2枚上げてください" in the exchange.
+std::string RefusedPhrase(int want);
 
 // The house rules' effects and states, as said and as the effect panel shows them.
 std::string RuleName(LocalRule rule);        // "８切り", "イレブンバック"
@@ -91,6 +108,9 @@ struct TableView {
   std::vector<RowCard> row;
   bool resultShown = false;
   std::array<std::string, 2> result{};  // as spoken
+  // The captions of Enter's and Esc's buttons when they offer a choice of the game's course (start,
+  // retry, next hand, quit); empty otherwise.
+  std::string enterChoice, escChoice;
 };
 TableView ViewOf(const Game& game);
 
@@ -99,8 +119,11 @@ TableView ViewOf(const Game& game);
 std::string SeatPhrase(Seat seat, const SeatView& view, bool withScore = false);
 std::string FieldPhrase(const std::vector<CardCode>& field);  // "場: ダイヤの９" or "場: なし"
 std::string RowPhrase(const std::vector<RowCard>& row);       // "手札: ハートの３、…"
+// "Enterで続ける、Escで止める", "Enterでスタート"; empty when no such choice is offered.
+std::string ChoicePhrase(const TableView& view);
 // Everything at once: the play on the table, the revolution and the house rules' states, whose turn
-// it is, every seat and the human's row, then the result when it shows, and the rules of the game.
+// it is, every seat, the human's row and his raised cards, then the result when it shows, the rules
+// of the game and the choice. On the title screen: that it shows, and the choice.
 std::string SituationPhrase(const TableView& view);
 
 }  // namespace ratoba

@@ -2,6 +2,7 @@
 // of a turn are the hand state's (ApplyTurn); the game lays the cards on the table, flashes the
 // revolution, clears the table and hands the turn on as the effects it reports say.
 #include "ai/discard_choice.h"
+#include "ai/strong_player.h"
 #include "core/rules.h"
 #include "game/game.h"
 #include "game/pacing.h"
@@ -126,10 +127,12 @@ void Game::Discard(Seat seat, PlayOrder discard) {
   FollowEffects(seat, effects);
 }
 
-// What a computer seat discards after tens: the planner's choice among its cards.
+// What a computer seat discards after tens: the planner's choice among its cards (none for the
+// planner blind to the rules).
 PlayOrder Game::ComputerDiscard(Seat seat) {
   const SeatKnowledge k = knowledgeOf(seat);
-  const SlotList chosen = ChooseDiscards(k.hand, k.dealt, hand_.discardDue, k.field, k.PlannerView());
+  const SlotList chosen =
+      ChooseDiscards(k.hand, k.dealt, hand_.discardDue, k.field, k.PlannerView(strengths_[seat] != RuleBlindLevel));
   PlayOrder discard;
   for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
   return discard;

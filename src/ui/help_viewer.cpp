@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -28,12 +29,24 @@ bool HasAnchor(const QTextDocument& document, const QString& name) {
   return false;
 }
 
+// Closes the window it watches on Esc.
+class EscapeCloses final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+      return false;
+    if (auto* window = qobject_cast<QWidget*>(watched)) window->close();
+    return true;
+  }
+};
+
 }  // namespace
 
 QString TopicAnchor(int contextNumber) { return QStringLiteral("topic") + QString::number(contextNumber); }
 
-HelpViewer::HelpViewer(std::string helpPath, const QFont& font)
-    : path_(QString::fromStdString(helpPath)), font_(font) {
+HelpViewer::HelpViewer(std::string helpPath, const QFont& font, std::function<bool()> readerActive)
+    : path_(QString::fromStdString(helpPath)), font_(font), readerActive_(std::move(readerActive)) {
   font_.setPixelSize(FontPixels);
 }
 
@@ -62,6 +75,7 @@ bool HelpViewer::LoadDocument() {
     window_->setOpenExternalLinks(false);
     window_->setAccessibleName(FromUtf8(texts::HelpDocumentName));
     window_->resize(WindowSize);
+    window_->installEventFilter(new EscapeCloses(window_.get()));
   }
   const QUrl base = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
   window_->document()->setBaseUrl(base);
@@ -74,6 +88,9 @@ bool HelpViewer::LoadDocument() {
 bool HelpViewer::Show(const QString& anchor) {
   if (!LoadDocument()) return false;
   if (!anchor.isEmpty() && !HasAnchor(*window_->document(), anchor)) return false;
+  const bool caret = readerActive_ && readerActive_();
+  window_->setTextInteractionFlags(caret ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
+                                         : Qt::TextBrowserInteraction);
   window_->show();
   window_->raise();
   window_->activateWindow();

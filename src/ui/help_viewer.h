@@ -1,9 +1,12 @@
 // The help viewer: a window of its own, not modal, showing the help document (HTML) at its contents or
-// at the topic of a context number (the anchor "topic" + number).
+// at the topic of a context number (the anchor "topic" + number). Esc closes it. While a screen reader
+// listens, the document has a keyboard caret, so it reads line by line; Tab goes from link to link.
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +16,9 @@ namespace ratoba {
 
 class HelpViewer {
  public:
-  explicit HelpViewer(std::string helpPath, const QFont& font = QFont());
+  // readerActive tells whether an assistive technology listens (tests stand in for one).
+  explicit HelpViewer(std::string helpPath, const QFont& font = QFont(),
+                      std::function<bool()> readerActive = QAccessible::isActive);
   ~HelpViewer();
   HelpViewer(const HelpViewer&) = delete;
   HelpViewer& operator=(const HelpViewer&) = delete;
@@ -33,6 +38,7 @@ class HelpViewer {
 
   QString path_;
   QFont font_;
+  std::function<bool()> readerActive_;
   std::unique_ptr<QTextBrowser> window_;
 };
 

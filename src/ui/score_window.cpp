@@ -1,5 +1,6 @@
 #include "ui/score_window.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,12 +91,52 @@ class NameLengthLimit final : public QValidator {
 
 QString Numbered(const char* stem, int i) { return QString::fromLatin1(stem) + QString::number(i); }
 
+// A row as a screen reader reads it, in one line: "1位 1,230点 11ゲーム 名前".
+QString SpokenRow(const ScoreRow& row) {
+  QString line = FromUtf8(row.Place) + FromUtf8(texts::SpokenPlace) + ' ' + FromUtf8(row.Points) +
+                 FromUtf8(texts::SpokenPoints) + ' ' + FromUtf8(row.Hands) +
+                 FromUtf8(texts::SpokenHandsPlayed);
+  if (row.NameVisible && !row.Name.empty()) line += ' ' + FromUtf8(row.Name);
+  return line;
+}
+
+// The cells after a row's place: its place label reads the whole row, so a screen reader skips them.
+class RowCell final : public QAccessibleWidget {
+ public:
+  explicit RowCell(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
+bool IsRowCell(const QObject* object) {
+  const QString name = object->objectName();
+  return qobject_cast<const QLabel*>(object) && object->parent() &&
+         object->parent()->objectName() == QStringLiteral("Score") &&
+         (name.startsWith(QStringLiteral("StrScore")) || name.startsWith(QStringLiteral("StrClear")) ||
+          name.startsWith(QStringLiteral("StrGamer")));
+}
+
+void InstallRowCells() {
+  static const bool installed =
+      (QAccessible::installFactory([](const QString&, QObject* object) {
+         return IsRowCell(object)
+                    ? static_cast<QAccessibleInterface*>(new RowCell(static_cast<QWidget*>(object)))
+                    : nullptr;
+       }),
+       true);
+  (void)installed;
+}
+
 }  // namespace
 
 ScoreWindow::ScoreWindow(ScoreTable& table, ScoreBoard board, std::string iniPath, ScoreCandidate candidate,
                          const QIcon& icon, const QFont& baseFont, QWidget* parent)
     : FormDialog(OuterSize, false, parent), table_(table), board_(board), iniPath_(std::move(iniPath)) {
   setObjectName(QStringLiteral("Score"));
+  InstallRowCells();
   setWindowTitle(
       FromUtf8(board == ScoreBoard::LocalRules ? texts::ScoreCaptionLocalRules : texts::ScoreCaption));
   setWindowIcon(icon);
@@ -176,6 +217,7 @@ void ScoreWindow::ShowView(const ScoreView& view) {
     row.Hands->setText(FromUtf8(source.Hands));
     row.Name->setText(FromUtf8(source.Name));
     row.Name->setVisible(source.NameVisible);
+    row.Place->setAccessibleName(SpokenRow(source));
   }
   if (view.NameBoxVisible && newEntryIndex_ >= 0 && newEntryIndex_ < ScoreEntryCount) {
     nameBox_->clear();

@@ -344,6 +344,11 @@ void TableAccessible::Follow() {
   const QStringList phrases = std::exchange(pending_, {});
   for (const QString& phrase : phrases) ShowAnnouncement(phrase);
   const TableView view = View();
+  // The buttons that start, go on with or end the game are named when they become the choice.
+  const std::string choice = ChoicePhrase(view);
+  if (followed_.known && choice != followed_.choice && !choice.empty())
+    ShowAnnouncement(QString::fromStdString(choice));
+  followed_.choice = choice;
   FollowParts(view);
   if (followed_.known) {
     FollowRow(view);

@@ -75,6 +75,7 @@ class TableAccessible final : public QAccessibleWidget {
     std::array<QString, TablePartCount> names;
     std::array<bool, TablePartCount> shown{};
     std::vector<RowCard> row;
+    std::string choice;
   };
   std::vector<QAccessibleInterface*> Buttons() const;
   void FollowParts(const TableView& view);

@@ -10,7 +10,8 @@
 # accessibility variables set. Clocks are UTC. Everything started here is stopped again by its process id.
 #
 # Orca runs once per user: sessions wait for each other on a lock file, and for any other Orca of this
-# user to end. Needs: orca speech-dispatcher espeak-ng pulseaudio xvfb openbox at-spi2-core dbus-daemon.
+# user to end; when the wait runs out (RATOBA_ORCA_LOCK_WAIT seconds) the session exits 77, the
+# test's "skipped". Needs: orca speech-dispatcher espeak-ng pulseaudio xvfb openbox at-spi2-core dbus-daemon.
 set -u
 logdir=$1
 shift
@@ -22,12 +23,13 @@ if [ -z "${RATOBA_ORCA_INNER:-}" ]; then
     command -v "$tool" > /dev/null || { echo "orca_session: missing $tool: run scripts/setup.sh" >&2; exit 1; }
   done
   exec 9> "${TMPDIR:-/tmp}/ratoba-orca-session.lock"
-  flock -w "${RATOBA_ORCA_LOCK_WAIT:-900}" 9 || { echo "orca_session: another Orca session kept the lock" >&2; exit 1; }
-  for _ in $(seq 300); do
+  wait=${RATOBA_ORCA_LOCK_WAIT:-900}
+  flock -w "$wait" 9 || { echo "orca_session: skipped, other Orca sessions kept the lock for $wait s" >&2; exit 77; }
+  for _ in $(seq 120); do
     pgrep -u "$(id -u)" -x orca > /dev/null || break
     sleep 1
   done
-  pgrep -u "$(id -u)" -x orca > /dev/null && { echo "orca_session: another Orca of this user runs" >&2; exit 1; }
+  pgrep -u "$(id -u)" -x orca > /dev/null && { echo "orca_session: skipped, another Orca of this user runs" >&2; exit 77; }
   RATOBA_ORCA_INNER=1 exec dbus-run-session -- "$0" "$logdir" "$@"
 fi
 

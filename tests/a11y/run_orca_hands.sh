@@ -12,7 +12,7 @@ done
 logs="$(mktemp -d)"
 bash "$here/orca_session.sh" "$logs" /usr/bin/python3 "$here/orca_hands.py" "$ratoba" "$logs/game" "$hands" "$seed"
 rc=$?
-if [ $rc -ne 0 ]; then
+if [ $rc -ne 0 ] && [ $rc -ne 77 ]; then
   echo "--- the game's stderr (last lines)" >&2
   grep -v "^announced" "$logs/game/game.err" 2> /dev/null | tail -5 >&2
   echo "--- Orca's speech (last lines)" >&2

@@ -23,10 +23,13 @@ from gi.repository import GLib  # noqa: E402
 CARD = r"(?:(?:スペード|ハート|ダイヤ|クラブ)の(?:Ａ|[２-９]|１０|Ｊ|Ｑ|Ｋ)|ジョーカー)"
 SEAT = r"(?:あなた|左|上|右)"
 PLAY = (rf"{SEAT}: (?:{CARD}|(?:Ａ|[２-９]|１０|Ｊ|Ｑ|Ｋ)の(?:ペア|スリーカード|フォーカード|\d+枚)(?:、ジョーカー入り)?"
-        rf"|(?:スペード|ハート|ダイヤ|クラブ)の[^。]+の階段)")
+        rf"|[^。:]+の階段)")
 PHRASES = [PLAY, rf"{SEAT}: パス", "場が流れました", rf"{SEAT}があがりました [123]位", "革命", "革命返し",
            "あなたの番です", r"ゲーム\d+: 配りました、あなたは1[34]枚", rf"交換: [左上右]に{CARD}(?:、{CARD})?を渡し、"
-           rf"{CARD}(?:、{CARD})?を受け取りました", r"次は(?:大富豪|富豪|貧民|ラトバ)です、スコア -?\d+ 点"]
+           rf"{CARD}(?:、{CARD})?を受け取りました", r"次は(?:大富豪|富豪|貧民|ラトバ)です、スコア -?\d+ 点",
+           rf"交換: [左上右]に[12]枚(?:選んで)?渡します、上げたカード: {CARD}(?:、{CARD})?", "Enterで交換します",
+           rf"{CARD} (?:上げました|下げました)", "出せません"]
+CHOICES = ["Enterでスタート", "Enterで続ける、Escで止める"]
 
 
 class Failure(Exception):
@@ -183,7 +186,8 @@ def check_title_screen(table):
     check(all(not showing(label) for label in p["labels"] if label.name == ""), "a nameless label shows")
     check(not any(showing(label) and label.name.startswith("左") for label in p["labels"]),
           "a seat shows on the title screen")
-    check(p["status"] is not None and p["status"].childCount == 0, "no empty status bar for the announcements")
+    check(p["status"] is not None and p["status"].childCount == 1
+          and p["status"].getChildAtIndex(0).name == "Enterでスタート", "no status bar with the latest announcement")
     return [c.name for c in cards]
 
 
@@ -211,7 +215,8 @@ def play_hand(ear, table, keys):
     check_seats(table)
     keys.press("Return")  # the forced exchange
     turn = ear.wait_phrase("あなたの番です", 1, 15, "the human's first turn")
-    check(re.fullmatch(PHRASES[8], ear.phrases[1]), f"the exchange was said as {ear.phrases[1]!r}")
+    check(re.fullmatch(PHRASES[8], ear.phrases[turn - 1]), f"the exchange was said as {ear.phrases[turn - 1]!r}")
+    check(ear.phrases[0] == "Enterでスタート", f"the title screen's choice was said as {ear.phrases[0]!r}")
 
     # The cursor speaks the card it lands on; raising and lowering it changes its checked state.
     row = parts(table)["list"]
@@ -248,11 +253,14 @@ def play_hand(ear, table, keys):
 
 
 def check_order(phrases, mine):
+    check(phrases[-1] == CHOICES[1], f"the result's choice was said as {phrases[-1]!r}")
+    hand = [p for p in phrases[mine:] if p not in CHOICES]
     for phrase in phrases:
+        if phrase in CHOICES:
+            continue
         check(any(re.fullmatch(p, phrase) for p in PHRASES) or phrase.startswith(("場: ", "左: ", "上: ", "右: ",
                                                                                     "あなた: ", "手札: ")),
               f"unexpected phrase {phrase!r}")
-    hand = phrases[mine:]
     outs = [re.fullmatch(rf"({SEAT})があがりました ([123])位", p) for p in hand]
     places = [(m.group(1), int(m.group(2))) for m in outs if m]
     check([p for _, p in places] == [1, 2, 3], f"the seats went out as {places}")
@@ -291,8 +299,9 @@ def main():
         window = subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--pid", str(game.pid)],
                                 capture_output=True, text=True, check=True, timeout=15).stdout.split()[0]
         mine = play_hand(ear, table, Keyboard(window))
-        check_order(ear.phrases, mine)
         check_result(ear, table)
+        ear.wait(lambda: ear.phrases[-1] in CHOICES, 10, "the result's choice")
+        check_order(ear.phrases, mine)
         check(not ear.odd, "; ".join(ear.odd))
         print(f"screen reader: {len(title_cards)} title cards, {len(ear.phrases)} phrases heard in "
               f"{time.monotonic() - started:.1f} s")

@@ -278,6 +278,15 @@ TEST(StrongPlayer, FixedDecisionsSpendTheirPinnedPlayouts) {
        608,
        {3, 4},
        {3, 4}},
+      // The planner would give an eight and an ace.
+      {"the top title gives two, the planner an ace",
+       FirstTurn(1, {D(6), C(2), S(4), S(5), C(10), H(1), S(8), C(3), S(1), S(12), C(9), H(8), D(1)},
+                 {14, 13, 13, 13}),
+       2,
+       36,
+       608,
+       {3, 6},
+       {3, 8}},
   };
   for (const FixedDecision& c : cases) {
     for (int level : {1, 2}) {

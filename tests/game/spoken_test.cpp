@@ -41,9 +41,16 @@ TEST(SpokenTest, PlaysAreNamedByKindAndSize) {
       {2, PlayGroup, {Joker, C(9), H(9)}, "上: ９のスリーカード、ジョーカー入り"},
       {3, PlayGroup, {S(5), H(5), D(5), C(5)}, "右: ５のフォーカード"},
       {3, PlayGroup, {S(5), H(5), D(5), C(5), Joker}, "右: ５の5枚、ジョーカー入り"},
-      {0, PlaySequence, {H(5), H(3), H(4)}, "あなた: ハートの３・４・５の階段"},
-      {2, PlaySequence, {S(2), S(13), S(1)}, "上: スペードのＫ・Ａ・２の階段"},
-      {1, PlaySequence, {Joker, D(4), D(3)}, "左: ダイヤの３・４・ジョーカーの階段"},
+      // A sequence by its ranks, suits aside, the joker where it stands: in its gap, or at the end
+      // of the run it holds in play order (up the order in force, so down in a revolution).
+      {0, PlaySequence, {C(5), D(6), D(7), H(8)}, "あなた: ５・６・７・８の階段"},
+      {0, PlaySequence, {H(5), H(3), H(4)}, "あなた: ３・４・５の階段"},
+      {2, PlaySequence, {S(13), S(1), S(2)}, "上: Ｋ・Ａ・２の階段"},
+      {3, PlaySequence, {C(5), Joker, D(7)}, "右: ５・ジョーカー・７の階段"},
+      {3, PlaySequence, {D(7), Joker, C(5)}, "右: ５・ジョーカー・７の階段"},
+      {2, PlaySequence, {D(5), D(6), Joker}, "上: ５・６・ジョーカーの階段"},
+      {1, PlaySequence, {D(7), D(6), Joker}, "左: ジョーカー・６・７の階段"},
+      {1, PlaySequence, {Joker, D(4), D(5)}, "左: ジョーカー・４・５の階段"},
   };
   for (const Case& c : cases) EXPECT_EQ(PlayPhrase(c.seat, c.kind, c.cards), c.phrase);
 
@@ -68,6 +75,47 @@ TEST(SpokenTest, EventPhrases) {
   EXPECT_EQ(ExchangePhrase(moves),
             "交換: 左にスペードのＡ、スペードの２を渡し、ハートの３、ハートの４を受け取りました");
   EXPECT_EQ(ExchangePhrase(std::span(moves, 1)), "");
+}
+
+TEST(SpokenTest, WhatTheHumanDoesAndWhatWaitsForHim) {
+  Players players{};
+  const int titles[] = {TitleTycoon, TitleRich, TitlePoor, TitleRatoba};
+  const int points[] = {20, 10, -10, 0};
+  for (Seat s = 0; s < SeatCount; ++s) players[s].Title = titles[s], players[s].Points = points[s];
+  EXPECT_EQ(TitlesPhrase(players),
+            "あなた: 大富豪、スコア +20。左: 富豪、スコア +10。上: 貧民、スコア -10。右: ラトバ、スコア 0");
+  EXPECT_EQ(RaisePhrase(H(7), true), "ハートの７ 上げました");
+  EXPECT_EQ(RaisePhrase(Joker, false), "ジョーカー 下げました");
+  EXPECT_EQ(ExchangeWaitPhrase(1, -2, {H(2), D(2)}),
+            "交換: 左に2枚渡します、上げたカード: ハートの２、ダイヤの２。Enterで交換します");
+  EXPECT_EQ(ExchangeWaitPhrase(3, 1, {S(3)}),
+            "交換: 右に1枚選んで渡します、上げたカード: スペードの３。Enterで交換します");
+  EXPECT_EQ(HintPhrase(PlayGroup, {S(5), H(5)}), "ヒント: ５のペアを上げました");
+  EXPECT_EQ(HintPhrase(PlaySequence, {S(5), Joker, S(7)}), "ヒント: ５・ジョーカー・７の階段を上げました");
+  EXPECT_EQ(HintPhrase(PlayNone, {S(3), C(4)}), "ヒント: スペードの３、クラブの４を上げました");
+  EXPECT_EQ(HintPhrase(PlayNone, {}), "ヒント: パスをおすすめします");
+  EXPECT_EQ(RefusedPhrase(0), "出せません");
+  EXPECT_EQ(RefusedPhrase(2), "交換: 2枚上げてください");
+}
+
+TEST(SpokenTest, TheChoiceOfTheGamesCourseAndTheTitleScreen) {
+  TableView view;
+  EXPECT_EQ(ChoicePhrase(view), "");
+  view.enterChoice = "続ける", view.escChoice = "止める";
+  EXPECT_EQ(ChoicePhrase(view), "Enterで続ける、Escで止める");
+  view = {};
+  view.titleShown = view.seatsShown = true;  // after ストップ the title covers the last table
+  view.enterChoice = "スタート";
+  view.row = {{1, S(3), 0, 0, false, false}};
+  EXPECT_EQ(SituationPhrase(view), "タイトル画面。Enterでスタート");
+  view.titleShown = false;
+  view.row = {{1, S(3), 0, 0, true, false}, {2, H(4), 0, 0, false, true}, {3, Joker, 0, 0, true, false}};
+  view.enterChoice.clear();
+  const std::string situation = SituationPhrase(view);
+  EXPECT_NE(
+      situation.find("。手札: スペードの３、ハートの４、ジョーカー。上げたカード: スペードの３、ジョーカー"),
+      std::string::npos)
+      << situation;
 }
 
 TEST(SpokenTest, HouseRulePhrases) {
@@ -142,7 +190,12 @@ class SpokenGameTest : public GameTest {
 
 TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
   StartWithDeal(StandardDeal());
-  EXPECT_EQ(phrases, (std::vector<std::string>{"ゲーム1: 配りました、あなたは13枚"}));
+  ASSERT_EQ(phrases.size(), 3u);
+  EXPECT_EQ(phrases[0], "ゲーム1: 配りました、あなたは13枚");
+  EXPECT_EQ(phrases[1],
+            "あなた: ラトバ、スコア 0。左: 大富豪、スコア 0。上: 富豪、スコア 0。右: 貧民、スコア 0");
+  // The exchange waits for Enter: with whom, how many, which stand raised.
+  EXPECT_EQ(phrases[2], "交換: 左に2枚渡します、上げたカード: スペードの２、スペードのＡ。Enterで交換します");
   // Seat 1 beats anything single with its king of hearts, then passes; the others pass.
   computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState& field) {
     for (int s = 1; s <= HandSlots; ++s)
@@ -150,19 +203,20 @@ TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
     return Pass();
   };
   game->KeyDown(VkReturn);  // the forced exchange: the ace and the two go to seat 1
-  ASSERT_EQ(phrases.size(), 3u);
-  EXPECT_EQ(phrases[1].rfind("交換: 左にスペードのＡ、スペードの２を渡し、", 0), 0u) << phrases[1];
-  EXPECT_EQ(phrases[2], "あなたの番です");
+  ASSERT_EQ(phrases.size(), 5u);
+  EXPECT_EQ(phrases[3].rfind("交換: 左にスペードのＡ、スペードの２を渡し、", 0), 0u) << phrases[3];
+  EXPECT_EQ(phrases[4], "あなたの番です");
 
+  game->KeyDown(VkReturn);  // nothing raised: no play
   Raise(S(3));
   game->PressButton(CmdOkay);
   Computers();
   const TableView here = ViewOf(*game);
   game->KeyDown(VkShift);  // pass; the turn comes back to seat 1 and the table clears
   const std::vector<std::string> expected{
-      "あなた: スペードの３", "左: ハートのＫ", "上: パス",      "右: パス",
-      "あなたの番です",       "あなた: パス",   "場が流れました"};
-  EXPECT_EQ(std::vector<std::string>(phrases.begin() + 3, phrases.end()), expected);
+      "出せません", "スペードの３ 上げました", "あなた: スペードの３", "左: ハートのＫ", "上: パス",
+      "右: パス",   "あなたの番です",          "あなた: パス",         "場が流れました"};
+  EXPECT_EQ(std::vector<std::string>(phrases.begin() + 5, phrases.end()), expected);
 
   // What the table showed on the human's second turn, all at once.
   EXPECT_EQ(here.field, (std::vector<CardCode>{H(13)}));
@@ -205,13 +259,27 @@ TEST_F(SpokenGameTest, AGroupOfFourIsFollowedByTheRevolution) {
   StartWithDeal(rows);
   computer.decide = [](Seat, const HandRow&, int, const FieldState&) { return Pass(); };
   game->KeyDown(VkReturn);
-  phrases.clear();
   for (CardCode c : {S(5), H(5), D(5), C(5)}) Raise(c);
+  phrases.clear();
   game->PressButton(CmdOkay);
   ASSERT_GE(phrases.size(), 2u);
   EXPECT_EQ(phrases[0], "あなた: ５のフォーカード");
   EXPECT_EQ(phrases[1], "革命");
   EXPECT_TRUE(ViewOf(*game).revolution);
+}
+
+TEST_F(SpokenGameTest, TheHintSaysWhatItRaisedAndTheSituationNamesTheRaisedCards) {
+  StartWithDeal(StandardDeal());
+  game->KeyDown(VkReturn);
+  phrases.clear();
+  game->MenuHint();
+  ASSERT_EQ(phrases.size(), 1u);
+  const std::string hint = phrases[0];
+  ASSERT_EQ(hint.rfind("ヒント: ", 0), 0u) << hint;
+  EXPECT_NE(hint, "ヒント: パスをおすすめします");  // the leader never passes
+  EXPECT_EQ(hint.substr(hint.size() - std::string("を上げました").size()), "を上げました");
+  const std::string situation = SituationPhrase(ViewOf(*game));
+  EXPECT_NE(situation.find("。上げたカード: "), std::string::npos) << situation;
 }
 
 TEST_F(SpokenGameTest, NothingIsBuiltWhileNobodyListens) {
@@ -262,6 +330,8 @@ TEST_F(SpokenGameTest, HouseRulesAreToldAsTheyHappen) {
                                           "あなたの番です",
                                           "あなた: スペードの１０",
                                           "１０捨て：１枚まで選べます"};
+  // The cards he raised himself are said too; this test follows the rules' phrases.
+  std::erase_if(phrases, [](const std::string& p) { return p.ends_with(" 上げました"); });
   EXPECT_EQ(phrases, expected);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
 
@@ -50,6 +51,28 @@ TEST_F(HelpViewerTest, QuitClosesTheWindowAndSucceedsAlsoWhenNothingIsOpen) {
   ASSERT_TRUE(help.ShowContents());
   EXPECT_TRUE(help.Quit());
   EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
+}
+
+TEST_F(HelpViewerTest, EscClosesItAndAScreenReaderGetsACaretToReadLineByLine) {
+  WriteBytes(path_, LongDocument());
+  bool listening = false;
+  HelpViewer help(path_, QFont(), [&] { return listening; });
+  ASSERT_TRUE(help.ShowContents());
+  QTextBrowser* window = testing::OpenHelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->textInteractionFlags() & Qt::TextSelectableByKeyboard);  // no caret drawn
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_EQ(testing::OpenHelpWindow(), nullptr);
+
+  listening = true;
+  ASSERT_TRUE(help.ShowContents());
+  window = testing::OpenHelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_TRUE(window->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+  const int before = window->textCursor().blockNumber();
+  QTest::keyClick(window, Qt::Key_Down);
+  EXPECT_EQ(window->textCursor().blockNumber(), before + 1);
 }
 
 TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentOrTopicShowsNothingAndFails) {

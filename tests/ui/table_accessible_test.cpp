@@ -89,7 +89,8 @@ TEST_F(TableAccessibleTest, TheTitleScreenIsATreeOfNamedObjectsWhereTheirPicture
   EXPECT_EQ(title->text(QAccessible::Name), QString::fromUtf8("ラトバ"));
   // No seat, no play and no result before the first hand; the buttons are the real ones.
   EXPECT_EQ(ChildNamed(table, QString::fromUtf8("場: なし")), nullptr);
-  EXPECT_EQ(StatusBar()->childCount(), 0);
+  // The Start button is named as it becomes the choice.
+  EXPECT_EQ(Said(), QString::fromUtf8("Enterでスタート"));
   QPushButton* start = window.ButtonOf(CmdStart);
   QAccessibleInterface* startButton = QAccessible::queryAccessibleInterface(start);
   EXPECT_GE(table->indexOfChild(startButton), TablePartCount);
@@ -168,7 +169,7 @@ class TableEventsTest : public TableAccessibleTest {
 TEST_F(TableEventsTest, EachPhraseIsANewNotificationWhoseTextNeverChanges) {
   window.ButtonOf(CmdStart)->click();
   const std::vector<QAccessibleInterface*> deal = Shown();
-  ASSERT_EQ(deal.size(), 1u);
+  ASSERT_EQ(deal.size(), 3u);  // the deal, the titles and scores, the exchange that waits
   EXPECT_EQ(NameOf(deal[0]), QString::fromUtf8("ゲーム1: 配りました、あなたは13枚"));
   EXPECT_EQ(deal[0]->parent(), StatusBar());
   EXPECT_FALSE(deal[0]->state().invisible);
@@ -221,12 +222,13 @@ TEST_F(TableEventsTest, TheFocusStaysOnTheRowWhenThePlayerPlaysAndFollowsTheCurs
 }
 
 TEST_F(TableAccessibleTest, NothingIsSaidWhileNoAssistiveTechnologyIsActive) {
+  const QString before = Said();
   active = false;
   window.ButtonOf(CmdStart)->click();
   Key(Qt::Key_Return);
   Key(Qt::Key_Right);
   voice.SpeakSituation();
-  EXPECT_TRUE(Said().isEmpty());
+  EXPECT_EQ(Said(), before);
   // The tree still answers whoever asks.
   EXPECT_EQ(Table()->focusChild(), Row()->child(0));
 }
@@ -240,6 +242,17 @@ TEST_F(DialogNamesTest, ControlsWithoutTextOfTheirOwnAreNamed) {
   ASSERT_NE(nameBox, nullptr);
   EXPECT_EQ(nameBox->accessibleName(), QString::fromUtf8("名前"));
   EXPECT_EQ(nameBox->accessibleDescription(), QString::fromUtf8("名前を入力してください"));
+  // Each row reads as one line from its place; its other cells are not read again. The new score's
+  // row has the name box in place of its name.
+  score.show();
+  const auto cell = [&](const char* name) {
+    return QAccessible::queryAccessibleInterface(score.findChild<QLabel*>(QString::fromLatin1(name)));
+  };
+  EXPECT_EQ(cell("StrOrder0")->text(QAccessible::Name), QString::fromUtf8("1位 250点 7ゲーム"));
+  EXPECT_EQ(cell("StrOrder1")->text(QAccessible::Name).left(3), QString::fromUtf8("2位 "));
+  for (const char* other : {"StrScore0", "StrClear0", "StrGamer1"})
+    EXPECT_TRUE(cell(other)->state().invisible) << other;
+  EXPECT_FALSE(cell("StrOrder1")->state().invisible);
   EXPECT_EQ(score.findChild<QLabel*>(QStringLiteral("Image1"))->accessibleName(),
             QString::fromUtf8("ラトバ"));
 

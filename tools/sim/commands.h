@@ -45,15 +45,17 @@ inline std::vector<Command> Commands() {
                    "  --data-dir DIR  keep the deal record and its numbered copies in DIR\n"
                    "  --strength A,B,C,D  the levels (0 to 2) of seats 0 to 3; otherwise all 0\n",
        RunSimulate},
-      {"match", "match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--jobs J]\n"
+      {"match", "match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--rules LIST]"
+                " [--jobs J]\n"
                 "  plays G games of H hands between four players of levels A to D (0 to 2), rotated so\n"
                 "  that each sits in every seat equally often, and prints their points and places\n"
-                "  --strength A,B,C,D  the four players' levels\n"
+                "  --strength A,B,C,D  the four players' levels; 0b the planner that only obeys the house rules\n"
                 "  --games G       the number of games (1 or more)\n"
                 "  --hands H       the hands of each game (1 or more)\n"
                 "  --seed S        the match's seed, from which each game's comes (otherwise 1)\n"
                 "  --joker         play with the joker\n"
                 "  --decay         play with the decay rule\n"
+                "  --rules LIST    play under the house rules: their keys separated by commas, or all\n"
                 "  --jobs J        play on J threads (1 to 256; otherwise 1); the figures stay the same\n",
        RunMatch},
   };

@@ -29,6 +29,7 @@ struct MatchOptions {
   int games = 0, hands = 0, jobs = 1;
   unsigned seed = 1;
   bool joker = false, decay = false;
+  LocalRules rules;
 };
 
 std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
@@ -37,7 +38,8 @@ std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     long long value = 0;
-    if (arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) {
+    if ((arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) ||
+        (arg == "--rules" && hasValue && ParseRules(argv[++i], o.rules))) {
     } else if (arg == "--games" && hasValue && ParseNumber(argv[++i], 1, 10000000, value)) {
       o.games = static_cast<int>(value);
     } else if (arg == "--hands" && hasValue && ParseNumber(argv[++i], 1, 100000, value)) {
@@ -99,6 +101,7 @@ class Worker {
     Settings settings;
     settings.UseJoker = o.joker ? FlagOn : FlagOff;
     settings.DecayOn = o.decay ? FlagOn : FlagOff;
+    settings.Rules = o.rules;
     game_.emplace(GameServices{table_, random_, computer_, records_, &counter_, nullptr, &seats_}, settings);
     game_->Load();
   }
@@ -141,6 +144,9 @@ struct LevelFigures {
   std::array<long long, SeatCount> places{};
 };
 
+// A level as --strength names it.
+std::string LevelName(int level) { return level == RuleBlindLevel ? RuleBlindCode : std::to_string(level); }
+
 void PrintLevel(int level, const LevelFigures& f) {
   const double n = static_cast<double>(f.gameMeans.size());
   double mean = 0, var = 0;
@@ -149,8 +155,8 @@ void PrintLevel(int level, const LevelFigures& f) {
   const double half = 1.96 * std::sqrt(var / n);
   long long total = 0;
   for (long long c : f.places) total += c;
-  std::printf("level %d: mean points per hand %+.2f (95%% interval %+.2f .. %+.2f), places", level, mean,
-              mean - half, mean + half);
+  std::printf("level %s: mean points per hand %+.2f (95%% interval %+.2f .. %+.2f), places",
+              LevelName(level).c_str(), mean, mean - half, mean + half);
   for (int p = 0; p < SeatCount; ++p)
     std::printf(" %d: %.1f%%", p + 1,
                 total ? 100.0 * static_cast<double>(f.places[p]) / static_cast<double>(total) : 0.0);
@@ -177,8 +183,13 @@ int RunMatch(int argc, char** argv) {
   for (std::thread& t : threads) t.join();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  std::printf("games: %d of %d hands, strength %d,%d,%d,%d, seats rotated\n", o.games, o.hands, o.strength[0],
-              o.strength[1], o.strength[2], o.strength[3]);
+  std::printf("games: %d of %d hands, strength %s,%s,%s,%s, seats rotated", o.games, o.hands,
+              LevelName(o.strength[0]).c_str(), LevelName(o.strength[1]).c_str(),
+              LevelName(o.strength[2]).c_str(), LevelName(o.strength[3]).c_str());
+  for (int r = 0, listed = 0; r < LocalRuleCount; ++r)
+    if (o.rules.has(static_cast<LocalRule>(r)))
+      std::printf("%s%s", listed++ == 0 ? ", rules " : ",", std::string(LocalRuleKeys[r]).c_str());
+  std::printf("\n");
   std::map<int, LevelFigures> levels;
   std::map<int, int> errors;
   int refused = 0;
