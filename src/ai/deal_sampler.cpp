@@ -30,6 +30,10 @@ CardMask BarredForPartner(const SeatKnowledge& k) {
 DealSampler::DealSampler(const SeatKnowledge& k) {
   base_.field = k.field;
   base_.decayOn = k.decayOn;
+  base_.rules = k.rules;
+  base_.direction = k.direction;
+  base_.tableSuits = k.tableSuits;
+  base_.tableJoker = k.tableJoker;
   base_.fouls = k.fouls;
   base_.titles = k.titles;
   base_.current = k.seat;

@@ -1,5 +1,6 @@
 #include "ai/hand_playout.h"
 
+#include "ai/discard_choice.h"
 #include "ai/search.h"
 #include "core/hand_result.h"
 
@@ -8,9 +9,14 @@ namespace {
 
 // False when no group of the hand can beat the group on the table: the planner would pass, so
 // the search is not run. Any other table is left to the search.
-bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field) {
+bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field, const PlannerRules& rules) {
   if (field.FieldKind != PlayGroup) return true;
-  if (IsJoker(field.FieldStrength)) return false;
+  if (IsJoker(field.FieldStrength)) {
+    if (!rules.has(LocalRule::SpadeThree) || field.FieldCount != 1) return false;
+    for (int s = 1; s <= held; ++s)
+      if (hand[s] == SpadeThreeCard) return true;
+    return false;
+  }
   std::array<int, RankCount + 1> counts{};
   int jokers = 0;
   for (int s = 1; s <= held; ++s) {
@@ -30,20 +36,37 @@ bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field) {
 }  // namespace
 
 PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field,
-                         ErrorReporter& errors) {
-  if (!MayBeatGroup(hand, held, field)) return PlayOrder{};
+                         ErrorReporter& errors, const PlannerRules& rules) {
+  if (!MayBeatGroup(hand, held, field, rules)) return PlayOrder{};
   SearchRequest request;
   request.seat = seat;
   request.hand = &hand;
   request.dealt = held;
   request.field = field;
   request.errors = &errors;
+  request.rules = rules;
   return ChoosePlay(request);
+}
+
+PlannerRules PlayoutRules(const PlayoutPosition& p) {
+  PlannerRules rules;
+  rules.rules = p.rules;
+  rules.tableSuits = p.tableSuits;
+  rules.tableJoker = p.tableJoker;
+  return rules;
 }
 
 PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors) {
   const Seat seat = position.current;
-  return PlannerMoveFor(seat, position.hands[seat], position.RowEnd(seat), position.field, errors);
+  const int held = position.RowEnd(seat);
+  if (position.discardDue > 0) {
+    const SlotList chosen = ChooseDiscards(position.hands[seat], held, position.discardDue, position.field,
+                                           PlayoutRules(position));
+    PlayOrder discard;
+    for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
+    return discard;
+  }
+  return PlannerMoveFor(seat, position.hands[seat], held, position.field, errors, PlayoutRules(position));
 }
 
 int PlayOutHand(PlayoutPosition& position, Seat watched, bool& ok) {
@@ -53,7 +76,7 @@ int PlayOutHand(PlayoutPosition& position, Seat watched, bool& ok) {
     if (position.cardsLeft[watched] == 0 &&
         (!position.decayOn || position.nextTitles[watched] == TitleTycoon))
       break;
-    const PlayOrder move = position.discardDue > 0 ? PlayOrder{} : PlannerMove(position, errors);
+    const PlayOrder move = PlannerMove(position, errors);
     // A planner that does not know a house rule may propose what it forbids: a legal turn stands in.
     if (!ApplyTurn(position, move, errors)) ApplyTurn(position, FallbackTurn(position), errors);
   }

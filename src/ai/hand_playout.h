@@ -2,6 +2,7 @@
 // without a table to show it, so a stronger seat can play thousands of sampled hands per decision.
 #pragma once
 
+#include "ai/planner_rules.h"
 #include "core/cards.h"
 #include "core/errors.h"
 #include "core/field.h"
@@ -12,11 +13,12 @@ namespace ratoba {
 // A playout's position: the hand state with rows that close up as cards leave.
 using PlayoutPosition = HandState;
 
-// The planner's move for the seat whose turn it is (kind 0: a pass).
+// The planner's move for the seat whose turn it is (kind 0: a pass), under the position's house
+// rules; after tens, the slots it discards.
 PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors);
 // The planner's move for a seat holding slots 1..held of the row, facing the field.
 PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field,
-                         ErrorReporter& errors);
+                         ErrorReporter& errors, const PlannerRules& rules = {});
 
 // Plays on with the planner for every seat until the hand ends, or until the watched seat's
 // points can no longer change. Returns the watched seat's points; false in ok when an internal

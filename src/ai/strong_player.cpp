@@ -262,9 +262,27 @@ void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives)
 }
 
 // A sampled deal from the exchange to the end of the hand, the seat giving its candidate.
+// 天変地異 in a sampled deal: the lowest title's whole hand for the top title's, instead of their
+// exchange (their titles then give nothing).
+bool SwapForUpheaval(PlayoutPosition& p) {
+  Seat lowest = -1, top = -1;
+  for (Seat s = 0; s < SeatCount; ++s) {
+    if (p.titles[s] == TitleRatoba) lowest = s;
+    if (p.titles[s] == TitleTycoon) top = s;
+  }
+  if (lowest < 0 || top < 0 || !UpheavalDue(p.rules, p.hands[lowest], p.cardsLeft[lowest])) return false;
+  std::swap(p.hands[lowest], p.hands[top]);
+  std::swap(p.cardsLeft[lowest], p.cardsLeft[top]);
+  return true;
+}
+
 int ExchangeAndPlay(PlayoutPosition p, Seat seat, const SlotList& own, bool& ok) {
   CountedErrors errors;
-  SwapCards(p, ExchangeGives(p, seat, own, errors));
+  std::array<SlotList, SeatCount> gives = ExchangeGives(p, seat, own, errors);
+  if (SwapForUpheaval(p))
+    for (Seat s = 0; s < SeatCount; ++s)
+      if (p.titles[s] == TitleRatoba || p.titles[s] == TitleTycoon) gives[s] = SlotList{};
+  SwapCards(p, gives);
   const int points = PlayOutHand(p, seat, ok);
   ok = ok && errors.count == 0;
   return points;
@@ -396,6 +414,7 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
   before.jokerInDeck = k.jokerInDeck;
   before.decayOn = k.decayOn;
   before.titles = k.titles;
+  before.rules = k.rules;
   before.cardsLeft = k.cardsLeft;
   before.cardsLeft[k.seat] = k.dealt;
   before.lastPlayedSeat = k.seat;

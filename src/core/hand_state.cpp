@@ -319,6 +319,18 @@ PlayOrder FallbackTurn(const HandState& h) {
   return order;
 }
 
+bool UpheavalDue(LocalRules rules, const HandRow& lowest, int dealt) {
+  if (!rules.has(LocalRule::Upheaval)) return false;
+  constexpr int TenRankPosition = 8;  // 3 4 5 6 7 8 9 10
+  int held = 0;
+  for (int s = 1; s <= dealt && s <= HandSlots; ++s) {
+    if (lowest[s] == NoCard) continue;
+    if (IsJoker(lowest[s]) || StrengthOf(RankOf(lowest[s]), false) > TenRankPosition) return false;
+    ++held;
+  }
+  return held > 0;
+}
+
 std::array<int, SeatCount> HandPoints(const HandState& hand) {
   std::array<int, SeatCount> points{};
   for (Seat s = 0; s < SeatCount; ++s) points[s] = PointsForTitle(hand.nextTitles[s]);

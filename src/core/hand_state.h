@@ -96,6 +96,10 @@ bool IsLegalTurn(const HandState& hand, const PlayOrder& order);
 // weakest single card in the order in force.
 PlayOrder FallbackTurn(const HandState& hand);
 
+// 天変地異 is due: the seat of the lowest title was dealt no joker and no card above 10 in the normal
+// order (slots 1..dealt of its row), so it swaps its whole hand with the top title's.
+bool UpheavalDue(LocalRules rules, const HandRow& lowest, int dealt);
+
 // The points the hand brings each seat once it has ended.
 std::array<int, SeatCount> HandPoints(const HandState& hand);
 

@@ -60,11 +60,43 @@ SlotList Game::ChooseComputerCards(Seat seat, int amount) {
   return slots;
 }
 
+// 天変地異: the lowest title swaps its whole hand with the top title's, the rows and sprites following
+// the new hands (13 and 14 cards may change sides); the titles and the leader stay.
+void Game::SwapUpheavalHands(Seat lowest, Seat top) {
+  if (observer_) observer_->OnUpheaval(lowest, top);
+  Pause(LookPauseMs);
+  std::swap(hand_.hands[lowest], hand_.hands[top]);
+  std::swap(players_[lowest].Dealt, players_[top].Dealt);
+  std::swap(players_[lowest].CardsLeft, players_[top].CardsLeft);
+  int first = 1;
+  for (PlayerRecord& p : players_) p.FirstSprite = first, first += p.Dealt;
+  for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
+  LayOutDealtCards();
+  ResortHands();
+  Repaint();
+}
+
+// The seats of the lowest and the top title when the upheaval replaces their exchange, else -1.
+std::array<Seat, 2> Game::UpheavalSeats() const {
+  Seat lowest = -1, top = -1;
+  for (Seat s = 0; s < SeatCount; ++s) {
+    if (players_[s].Title == TitleRatoba) lowest = s;
+    if (players_[s].Title == TitleTycoon) top = s;
+  }
+  if (lowest < 0 || top < 0 || !UpheavalDue(hand_.rules, hand_.hands[lowest], players_[lowest].Dealt))
+    return {-1, -1};
+  return {lowest, top};
+}
+
 void Game::StartExchange() {
   exchangeMoveCount_ = 0;
+  hand_.rules = handRules_;
+  const std::array<Seat, 2> upheaval = UpheavalSeats();
+  if (upheaval[0] >= 0) SwapUpheavalHands(upheaval[0], upheaval[1]);
   for (Seat seat = 0; seat < SeatCount; ++seat) {
-    const int amount = exchangeAmount(seat);
-    const Seat partner = FindPartner(seat, amount);
+    const bool swapped = seat == upheaval[0] || seat == upheaval[1];
+    const int amount = swapped ? 0 : exchangeAmount(seat);
+    const Seat partner = amount != 0 ? FindPartner(seat, amount) : seat;
     if (amount != 0) {
       model_.SetButton(CmdSwap, true, false, RoleNone);
       Repaint();
@@ -98,7 +130,8 @@ void Game::CommandSwap() {
   for (int s = human.FirstSprite; s <= lastSprite(0); ++s)
     if (isRaised(s)) chosen.Add(s - human.FirstSprite + 1);
   if (observer_) observer_->OnSwap(chosen);
-  RecordExchange(0, humanExchangeAmount_, chosen, FindPartner(0, humanExchangeAmount_));
+  if (humanExchangeAmount_ != 0)
+    RecordExchange(0, humanExchangeAmount_, chosen, FindPartner(0, humanExchangeAmount_));
   AnimateExchange();
   Repaint();
   Pause(LookPauseMs);

@@ -106,6 +106,8 @@ void Game::StartHand(const RecordedDeal* replay) {
   HideTableSprites();
   for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
   for (HandRow& row : hand_.hands) row.fill(NoCard);
+  // A replayed hand plays under the rules of its record; a new deal under those of the settings.
+  handRules_ = replay ? replay->rules : RulesInForce(settings_);
   if (replay)
     RestoreDeal(*replay);
   else
@@ -167,7 +169,7 @@ void Game::DealHand() {
     for (int slot = 1; slot <= p.Dealt; ++slot) hand_.hands[s][slot] = DrawCard(deck_);
     d += p.Dealt;
   }
-  records_.RecordDeal(players_, hand_.hands);
+  records_.RecordDeal(players_, hand_.hands, handRules_);
   if (observer_) observer_->OnDeal(handNumber_, players_, hand_.hands, hand_.current);
 }
 
@@ -195,7 +197,7 @@ void Game::StartPlay() {
     hand_.titles[s] = players_[s].Title;
   }
   hand_.decayOn = settings_.DecayOn != 0;
-  hand_.rules = RulesInForce(settings_);
+  hand_.rules = handRules_;
   DrawTitleLabel(hand_.current, true);
   if (observer_) observer_->OnTurn(hand_.current);
   const bool humanLeads = hand_.current == 0;

@@ -164,6 +164,8 @@ class Game {
   ScoreBoard scoreBoard() const {
     return RulesInForce(settings_).none() ? ScoreBoard::Standard : ScoreBoard::LocalRules;
   }
+  // The house rules the hand in play (or the last one) is played under.
+  LocalRules handRules() const { return handRules_; }
   // The most cards the human may discard now, after his tens; 0 when it is no discard of his.
   int discardAllowed() const { return HumanDiscards() ? hand_.discardDue : 0; }
   // The hint can be asked for: the human's turn in play, or an exchange in which he chooses.
@@ -227,6 +229,8 @@ class Game {
   SlotList PickCards(Seat seat, int amount);
   SlotList ChooseComputerCards(Seat seat, int amount);
   void StartExchange();
+  std::array<Seat, 2> UpheavalSeats() const;
+  void SwapUpheavalHands(Seat lowest, Seat top);
   void CommandSwap();
   void AnimateExchange();
   void ReportExchange();
@@ -306,6 +310,7 @@ class Game {
   Players players_{};
   // The hand in play: the rows, the table, whose turn, who is out; the rules of a turn live there.
   HandState hand_;
+  LocalRules handRules_;  // the house rules this hand is played under
   Deck deck_;
   // tablePlay_[1..tablePlayCount_]: the play being laid on the table.
   std::array<TablePlayEntry, MaxPlayCards + 1> tablePlay_{};

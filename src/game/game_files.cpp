@@ -5,8 +5,8 @@
 
 namespace ratoba {
 
-void FileDealRecord::RecordDeal(const Players& players, const Hands& hands) {
-  if (!ratoba::RecordDeal(paths_, players, hands).AllDone()) ++failedRecords;
+void FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules) {
+  if (!ratoba::RecordDeal(paths_, players, hands, rules).AllDone()) ++failedRecords;
 }
 
 bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
@@ -17,6 +17,7 @@ bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
   }
   deal.players = read.Players;
   deal.hands = read.Hands;
+  deal.rules = read.Rules;
   return true;
 }
 

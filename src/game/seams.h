@@ -35,13 +35,14 @@ class ComputerPlayer {
 struct RecordedDeal {
   Players players{};
   Hands hands{};
+  LocalRules rules;  // the house rules of the deal; none: the standard game
 };
 
 class DealRecordStore {
  public:
   virtual ~DealRecordStore() = default;
   // Keeps the deal as it now stands, after copying the previous record aside.
-  virtual void RecordDeal(const Players& players, const Hands& hands) = 0;
+  virtual void RecordDeal(const Players& players, const Hands& hands, LocalRules rules) = 0;
   // Reads the recorded deal back; false (with a reason) when it is missing or not a playable position.
   virtual bool RestoreDeal(RecordedDeal& deal, std::string& reason) = 0;
 };
@@ -49,7 +50,7 @@ class DealRecordStore {
 // Keeps nothing: every restore is refused.
 class NoDealRecord final : public DealRecordStore {
  public:
-  void RecordDeal(const Players&, const Hands&) override {}
+  void RecordDeal(const Players&, const Hands&, LocalRules) override {}
   bool RestoreDeal(RecordedDeal&, std::string& reason) override {
     reason = "no deal has been recorded";
     return false;
@@ -59,8 +60,8 @@ class NoDealRecord final : public DealRecordStore {
 // Keeps the last deal in memory.
 class MemoryDealRecord final : public DealRecordStore {
  public:
-  void RecordDeal(const Players& players, const Hands& hands) override {
-    deal_ = {players, hands};
+  void RecordDeal(const Players& players, const Hands& hands, LocalRules rules = {}) override {
+    deal_ = {players, hands, rules};
     held_ = true;
   }
   bool RestoreDeal(RecordedDeal& deal, std::string& reason) override {

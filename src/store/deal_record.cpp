@@ -12,6 +12,8 @@
 #include "store/numbers.h"
 #include "store/path_names.h"
 #include "store/profile_file.h"
+#include "store/profile_text.h"
+#include "store/settings.h"
 #include "store/text_encoding.h"
 
 namespace ratoba {
@@ -184,7 +186,8 @@ std::array<bool, 1000> FindRecordCopies(const std::string& cardFilePrefix) {
   return present;
 }
 
-DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands) {
+DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands,
+                            LocalRules rules) {
   DealRecordReport report;
   CopyPreviousRecord(paths, report);
   std::array<ProfileEntry, SeatCount> entries;
@@ -193,7 +196,14 @@ DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, c
     entries[i] = {SeatKey(seat), JoinNumbers(SeatLineOf(players[i], hands[i]), SeatLineLength)};
   }
   // The record is written anew from the deal: nothing of the old file is carried over.
-  report.WriteFailed = !WriteProfileFile(paths.CardFilePath, PlayerSection, entries);
+  if (rules.none()) {
+    report.WriteFailed = !WriteProfileFile(paths.CardFilePath, PlayerSection, entries);
+    return report;
+  }
+  ProfileText text({});
+  for (const ProfileEntry& entry : entries) text.Set(PlayerSection, entry.Key, entry.Value);
+  for (const ProfileEntry& entry : RulesEntries(rules)) text.Set(RulesSection, entry.Key, entry.Value);
+  report.WriteFailed = !ReplaceFileAtomically(paths.CardFilePath, text.Bytes());
   return report;
 }
 
@@ -226,6 +236,7 @@ DealRecordRead ReadDealRecord(const std::string& cardFilePath) {
     result.Players[static_cast<std::size_t>(seat)] = record.Player;
     result.Hands[static_cast<std::size_t>(seat)] = record.Hand;
   }
+  result.Rules = ReadRules(file);
   result.Reason = CheckPosition(result.Players, result.Hands);
   result.Playable = result.Reason.empty();
   return result;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/local_rules.h"
 #include "store/paths.h"
 
 namespace ratoba {
@@ -39,7 +40,9 @@ struct DealRecordReport {
 // names of CardFilePrefix followed by exactly three digits count as copies: no other file is counted or
 // deleted. Old copies are deleted only after the new copy was made, and the new record is written even when
 // the copy failed, so that a retry replays the deal in play.
-DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands);
+// With house rules on, the record keeps them too, in a section Rules after section Player.
+DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands,
+                            LocalRules rules = {});
 
 // The recorded deal, checked to be a position the game can play from.
 struct DealRecordRead {
@@ -47,6 +50,7 @@ struct DealRecordRead {
   std::string Reason;  // why it is not, in a few words, when Playable is false
   ratoba::Players Players{};
   ratoba::Hands Hands{};
+  LocalRules Rules;  // the house rules the deal was played under; none for a record without them
 };
 
 // Refuses a missing, unreadable or too large file, a missing key, a number outside 16 bits, a Title outside

@@ -8,7 +8,8 @@ namespace ratoba {
 namespace {
 
 constexpr const char* SetupSection = "Setup";
-constexpr const char* RulesSection = "Rules";
+
+}  // namespace
 
 LocalRules ReadRules(const ProfileReader& file) {
   LocalRules rules;
@@ -18,7 +19,15 @@ LocalRules ReadRules(const ProfileReader& file) {
   return rules;
 }
 
-}  // namespace
+std::array<ProfileEntry, LocalRuleCount> RulesEntries(LocalRules rules) {
+  std::array<ProfileEntry, LocalRuleCount> entries;
+  for (int i = 0; i < LocalRuleCount; ++i) {
+    const bool on = rules.has(static_cast<LocalRule>(i));
+    entries[static_cast<std::size_t>(i)] = {std::string(LocalRuleKeys[static_cast<std::size_t>(i)]),
+                                            std::to_string(on ? FlagOn : FlagOff)};
+  }
+  return entries;
+}
 
 Settings ReadSettings(const std::string& iniPath) {
   const ProfileReader file(iniPath);
@@ -52,13 +61,7 @@ bool WriteStrength(const std::string& iniPath, int strength) {
 }
 
 bool WriteRules(const std::string& iniPath, LocalRules rules) {
-  std::array<ProfileEntry, LocalRuleCount> entries;
-  for (int i = 0; i < LocalRuleCount; ++i) {
-    const bool on = rules.has(static_cast<LocalRule>(i));
-    entries[static_cast<std::size_t>(i)] = {std::string(LocalRuleKeys[static_cast<std::size_t>(i)]),
-                                            std::to_string(on ? FlagOn : FlagOff)};
-  }
-  return WriteProfileStrings(iniPath, RulesSection, entries);
+  return WriteProfileStrings(iniPath, RulesSection, RulesEntries(rules));
 }
 
 }  // namespace ratoba

@@ -124,6 +124,49 @@ TEST_F(GameTest, AComputerPlayThatALockForbidsGivesWayToAPass) {
   EXPECT_TRUE(table.errors.empty());
 }
 
+class UpheavalHeard final : public GameObserver {
+ public:
+  void OnUpheaval(Seat lowest, Seat top) override { seats = {lowest, top}; }
+  std::array<Seat, 2> seats{-1, -1};
+};
+
+// A deal in which the human (the lowest title of a game's first hand, and the leader who gets the
+// joker deal's 14th card) holds 3..10 only: the spades, then hearts up to lastHeart.
+std::vector<std::vector<CardCode>> LowCardsDeal(int lastHeart, bool joker) {
+  std::vector<std::vector<CardCode>> rows(4);
+  for (int rank = 3; rank <= 10; ++rank) rows[0].push_back(S(rank));
+  for (int rank = 3; rank <= lastHeart; ++rank) rows[0].push_back(H(rank));
+  std::vector<CardCode> rest;
+  for (CardCode c = 1; c <= (joker ? JokerCode : 52); ++c)
+    if (std::find(rows[0].begin(), rows[0].end(), c) == rows[0].end()) rest.push_back(c);
+  for (Seat s = 1; s < SeatCount; ++s) rows[s].assign(rest.begin() + 13 * (s - 1), rest.begin() + 13 * s);
+  return rows;
+}
+
+TEST_F(GameTest, TheLowestTitleWithNothingAboveTenSwapsHandsWithTheTop) {
+  for (const bool joker : {false, true}) {
+    UpheavalHeard heard;
+    observer = &heard;
+    const auto rows = LowCardsDeal(joker ? 8 : 7, joker);
+    const std::multiset<CardCode> topCards(rows[1].begin(), rows[1].end());
+    StartWithDeal(rows, WithRules(Only(LocalRule::Upheaval), joker));
+    EXPECT_EQ(heard.seats, (std::array<Seat, 2>{0, 1}));
+    EXPECT_EQ(game->humanExchangeAmount(), 0);
+    game->KeyDown(VkReturn);  // the middle titles exchange as usual
+    std::multiset<CardCode> human;
+    for (int s = 1; s <= game->players()[0].Dealt; ++s) human.insert(game->hands()[0][s]);
+    EXPECT_EQ(human, topCards);
+    // With the joker the hands keep their sizes: 13 for the human now, 14 for the top title.
+    EXPECT_EQ(game->players()[1].Dealt, joker ? 14 : 13);
+    EXPECT_EQ(game->players()[1].FirstSprite, 14);
+    EXPECT_TRUE(game->model().sprites[game->lastSprite(1)].visible);
+    EXPECT_EQ(game->players()[0].Title, TitleRatoba);
+    EXPECT_EQ(game->currentSeat(), 0);  // the leader stays the lowest title
+    EXPECT_EQ(game->exchangeMoveCount(), 2);
+    EXPECT_TRUE(table.errors.empty());
+  }
+}
+
 // Keeps the cards dealt, played and discarded of each hand.
 class CardLedger final : public GameObserver {
  public:

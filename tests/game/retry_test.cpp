@@ -18,8 +18,9 @@ class Retry : public ::testing::TestWithParam<bool> {
   ProgramPaths Paths() const {
     return BuildProgramPaths("/opt/ratoba/ratoba", folder.Path(), "", SystemPathEnvironment());
   }
-  std::unique_ptr<Game> NewGame(bool joker) {
+  std::unique_ptr<Game> NewGame(bool joker, LocalRules rules = {}) {
     Settings settings;
+    settings.Rules = rules;
     settings.DebugOn = -1;
     settings.UseJoker = joker ? -1 : 0;
     auto game = std::make_unique<Game>(GameServices{table, random, computer, records, nullptr}, settings);
@@ -61,6 +62,26 @@ TEST_P(Retry, ReplaysTheRecordedDealWhateverTheJokerSettingSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Joker, Retry, ::testing::Bool());
+
+TEST_F(Retry, AHandIsReplayedUnderTheRulesOfItsRecord) {
+  const LocalRules rules(0b10101010101);
+  {
+    auto game = NewGame(true, rules);
+    game->PressButton(CmdStart);
+    EXPECT_EQ(game->handRules(), rules);
+  }
+  EXPECT_EQ(ReadDealRecord(folder.File("Zcard.CRD")).Rules, rules);
+  auto standard = NewGame(true);
+  standard->MenuRetry();
+  EXPECT_EQ(standard->handRules(), rules);
+  // A record without rules (as every standard deal writes it) replays under the standard rules.
+  const DealRecordRead record = ReadDealRecord(folder.File("Zcard.CRD"));
+  ASSERT_TRUE(record.Playable);
+  ASSERT_TRUE(RecordDeal(Paths(), record.Players, record.Hands).AllDone());
+  auto ruled = NewGame(true, rules);
+  ruled->MenuRetry();
+  EXPECT_TRUE(ruled->handRules().none());
+}
 
 TEST_F(Retry, ABrokenRecordIsRefusedAndTheGameStaysAsItWas) {
   auto game = NewGame(false);

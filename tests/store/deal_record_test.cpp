@@ -96,6 +96,24 @@ TEST_F(DealRecord, FirstDealWritesTheRecordWithoutACopy) {
   }
 }
 
+TEST_F(DealRecord, KeepsTheHouseRulesOfItsDealAndOnlyThen) {
+  const Deal deal = MakeDeal(false, 3, 0);
+  RecordDeal(paths, deal.players, deal.hands);
+  const std::string standard = ReadBytes(paths.CardFilePath);
+  EXPECT_EQ(standard.find("Rules"), std::string::npos);
+  EXPECT_TRUE(ReadDealRecord(paths.CardFilePath).Rules.none());
+  LocalRules rules;
+  rules.set(LocalRule::EightCut, true);
+  rules.set(LocalRule::Upheaval, true);
+  RecordDeal(paths, deal.players, deal.hands, rules);
+  const std::string ruled = ReadBytes(paths.CardFilePath);
+  EXPECT_EQ(ruled.substr(0, standard.size()), standard);  // section Player first, as before
+  EXPECT_NE(ruled.find("[Rules]\nEightCut=-1\nSuitLock=0\n"), std::string::npos);
+  const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
+  ASSERT_TRUE(read.Playable) << read.Reason;
+  EXPECT_EQ(read.Rules, rules);
+}
+
 TEST_F(DealRecord, CopiesAfterTheSecondEleventhAndTwelfthDeals) {
   std::vector<std::string> records;
   for (int deal = 1; deal <= 12; ++deal) {

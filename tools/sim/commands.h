@@ -27,15 +27,16 @@ inline std::vector<Command> Commands() {
       {"scores", "scores FILE\n  prints the ten high-score entries of settings FILE\n", RunScores},
       {"record", "record FILE\n  prints the four seats of deal record FILE and whether the game would replay it\n",
        RunRecord},
-      {"query", "query < LINES\n"
+      {"query", "query [--rules LIST] < LINES\n"
                 "  answers one question a line from standard input, one answer a line:\n"
                 "  choose HAND FK FC FR REV    the computer's play: pass | KIND COUNT SLOTS\n"
                 "  giveaway HAND WANT          the computer's exchange choice: SLOTS\n"
                 "  check HAND RAISED FK FC FR REV   the human's selection: illegal | KIND SLOTS\n"
-                "  pick HAND AMOUNT            the forced or proposed exchange cards: SLOTS\n",
+                "  pick HAND AMOUNT            the forced or proposed exchange cards: SLOTS\n"
+                "  --rules LIST    answer under these house rules (keys separated by commas, or all)\n",
        RunQuery},
       {"simulate", "simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR]"
-                   " [--strength A,B,C,D]\n"
+                   " [--strength A,B,C,D] [--rules LIST]\n"
                    "  plays a game of N hands, every seat played by the search, and prints a summary\n"
                    "  --hands N       the number of hands (1 or more)\n"
                    "  --seed S        seed the random source (0 to 4294967295; otherwise the clock)\n"
@@ -43,7 +44,8 @@ inline std::vector<Command> Commands() {
                    "  --decay         play with the decay rule\n"
                    "  --trace FILE    write every event to FILE, one JSON object a line\n"
                    "  --data-dir DIR  keep the deal record and its numbered copies in DIR\n"
-                   "  --strength A,B,C,D  the levels (0 to 2) of seats 0 to 3; otherwise all 0\n",
+                   "  --strength A,B,C,D  the levels (0 to 2) of seats 0 to 3; otherwise all 0\n"
+                   "  --rules LIST    play with these house rules: keys separated by commas, or all\n",
        RunSimulate},
       {"match", "match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--rules LIST]"
                 " [--jobs J]\n"

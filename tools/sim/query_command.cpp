@@ -10,6 +10,7 @@
 #include "ai/exchange_pick.h"
 #include "ai/search.h"
 #include "core/rules.h"
+#include "sim/arguments.h"
 #include "sim/commands.h"
 
 namespace ratoba::sim {
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int MaxFields = 8;
 constexpr int SearchedSeat = 1;
+
+// The house rules every answer is given under (--rules); none: the standard game.
+LocalRules QueryRules;
 
 // Internal errors reported while one line is answered, in the order reported.
 class CollectedErrors final : public ErrorReporter {
@@ -169,6 +173,7 @@ SearchRequest SeatRequest(const ParsedHand& hand, const FieldState& field, Error
   request.dealt = hand.Count;
   request.field = field;
   request.errors = &errors;
+  request.rules.rules = QueryRules;
   return request;
 }
 
@@ -209,7 +214,8 @@ const char* AnswerCheck(const Fields& f, Answer& out, CollectedErrors& errors) {
   if (const char* why = ParseHand(f.At[1], HandSlots, hand)) return why;
   if (const char* why = ParseRaised(f.At[2], hand.Count, raised, selected)) return why;
   if (const char* why = ParseField(f, 3, field)) return why;
-  const SelectionVerdict verdict = CheckSelection(hand.Row, hand.Count, raised, selected, field, errors);
+  const SelectionVerdict verdict =
+      CheckSelection(hand.Row, hand.Count, raised, selected, field, errors, QueryRules);
   if (!verdict.Legal) return out.Put("illegal"), nullptr;
   out.PutInt(verdict.Order.Kind);
   out.Put(" ");
@@ -264,9 +270,9 @@ Answer AnswerLine(std::string_view line) {
 }  // namespace
 
 int RunQuery(int argc, char** argv) {
-  (void)argv;
-  if (argc != 0) {
-    std::fputs("usage: ratoba-sim query < LINES\n", stderr);
+  const bool ruled = argc == 2 && std::string_view(argv[0]) == "--rules";
+  if ((argc != 0 && !ruled) || (ruled && !ParseRules(argv[1], QueryRules))) {
+    std::fputs("usage: ratoba-sim query [--rules LIST] < LINES\n", stderr);
     return 2;
   }
   static char outBuffer[1 << 16];
