@@ -2,6 +2,8 @@
 // effects' panel, and the line that says why a rule refuses the human's cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game_harness.h"
 #include "game_test_access.h"
 
@@ -133,6 +135,23 @@ TEST_F(RulePictures, EffectsAreFlashedOnThePanelAndDiscardsShownFaceUp) {
   EXPECT_TRUE(faceUp[0] == D(3) || faceUp[0] == D(4));
   EXPECT_FALSE(Shows(PicEffectPanel));
   EXPECT_EQ(game->players()[2].CardsLeft, 1);
+}
+
+TEST_F(RulePictures, TheUpheavalIsFlashedBeforeTheHandsSwap) {
+  std::vector<std::vector<CardCode>> rows(4);
+  for (int rank = 3; rank <= 10; ++rank) rows[0].push_back(S(rank));
+  for (int rank = 3; rank <= 7; ++rank) rows[0].push_back(H(rank));  // the human: nothing above 10
+  std::vector<CardCode> rest;
+  for (CardCode c = 1; c <= 52; ++c)
+    if (std::find(rows[0].begin(), rows[0].end(), c) == rows[0].end()) rest.push_back(c);
+  for (Seat s = 1; s < SeatCount; ++s) rows[s].assign(rest.begin() + 13 * (s - 1), rest.begin() + 13 * s);
+  std::vector<std::string> flashed;
+  duringPause = [&] {
+    if (Shows(PicEffectPanel)) flashed.push_back(game->model().effectText);
+  };
+  StartWithDeal(rows, WithRules({LocalRule::Upheaval}));
+  EXPECT_EQ(flashed, std::vector<std::string>{"天変地異"});
+  EXPECT_FALSE(Shows(PicEffectPanel));
 }
 
 TEST_F(RulePictures, TheStandardGameShowsNoneOfThem) {
