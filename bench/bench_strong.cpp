@@ -1,6 +1,6 @@
 // Speed of the stronger levels' decisions on 2,000 positions where a level-2 seat of a real game
 // had a choice (first leads, other plays and exchanges), from seeded games with and without the
-// joker and the decay rule.
+// joker and the decay rule; and of level 2 on as many positions from games under every house rule.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,8 +15,15 @@ namespace {
 
 constexpr size_t kDecisions = 2000;
 
-const std::vector<std::unique_ptr<DecisionPosition>>& Positions() {
+using PositionSet = std::vector<std::unique_ptr<DecisionPosition>>;
+
+const PositionSet& Positions() {
   static const auto set = MakeDecisionPositions(kDecisions, 4242u, 10);
+  return set;
+}
+
+const PositionSet& HouseRulePositions() {
+  static const auto set = MakeDecisionPositions(kDecisions, 4242u, 10, LocalRules::All());
   return set;
 }
 
@@ -38,8 +45,7 @@ struct Figures {
   int count = 0;
 };
 
-Figures FiguresOf(const std::vector<double>& micros, int level, int kind) {
-  const auto& set = Positions();
+Figures FiguresOf(const PositionSet& set, const std::vector<double>& micros, int level, int kind) {
   std::vector<std::pair<double, size_t>> times;
   for (size_t i = 0; i < micros.size(); ++i)
     if (kind < 0 || static_cast<int>(set[i]->kind) == kind) times.push_back({micros[i], i});
@@ -57,8 +63,7 @@ Figures FiguresOf(const std::vector<double>& micros, int level, int kind) {
   return f;
 }
 
-void RunLevel(benchmark::State& state, int level) {
-  const auto& set = Positions();
+void RunLevel(benchmark::State& state, int level, const PositionSet& set) {
   std::vector<double> micros;
   for (auto _ : state) {
     micros.clear();
@@ -66,7 +71,7 @@ void RunLevel(benchmark::State& state, int level) {
   }
   const char* names[] = {"first_lead", "play", "exchange"};
   for (int kind = -1; kind < 3; ++kind) {
-    const Figures f = FiguresOf(micros, level, kind);
+    const Figures f = FiguresOf(set, micros, level, kind);
     const std::string name = kind < 0 ? "" : std::string(names[kind]) + "_";
     state.counters[name + "decisions"] = f.count;
     state.counters[name + "median_us"] = f.median;
@@ -74,11 +79,13 @@ void RunLevel(benchmark::State& state, int level) {
   }
 }
 
-void BM_LevelOneDecisions(benchmark::State& state) { RunLevel(state, 1); }
-void BM_LevelTwoDecisions(benchmark::State& state) { RunLevel(state, 2); }
+void BM_LevelOneDecisions(benchmark::State& state) { RunLevel(state, 1, Positions()); }
+void BM_LevelTwoDecisions(benchmark::State& state) { RunLevel(state, 2, Positions()); }
+void BM_LevelTwoDecisionsAllHouseRules(benchmark::State& state) { RunLevel(state, 2, HouseRulePositions()); }
 
 BENCHMARK(BM_LevelOneDecisions)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelTwoDecisions)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTwoDecisionsAllHouseRules)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ratoba

@@ -38,8 +38,13 @@ target_compile_definitions(ratoba PRIVATE RATOBA_VERSION="${RATOBA_PACKAGE_VERSI
 
 # The icon in every size of the hicolor theme and as a scalable picture, drawn by the program's own code.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
+add_library(ratoba_scalable_icon STATIC src/app/offscreen/scalable_icon.cpp)
+target_link_libraries(ratoba_scalable_icon PUBLIC ratoba_ui Qt6::Svg)
 add_executable(ratoba-icons src/app/offscreen/ratoba_icons.cpp)
-target_link_libraries(ratoba-icons PRIVATE ratoba_ui Qt6::Svg)
+target_link_libraries(ratoba-icons PRIVATE ratoba_scalable_icon)
+if(TARGET test_app)
+  target_link_libraries(test_app PRIVATE ratoba_scalable_icon)
+endif()
 set(icon_root ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(icon_files ${icon_root}/scalable/apps/ratoba.svg)
 foreach(size 16 22 24 32 48 64 128 256)

@@ -168,6 +168,9 @@ int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int m
   std::array<HandRow, SeatCount> rows = deal.hands;
   std::array<int, SeatCount> held = deal.cardsLeft;
   CountedErrors errors;
+  // The others play for the rules as the planner does; the suits of the tables they faced are not kept.
+  PlannerRules view = k.PlannerView();
+  view.tableSuits = 0;
   int checked = 0, mismatches = 0;
   for (int t = log.turnCount - 1; t >= 0 && checked < mostTurns; --t) {
     const TurnRecord& turn = log.turns[t];
@@ -176,7 +179,7 @@ int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int m
     for (int i = 0; i < turn.count && held[seat] < HandSlots; ++i) rows[seat][++held[seat]] = log.cards.played[turn.firstCard + i];
     if (seat == k.seat) continue;
     ++checked;
-    const PlayOrder move = PlannerMoveFor(seat, rows[seat], held[seat], turn.before, errors);
+    const PlayOrder move = PlannerMoveFor(seat, rows[seat], held[seat], turn.before, errors, view);
     std::array<CardCode, MaxPlayCards> cards{};
     for (int e = 1; e <= move.Count; ++e) cards[e - 1] = rows[seat][move.Slots[e]];
     const bool same = turn.passed ? move.Kind == PlayNone

@@ -24,14 +24,8 @@ int DiscardRank(const SearchState& state, const PlanStep& step) {
 // is no forbidden one (or nothing is left at all).
 bool LeavesFairFinish(const SearchState& state, std::uint32_t gone) {
   if (!state.Rules.has(LocalRule::ForbiddenFinish)) return true;
-  bool any = false;
-  for (int s = 1; s <= state.SlotCount; ++s) {
-    const CardCode card = state.Cards[s];
-    if (card == NoCard || (gone >> s & 1u) != 0) continue;
-    any = true;
-    if (!ForbiddenCard(state.Rules, card, state.Field.Revolution, true)) return true;
-  }
-  return !any;
+  const std::uint32_t rest = state.HeldSlots & ~gone;
+  return rest == 0 || HoldsFairCard(state, rest);
 }
 
 // The discards the best plan so far gives, cheapest steps first, in ResultSlots[1..ResultCount].

@@ -33,6 +33,14 @@ bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field, const 
   return false;
 }
 
+// Whether a seat other than the one to move holds the joker.
+bool JokerWithAnother(const PlayoutPosition& p) {
+  for (Seat s = 0; s < SeatCount; ++s)
+    for (int slot = 1; s != p.current && slot <= p.RowEnd(s); ++slot)
+      if (IsJoker(p.hands[s][slot])) return true;
+  return false;
+}
+
 }  // namespace
 
 PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field,
@@ -53,6 +61,8 @@ PlannerRules PlayoutRules(const PlayoutPosition& p) {
   rules.rules = p.rules;
   rules.tableSuits = p.tableSuits;
   rules.tableJoker = p.tableJoker;
+  // Whether the joker is out matters only to the discards (the ♠3 is kept while it is).
+  rules.jokerUnseen = p.discardDue > 0 && p.rules.has(LocalRule::SpadeThree) && JokerWithAnother(p);
   return rules;
 }
 

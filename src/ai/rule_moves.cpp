@@ -24,13 +24,6 @@ struct Pick {
   }
 };
 
-std::uint32_t HeldSlots(const SearchState& state) {
-  std::uint32_t held = 0;
-  for (int s = 1; s <= state.SlotCount; ++s)
-    if (state.Cards[s] != NoCard) held |= Bit(s);
-  return held;
-}
-
 bool IsEightGroup(const PlanStep& step) {
   return step.Kind == PlayGroup && !IsJoker(step.Representative) && RankOf(step.Representative) == 8;
 }
@@ -81,14 +74,11 @@ Pick PickAnswer(const SearchState& state, const PlanStep& step, bool& legal) {
 // Whether laying the pick would leave only cards that are forbidden to go out on (in the lasting
 // order), while the pick itself is fair now: the seat would then be sure of a foul.
 bool StrandsForbiddenCards(const SearchState& state, const PlanStep& step, const Pick& pick) {
-  const std::uint32_t rest = HeldSlots(state) & ~pick.Mask();
-  if (rest == 0) return false;
+  const std::uint32_t rest = state.HeldSlots & ~pick.Mask();
+  if (rest == 0 || HoldsFairCard(state, rest)) return false;
   const bool group = step.Kind == PlayGroup;
   for (int e = 1; e <= pick.Count; ++e)
     if (ForbiddenCard(state.Rules, state.Cards[pick.Slots[e]], state.Field.OrderReversed(), group))
-      return false;
-  for (std::uint32_t m = rest; m != 0; m &= m - 1)
-    if (!ForbiddenCard(state.Rules, state.Cards[std::countr_zero(m)], state.Field.Revolution, true))
       return false;
   return true;
 }
@@ -107,10 +97,9 @@ bool AnswerJokerWithSpadeThree(SearchState& state) {
   if (!state.Rules.plays(LocalRule::SpadeThree) || field.FieldKind != PlayGroup || field.FieldCount != 1 ||
       !IsJoker(field.FieldStrength))
     return false;
-  const std::uint32_t held = HeldSlots(state);
   for (int s = 1; s <= state.SlotCount; ++s) {
     if (state.Cards[s] != kSpadeThree) continue;
-    if (held == Bit(s) && state.Rules.has(LocalRule::ForbiddenFinish)) return false;
+    if (state.HeldSlots == Bit(s) && state.Rules.has(LocalRule::ForbiddenFinish)) return false;
     Pick pick;
     pick.Add(s);
     TakePick(state, PlayGroup, pick);
@@ -125,7 +114,7 @@ void ReadRuleLead(SearchState& state, int level) {
   std::uint32_t kept = 0, fair = 0, eights = 0;
   for (int k = 1; k <= level; ++k) {
     const PlanStep& step = state.Steps[k];
-    if (!ForbiddenStep(state, step)) fair |= Bit(k);
+    if (!ForbiddenStep(state, k)) fair |= Bit(k);
     if (IsEightGroup(step)) eights |= Bit(k);
   }
   if (state.Rules.plays(LocalRule::ForbiddenFinish) && level >= 2 && std::popcount(fair) == 1) kept |= fair;

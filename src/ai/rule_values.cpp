@@ -33,27 +33,34 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
          HoldsCard(step, cards, kSpadeThree);
 }
 
-bool ForbiddenStep(const SearchState& state, const PlanStep& step) {
-  for (int e = 1; e <= step.Count; ++e)
-    if (ForbiddenCard(state.Rules, state.Cards[step.Slots[e]], state.Field.Revolution,
-                      step.Kind == PlayGroup))
-      return true;
-  return false;
+void ReadRuleSlots(SearchState& state) {
+  state.ForbiddenSlots = state.EightSlots = 0;
+  if (!state.Rules.has(LocalRule::ForbiddenFinish)) return;
+  const int strongest = StrongestRank(state.Field.Revolution);
+  const bool eights = state.Rules.has(LocalRule::EightCut);
+  for (std::uint32_t m = state.HeldSlots; m != 0; m &= m - 1) {
+    const int s = std::countr_zero(m);
+    const CardCode card = state.Cards[s];
+    if (IsJoker(card) || RankOf(card) == strongest)
+      state.ForbiddenSlots |= 1u << s;
+    else if (eights && RankOf(card) == 8)
+      state.EightSlots |= 1u << s;
+  }
 }
 
 int RuleStepTerm(const SearchState& state, const PlanStep& step) {
   const PlannerRules& rules = state.Rules;
   if (step.Kind == PlaySequence)
-    return step.Count >= 5 && rules.plays(LocalRule::SequenceRevolution)
+    return step.Count >= RuleTermCount && rules.plays(LocalRule::SequenceRevolution)
                ? (state.HandValue < 0 ? RevolutionBonus(state) : -1)
                : 0;
-  return step.Count == 5 && rules.plays(LocalRule::FiveRevolution) ? RevolutionBonus(state) : 0;
+  return step.Count == RuleTermCount && rules.plays(LocalRule::FiveRevolution) ? RevolutionBonus(state) : 0;
 }
 
 int RulePlanTerm(const SearchState& state, int level) {
   if (!state.Rules.plays(LocalRule::ForbiddenFinish)) return 0;
   for (int k = 1; k <= level; ++k)
-    if (!ForbiddenStep(state, state.Steps[k])) return 0;
+    if (!ForbiddenStep(state, k)) return 0;
   return -3;
 }
 

@@ -109,9 +109,11 @@ WorkHand WithoutStep(const WorkHand& hand, const PlanStep& step, const StepTake&
 // which the plan is built and scored in; and the strength of the table's play (NoSlot when the
 // joker leads it: nothing beats that).
 void ReadStrengths(SearchState& state) {
+  const bool jackBack = state.Field.JackBack;
   for (int r = 1; r <= RankCount; ++r) {
     state.RankStrengths[r] = StrengthOf(r, state.Field.OrderReversed());
-    state.RankWeights[r] = RankWeight(r, state.Field.Revolution);
+    state.RankWeights[r] =
+        jackBack ? RankWeight(r, state.Field.Revolution) : PositionWeight(state.RankStrengths[r]);
   }
   state.TableStrength = IsJoker(state.Field.FieldStrength) ? NoSlot : state.Field.TablePosition();
 }
@@ -190,6 +192,8 @@ void BeginSearch(SearchState& state, const SearchRequest& request, int mode, int
   state.CompletePlans = 0;
   ReadStrengths(state);
   ReadSeatHand(state, request.hand, hand);
+  state.HeldSlots = hand.Slots;
+  if (state.Rules.any()) ReadRuleSlots(state);
 }
 
 // Shows the complete plan Steps[1..level] through the hook while ProofShow is set.
@@ -231,7 +235,7 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
 void FollowStep(SearchState& state, int level, const WorkHand& hand) {
   const PlanStep& step = state.Steps[level];
   int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);
-  if (state.KnowsRules) term += RuleStepTerm(state, step);
+  if (state.KnowsRules && step.Count >= RuleTermCount) term += RuleStepTerm(state, step);
   const int score = (level > 1 ? state.ScoreSoFar[level - 1] : 0) + term;
   state.ScoreSoFar[level] = score;
   if (hand.Held == step.Count) {

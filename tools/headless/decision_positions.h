@@ -64,10 +64,11 @@ class DecisionRecorder final : public ComputerPlayer {
 };
 
 // At least `count` positions, and at least one of each kind, from games of `hands` hands, of seed
-// `seed` on, with and without the joker and the decay rule, the computer seats at level 2 and the
-// human playing as the planner.
+// `seed` on, with and without the joker and the decay rule, under the given house rules, the
+// computer seats at level 2 and the human playing as the planner.
 inline std::vector<std::unique_ptr<DecisionPosition>> MakeDecisionPositions(size_t count, unsigned seed,
-                                                                            int hands) {
+                                                                            int hands,
+                                                                            LocalRules rules = {}) {
   std::vector<std::unique_ptr<DecisionPosition>> positions;
   const std::array<int, SeatCount> levels{0, 2, 2, 2};
   auto lacking = [&] {
@@ -83,6 +84,7 @@ inline std::vector<std::unique_ptr<DecisionPosition>> MakeDecisionPositions(size
     Settings settings;
     settings.UseJoker = game % 2 != 0 ? FlagOn : FlagOff;
     settings.DecayOn = game % 4 >= 2 ? FlagOn : FlagOff;
+    settings.Rules = rules;
     Game play({table, random, computer, records, nullptr, nullptr, &levels}, settings);
     SearchStrategy human(computer);
     Autopilot autopilot(human);

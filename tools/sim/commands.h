@@ -19,6 +19,7 @@ int RunRecord(int argc, char** argv);
 int RunQuery(int argc, char** argv);
 int RunSimulate(int argc, char** argv);
 int RunMatch(int argc, char** argv);
+int RunCheck(int argc, char** argv);
 
 inline std::vector<Command> Commands() {
   return {
@@ -60,6 +61,13 @@ inline std::vector<Command> Commands() {
                 "  --rules LIST    play under the house rules: their keys separated by commas, or all\n"
                 "  --jobs J        play on J threads (1 to 256; otherwise 1); the figures stay the same\n",
        RunMatch},
+      {"check", "check --hands N [--level L] [--seed S]\n"
+                "  plays N hands in games of 50 under random house rules (the joker and the decay rule\n"
+                "  drawn too), four seats of one level, and checks every hand; exit status 1 on a fault\n"
+                "  --hands N       the number of hands (1 or more)\n"
+                "  --level L       the level of all four seats (0 to 2; otherwise 0)\n"
+                "  --seed S        the seed of the rule sets and the games (otherwise 1)\n",
+       RunCheck},
   };
 }
 

@@ -2,29 +2,19 @@
 // DIR/<N>x<N>/apps/ratoba.png for every size of the icon theme and as DIR/scalable/apps/ratoba.svg
 // (the layout of an icon theme such as hicolor).
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QSvgGenerator>
 #include <cstdio>
 
+#include "app/offscreen/scalable_icon.h"
 #include "ui/pictures.h"
 
 namespace {
 
-constexpr int ScalableSize = 64;  // the motif's own units
-
 bool WriteScalableIcon(const QString& path) {
-  QSvgGenerator svg;
-  svg.setFileName(path);
-  svg.setSize(QSize(ScalableSize, ScalableSize));
-  svg.setViewBox(QRect(0, 0, ScalableSize, ScalableSize));
-  svg.setResolution(96);  // CSS pixels: the picture is ScalableSize pixels wide at its natural size
-  svg.setTitle(QStringLiteral("Ratoba"));
-  svg.setDescription(QStringLiteral("The icon of Ratoba, a card game"));
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  ratoba::PaintFannedIcon(painter, ScalableSize);
-  return painter.end();
+  const QByteArray svg = ratoba::ScalableIcon();
+  QFile file(path);
+  return !svg.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size();
 }
 
 bool Fail(const QString& path) {
