@@ -8,6 +8,7 @@
 #include "ai/exchange_pick.h"
 #include "game/game.h"
 #include "game/pacing.h"
+#include "game/spoken.h"
 
 namespace ratoba {
 
@@ -64,6 +65,7 @@ SlotList Game::ChooseComputerCards(Seat seat, int amount) {
 // the new hands (13 and 14 cards may change sides); the titles and the leader stay.
 void Game::SwapUpheavalHands(Seat lowest, Seat top) {
   if (observer_) observer_->OnUpheaval(lowest, top);
+  FlashEffect(RuleName(LocalRule::Upheaval));
   Pause(LookPauseMs);
   std::swap(hand_.hands[lowest], hand_.hands[top]);
   std::swap(players_[lowest].Dealt, players_[top].Dealt);

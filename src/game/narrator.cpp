@@ -109,6 +109,10 @@ void Narrator::OnUpheaval(Seat, Seat) {
   if (Listening()) Say(RuleName(LocalRule::Upheaval));
 }
 
+void Narrator::OnRefusal(const std::string& reason) {
+  if (Listening()) Say(reason);
+}
+
 void Narrator::OnEnd(const Players& players) {
   if (!Listening()) return;
   const auto lines = ResultLines(players[0]);

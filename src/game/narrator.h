@@ -38,6 +38,7 @@ class Narrator final : public GameObserver {
   void OnDiscard(Seat, std::span<const CardCode> cards) override;
   void OnFoul(Seat seat, int) override;
   void OnUpheaval(Seat, Seat) override;
+  void OnRefusal(const std::string& reason) override;
 
  private:
   bool Listening() const { return speak && listening && listening(); }

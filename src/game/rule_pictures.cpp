@@ -1,5 +1,8 @@
 // The house rules on the table: the marks of the states that last, the panel of an effect, and a
 // computer seat's discards shown for a moment.
+#include <string>
+#include <utility>
+
 #include "game/game.h"
 #include "game/pacing.h"
 #include "game/spoken.h"
@@ -28,8 +31,12 @@ void Game::HideRuleMarks() {
 // The line under the table row says why a house rule alone refuses the human's raised cards; it
 // goes with the refusal, and with his turn.
 void Game::ShowRefusal(RuleRefusal refusal) {
-  model_.refusalText = RefusalPhrase(refusal, field().LockedSuits);
+  std::string reason = RefusalPhrase(refusal, field().LockedSuits);
+  const bool news =
+      !reason.empty() && !(model_.pictures[PicRuleRefusal].visible && reason == model_.refusalText);
+  model_.refusalText = std::move(reason);
   ShowMark(PicRuleRefusal, !model_.refusalText.empty());
+  if (news && observer_) observer_->OnRefusal(model_.refusalText);
 }
 
 // The panel shows the effect over the band above the table row, then leaves.

@@ -131,6 +131,8 @@ class GameObserver {
   virtual void OnDiscard(Seat, std::span<const CardCode> /*cards*/) {}
   virtual void OnFoul(Seat, int /*title*/) {}                // out on a forbidden finish: this title
   virtual void OnUpheaval(Seat /*lowest*/, Seat /*top*/) {}  // the two seats swap their hands
+  // A house rule alone now refuses the human's raised cards, for the reason given (as the table shows it).
+  virtual void OnRefusal(const std::string& /*reason*/) {}
 };
 
 }  // namespace ratoba

@@ -2,6 +2,8 @@
 // effects' panel, and the line that says why a rule refuses the human's cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game_harness.h"
 #include "game_test_access.h"
 
@@ -21,6 +23,12 @@ PlayOrder PlaySingle(const HandRow& hand, CardCode card) {
   return Pass();
 }
 
+// Hears the reasons the human is told when a rule refuses his cards.
+struct RefusalLog final : GameObserver {
+  void OnRefusal(const std::string& reason) override { heard.push_back(reason); }
+  std::vector<std::string> heard;
+};
+
 class RulePictures : public GameTest {
  protected:
   // After the first exchange, on the human's lead: these rows, and seat 1 answering a single with
@@ -39,6 +47,8 @@ class RulePictures : public GameTest {
 };
 
 TEST_F(RulePictures, ALockShowsItsSuitsAndWhyItRefusesTheHumansCardsUntilTheTableClears) {
+  RefusalLog log;
+  observer = &log;
   PlayFrom(WithRules({LocalRule::SuitLock}),
            {{S(3), H(9), S(8), C(13)}, {S(6), H(3), H(4)}, {D(3), D(4)}, {C(3), C(4)}}, S(6));
   Raise(S(3));
@@ -62,6 +72,10 @@ TEST_F(RulePictures, ALockShowsItsSuitsAndWhyItRefusesTheHumansCardsUntilTheTabl
   Raise(S(8));
   Raise(H(9));
   EXPECT_TRUE(Shows(PicRuleRefusal));
+  Raise(C(13));  // two ranks: the standard rules refuse them, so the line goes and nothing is told
+  EXPECT_FALSE(Shows(PicRuleRefusal));
+  Raise(C(13));
+  EXPECT_EQ(log.heard, std::vector<std::string>(3, "縛り中です：スペードしか出せません"));
   game->KeyDown(VkShift);  // the pass ends his turn, and the line with it
   EXPECT_FALSE(Shows(PicRuleRefusal));
   RunComputers();  // everyone passes back to seat 1: the table clears and the lock ends
@@ -121,6 +135,23 @@ TEST_F(RulePictures, EffectsAreFlashedOnThePanelAndDiscardsShownFaceUp) {
   EXPECT_TRUE(faceUp[0] == D(3) || faceUp[0] == D(4));
   EXPECT_FALSE(Shows(PicEffectPanel));
   EXPECT_EQ(game->players()[2].CardsLeft, 1);
+}
+
+TEST_F(RulePictures, TheUpheavalIsFlashedBeforeTheHandsSwap) {
+  std::vector<std::vector<CardCode>> rows(4);
+  for (int rank = 3; rank <= 10; ++rank) rows[0].push_back(S(rank));
+  for (int rank = 3; rank <= 7; ++rank) rows[0].push_back(H(rank));  // the human: nothing above 10
+  std::vector<CardCode> rest;
+  for (CardCode c = 1; c <= 52; ++c)
+    if (std::find(rows[0].begin(), rows[0].end(), c) == rows[0].end()) rest.push_back(c);
+  for (Seat s = 1; s < SeatCount; ++s) rows[s].assign(rest.begin() + 13 * (s - 1), rest.begin() + 13 * s);
+  std::vector<std::string> flashed;
+  duringPause = [&] {
+    if (Shows(PicEffectPanel)) flashed.push_back(game->model().effectText);
+  };
+  StartWithDeal(rows, WithRules({LocalRule::Upheaval}));
+  EXPECT_EQ(flashed, std::vector<std::string>{"天変地異"});
+  EXPECT_FALSE(Shows(PicEffectPanel));
 }
 
 TEST_F(RulePictures, TheStandardGameShowsNoneOfThem) {
