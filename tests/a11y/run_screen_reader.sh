@@ -13,12 +13,8 @@ done
 
 work="$(mktemp -d)"
 trap 'kill "$xvfb" 2> /dev/null || true; rm -rf "$work"' EXIT
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+source "$here/../start_xvfb.sh"
+start_xvfb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0
 # A quarter of the pauses keeps the hand short; the order of what is said does not change.
 export RATOBA_PAUSE_SCALE="${RATOBA_PAUSE_SCALE:-0.25}"
