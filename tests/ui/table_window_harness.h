@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/search_player.h"
+#include "menu_lookup.h"
 #include "qt_app_fixture.h"
 #include "store/temp_folder.h"
 #include "ui/pictures.h"
@@ -34,20 +35,8 @@ class WindowWithSettingsFile : public QtAppTest {
     window->Sync();
   }
 
-  // The menu bar's menu of that title, brought up to date as if the player opened it.
-  QMenu* OpenMenu(const char* title) {
-    for (QAction* action : window->menuBar()->actions())
-      if (action->menu() && action->text() == QString::fromUtf8(title)) {
-        emit action->menu()->aboutToShow();
-        return action->menu();
-      }
-    return nullptr;
-  }
-  static QAction* ActionTitled(QMenu* menu, const char* title) {
-    for (QAction* action : menu->actions())
-      if (action->text() == QString::fromUtf8(title)) return action;
-    return nullptr;
-  }
+  QMenu* OpenMenu(const char* title) { return test::OpenMenuTitled(*window, title); }
+  static QAction* ActionTitled(QMenu* menu, const char* title) { return test::ActionTitled(menu, title); }
 
   void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);

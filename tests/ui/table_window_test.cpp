@@ -15,6 +15,7 @@
 
 #include "game/game.h"
 #include "game/search_player.h"
+#include "menu_lookup.h"
 #include "qt_app_fixture.h"
 #include "table/layout.h"
 #include "ui/pictures.h"
@@ -36,20 +37,8 @@ class TableWindowParts : public QtAppTest {
     return done();
   }
 
-  // The menu bar's menu of that title, brought up to date as if the player opened it.
-  QMenu* OpenMenu(const char* title) {
-    for (QAction* action : window.menuBar()->actions())
-      if (action->menu() && action->text() == QString::fromUtf8(title)) {
-        emit action->menu()->aboutToShow();
-        return action->menu();
-      }
-    return nullptr;
-  }
-  static QAction* ActionTitled(QMenu* menu, const char* title) {
-    for (QAction* action : menu->actions())
-      if (action->text() == QString::fromUtf8(title)) return action;
-    return nullptr;
-  }
+  QMenu* OpenMenu(const char* title) { return test::OpenMenuTitled(window, title); }
+  static QAction* ActionTitled(QMenu* menu, const char* title) { return test::ActionTitled(menu, title); }
 
   QtTable table;
   MersenneSource random{2024};
