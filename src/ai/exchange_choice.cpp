@@ -1,6 +1,7 @@
 #include "ai/exchange_choice.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ai/rule_values.h"
 
@@ -28,9 +29,9 @@ bool TakenByStandardPass(const SearchState& state, const PlanStep& step, int pas
 constexpr int LastPass = 3;
 constexpr int KeptCardsPass = 4;
 
-bool TakenByPass(const SearchState& state, const PlanStep& step, int pass) {
+// kept: the step holds cards the rules make worth keeping.
+bool TakenByPass(const SearchState& state, const PlanStep& step, int pass, bool kept) {
   if (!state.KnowsRules) return TakenByStandardPass(state, step, pass);
-  const bool kept = KeptForRules(state.Rules, step, state.Cards);
   if (pass == KeptCardsPass) {
     for (int standard = 1; kept && standard <= LastPass; ++standard)
       if (TakenByStandardPass(state, step, standard)) return true;
@@ -42,10 +43,13 @@ bool TakenByPass(const SearchState& state, const PlanStep& step, int pass) {
 // Walks the passes over the plan from its last step back; the list fills from each step's last card.
 bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
   const int passes = state.KnowsRules ? KeptCardsPass : LastPass;
+  std::uint32_t keptSteps = 0;  // bit k: Steps[k] holds cards worth keeping
+  for (int k = 1; k <= level && state.KnowsRules; ++k)
+    if (KeptForRules(state.Rules, state.Steps[k], state.Cards)) keptSteps |= std::uint32_t{1} << k;
   for (int pass = 1; pass <= passes; ++pass) {
     for (int k = level; k >= 1; --k) {
       const PlanStep& step = state.Steps[k];
-      if (!TakenByPass(state, step, pass)) continue;
+      if (!TakenByPass(state, step, pass, (keptSteps >> k & 1u) != 0)) continue;
       for (int e = step.Count; e >= 1; --e) {
         list.Add(step.Slots[e]);
         if (list.Full(state.WantCount)) return true;

@@ -1,6 +1,5 @@
 #include "ai/rule_moves.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "ai/rule_values.h"
@@ -23,6 +22,17 @@ struct Pick {
     return mask;
   }
 };
+
+constexpr bool IsSingleBit(std::uint32_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; }
+
+// Bit k for each of the steps 1..level that the test holds for.
+template <class Test>
+std::uint32_t StepsWhere(int level, Test test) {
+  std::uint32_t steps = 0;
+  for (int k = 1; k <= level; ++k)
+    if (test(k)) steps |= Bit(k);
+  return steps;
+}
 
 bool IsEightGroup(const PlanStep& step) {
   return step.Kind == PlayGroup && !IsJoker(step.Representative) && RankOf(step.Representative) == 8;
@@ -111,18 +121,14 @@ bool AnswerJokerWithSpadeThree(SearchState& state) {
 }  // namespace
 
 void ReadRuleLead(SearchState& state, int level) {
-  std::uint32_t kept = 0, fair = 0, eights = 0;
-  for (int k = 1; k <= level; ++k) {
-    const PlanStep& step = state.Steps[k];
-    if (!ForbiddenStep(state, k)) fair |= Bit(k);
-    if (IsEightGroup(step)) eights |= Bit(k);
+  std::uint32_t kept = 0;
+  if (state.Rules.plays(LocalRule::ForbiddenFinish) && level >= 2) {
+    const std::uint32_t fair = StepsWhere(level, [&](int k) { return !ForbiddenStep(state, k); });
+    if (IsSingleBit(fair)) kept |= fair;
   }
-  if (state.Rules.plays(LocalRule::ForbiddenFinish) && level >= 2 && std::popcount(fair) == 1) kept |= fair;
-  if (state.Rules.plays(LocalRule::EightCut) && eights != 0) {
-    if (level == 2)
-      kept |= ~eights;  // the cut, then the last step
-    else if (level > 2)
-      kept |= eights;
+  if (state.Rules.plays(LocalRule::EightCut) && level >= 2) {
+    const std::uint32_t eights = StepsWhere(level, [&](int k) { return IsEightGroup(state.Steps[k]); });
+    if (eights != 0) kept |= level == 2 ? ~eights : eights;  // two steps: the cut, then the last step
   }
   const int chosen = FirstGreatestStep(state, level, kept);
   TakeStep(state, state.Steps[chosen], state.Steps[chosen].Count);
