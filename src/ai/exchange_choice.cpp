@@ -35,12 +35,14 @@ int PassOf(const SearchState& state, const PlanStep& step) {
 }
 
 // Walks the passes over the plan from its last step back; the list fills from each step's last card.
+// The first pass works out each step's pass, which the others read (they come only once the first
+// has walked the whole plan).
 bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
   const int passes = state.KnowsRules ? KeptCardsPass : LastPass;
   std::array<int, MaxPlanSteps + 1> passOf{};
-  for (int k = 1; k <= level; ++k) passOf[k] = PassOf(state, state.Steps[k]);
   for (int pass = 1; pass <= passes; ++pass) {
     for (int k = level; k >= 1; --k) {
+      if (pass == 1) passOf[k] = PassOf(state, state.Steps[k]);
       if (passOf[k] != pass) continue;
       const PlanStep& step = state.Steps[k];
       for (int e = step.Count; e >= 1; --e) {
