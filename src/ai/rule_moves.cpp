@@ -100,13 +100,14 @@ void TakePick(SearchState& state, int kind, const Pick& pick) {
   for (int e = 1; e <= pick.Count; ++e) state.ResultSlots[e] = pick.Slots[e];
 }
 
+bool LoneJokerOnTable(const FieldState& field) {
+  return field.FieldKind == PlayGroup && field.FieldCount == 1 && IsJoker(field.FieldStrength);
+}
+
 // The ♠3 on a lone joker clears the table and gives the seat the lead; not as its last card
-// under 反則上がり, which would make it a foul.
-bool AnswerJokerWithSpadeThree(SearchState& state) {
-  const FieldState& field = state.Field;
-  if (!state.Rules.plays(LocalRule::SpadeThree) || field.FieldKind != PlayGroup || field.FieldCount != 1 ||
-      !IsJoker(field.FieldStrength))
-    return false;
+// under 反則上がり, which would make it a foul. This and TakeAnswer stand out of line: most reads
+// of an answer find no step to lay, and their loop then runs without a frame for the picks.
+[[gnu::noinline]] bool AnswerWithSpadeThree(SearchState& state) {
   for (int s = 1; s <= state.SlotCount; ++s) {
     if (state.Cards[s] != kSpadeThree) continue;
     if (state.HeldSlots == Bit(s) && state.Rules.has(LocalRule::ForbiddenFinish)) return false;
@@ -116,6 +117,17 @@ bool AnswerJokerWithSpadeThree(SearchState& state) {
     return true;
   }
   return false;
+}
+
+// Lays the cards of the step that the rules allow on the table's play; false when there are none
+// or when the planner that plays for the rules would be left with only forbidden cards.
+[[gnu::noinline]] bool TakeAnswer(SearchState& state, const PlanStep& step) {
+  bool legal = false;
+  const Pick pick = PickAnswer(state, step, legal);
+  if (!legal) return false;
+  if (state.Rules.plays(LocalRule::ForbiddenFinish) && StrandsForbiddenCards(state, step, pick)) return false;
+  TakePick(state, step.Kind, pick);
+  return true;
 }
 
 }  // namespace
@@ -135,18 +147,13 @@ void ReadRuleLead(SearchState& state, int level) {
 }
 
 void ReadRuleAnswer(SearchState& state, int level) {
-  if (state.KnowsRules && AnswerJokerWithSpadeThree(state)) return;
   const FieldState& field = state.Field;
+  if (state.Rules.plays(LocalRule::SpadeThree) && LoneJokerOnTable(field) && AnswerWithSpadeThree(state))
+    return;
   for (int k = 1; k <= level; ++k) {
     const PlanStep& step = state.Steps[k];
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
-    if (!SearchBeatsTable(state, step.Representative)) continue;
-    bool legal = false;
-    const Pick pick = PickAnswer(state, step, legal);
-    if (!legal) continue;
-    if (state.Rules.plays(LocalRule::ForbiddenFinish) && StrandsForbiddenCards(state, step, pick)) continue;
-    TakePick(state, step.Kind, pick);
-    return;
+    if (SearchBeatsTable(state, step.Representative) && TakeAnswer(state, step)) return;
   }
   ClearSearchResult(state);
 }
