@@ -25,15 +25,6 @@ struct Pick {
 
 constexpr bool IsSingleBit(std::uint32_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; }
 
-// Bit k for each of the steps 1..level that the test holds for.
-template <class Test>
-std::uint32_t StepsWhere(int level, Test test) {
-  std::uint32_t steps = 0;
-  for (int k = 1; k <= level; ++k)
-    if (test(k)) steps |= Bit(k);
-  return steps;
-}
-
 bool IsEightGroup(const PlanStep& step) {
   return step.Kind == PlayGroup && !IsJoker(step.Representative) && RankOf(step.Representative) == 8;
 }
@@ -133,15 +124,19 @@ bool LoneJokerOnTable(const FieldState& field) {
 }  // namespace
 
 void ReadRuleLead(SearchState& state, int level) {
+  const bool fouls = state.Rules.plays(LocalRule::ForbiddenFinish);
+  const bool cuts = state.Rules.plays(LocalRule::EightCut);
+  // Bit k: Steps[k] is a fair step to go out on; an 8 group.
+  std::uint32_t fair = 0, eights = 0;
+  if (level >= 2 && (fouls || cuts)) {
+    for (int k = 1; k <= level; ++k) {
+      if (!ForbiddenStep(state, k)) fair |= Bit(k);
+      if (IsEightGroup(state.Steps[k])) eights |= Bit(k);
+    }
+  }
   std::uint32_t kept = 0;
-  if (state.Rules.plays(LocalRule::ForbiddenFinish) && level >= 2) {
-    const std::uint32_t fair = StepsWhere(level, [&](int k) { return !ForbiddenStep(state, k); });
-    if (IsSingleBit(fair)) kept |= fair;
-  }
-  if (state.Rules.plays(LocalRule::EightCut) && level >= 2) {
-    const std::uint32_t eights = StepsWhere(level, [&](int k) { return IsEightGroup(state.Steps[k]); });
-    if (eights != 0) kept |= level == 2 ? ~eights : eights;  // two steps: the cut, then the last step
-  }
+  if (fouls && IsSingleBit(fair)) kept |= fair;
+  if (cuts && eights != 0) kept |= level == 2 ? ~eights : eights;  // two steps: the cut, then the last step
   const int chosen = FirstGreatestStep(state, level, kept);
   TakeStep(state, state.Steps[chosen], state.Steps[chosen].Count);
 }
