@@ -1,7 +1,5 @@
 #include "ai/rule_values.h"
 
-#include <bit>
-
 namespace ratoba {
 namespace {
 
@@ -36,16 +34,11 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
 void ReadRuleSlots(SearchState& state) {
   state.ForbiddenSlots = state.EightSlots = 0;
   if (!state.Rules.has(LocalRule::ForbiddenFinish)) return;
-  const int strongest = StrongestRank(state.Field.Revolution);
-  const bool eights = state.Rules.has(LocalRule::EightCut);
-  for (std::uint32_t m = state.HeldSlots; m != 0; m &= m - 1) {
-    const int s = std::countr_zero(m);
-    const CardCode card = state.Cards[s];
-    if (IsJoker(card) || RankOf(card) == strongest)
-      state.ForbiddenSlots |= 1u << s;
-    else if (eights && RankOf(card) == 8)
-      state.EightSlots |= 1u << s;
-  }
+  // The seat's cards are already indexed by their position in the search's order.
+  const bool searchReversed = state.SearchOrder == &ReversedOrder;
+  const auto slotsOfRank = [&](int rank) { return state.PositionSlots[StrengthOf(rank, searchReversed)]; };
+  state.ForbiddenSlots = state.JokerSlots | slotsOfRank(StrongestRank(state.Field.Revolution));
+  if (state.Rules.has(LocalRule::EightCut)) state.EightSlots = slotsOfRank(8);
 }
 
 int RuleStepTerm(const SearchState& state, const PlanStep& step) {
