@@ -1,7 +1,5 @@
 #include "ai/rule_values.h"
 
-#include <bit>
-
 namespace ratoba {
 namespace {
 
@@ -33,19 +31,15 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
          HoldsCard(step, cards, kSpadeThree);
 }
 
+// Read off the slots the search indexed by position: a rank's cards all stand at its position.
 void ReadRuleSlots(SearchState& state) {
   state.ForbiddenSlots = state.EightSlots = 0;
   if (!state.Rules.has(LocalRule::ForbiddenFinish)) return;
+  const bool searchReversed = state.SearchOrder == &ReversedOrder;
   const int strongest = StrongestRank(state.Field.Revolution);
-  const bool eights = state.Rules.has(LocalRule::EightCut);
-  for (std::uint32_t m = state.HeldSlots; m != 0; m &= m - 1) {
-    const int s = std::countr_zero(m);
-    const CardCode card = state.Cards[s];
-    if (IsJoker(card) || RankOf(card) == strongest)
-      state.ForbiddenSlots |= 1u << s;
-    else if (eights && RankOf(card) == 8)
-      state.EightSlots |= 1u << s;
-  }
+  state.ForbiddenSlots = state.JokerSlots | state.PositionSlots[StrengthOf(strongest, searchReversed)];
+  if (state.Rules.has(LocalRule::EightCut))
+    state.EightSlots = state.PositionSlots[StrengthOf(8, searchReversed)];
 }
 
 int RuleStepTerm(const SearchState& state, const PlanStep& step) {
