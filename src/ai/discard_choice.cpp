@@ -30,13 +30,16 @@ bool LeavesFairFinish(const SearchState& state, std::uint32_t gone) {
 
 // The discards the best plan so far gives, cheapest steps first, in ResultSlots[1..ResultCount].
 void ReadDiscardPlan(SearchState& state, int level) {
-  std::array<int, MaxPlanSteps + 1> order{};
+  // The steps that may go, by rank, in plan order within a rank (an insertion sort: a few steps).
+  std::array<int, MaxPlanSteps + 1> order{}, ranks{};
   int steps = 0;
-  for (int k = 1; k <= level; ++k)
-    if (DiscardRank(state, state.Steps[k]) != NoSlot) order[steps++] = k;
-  std::stable_sort(order.begin(), order.begin() + steps, [&](int a, int b) {
-    return DiscardRank(state, state.Steps[a]) < DiscardRank(state, state.Steps[b]);
-  });
+  for (int k = 1; k <= level; ++k) {
+    const int rank = DiscardRank(state, state.Steps[k]);
+    if (rank == NoSlot) continue;
+    int i = steps++;
+    for (; i > 0 && ranks[i - 1] > rank; --i) order[i] = order[i - 1], ranks[i] = ranks[i - 1];
+    order[i] = k, ranks[i] = rank;
+  }
   std::uint32_t gone = 0;
   int count = 0;
   for (int i = 0; i < steps; ++i) {

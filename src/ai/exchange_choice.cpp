@@ -1,6 +1,7 @@
 #include "ai/exchange_choice.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ai/rule_values.h"
 
@@ -11,41 +12,39 @@ void Report(const SearchState& state, int number) {
   if (state.Errors != nullptr) state.Errors->ReportInternalError(number);
 }
 
-bool TakenByStandardPass(const SearchState& state, const PlanStep& step, int pass) {
-  const bool weak = SearchWeight(state, step.Representative) <= 0;
-  switch (pass) {
-    case 1:
-      return step.Count == 1 && weak;
-    case 2:
-      return step.Count == 2 && weak;
-    default:
-      return step.Count >= 3;
-  }
-}
-
 // Under house rules the planner that plays for them gives the cards they make worth keeping only
 // in a last pass, after every other card the standard passes would give.
+constexpr int NoPass = 0;
 constexpr int LastPass = 3;
 constexpr int KeptCardsPass = 4;
 
-bool TakenByPass(const SearchState& state, const PlanStep& step, int pass) {
-  if (!state.KnowsRules) return TakenByStandardPass(state, step, pass);
-  const bool kept = KeptForRules(state.Rules, step, state.Cards);
-  if (pass == KeptCardsPass) {
-    for (int standard = 1; kept && standard <= LastPass; ++standard)
-      if (TakenByStandardPass(state, step, standard)) return true;
-    return false;
-  }
-  return !kept && TakenByStandardPass(state, step, pass);
+// The standard pass that gives the step: 1 a weak single, 2 a weak pair, 3 any step of three or
+// more cards; NoPass for a strong single or pair.
+int StandardPassOf(const SearchState& state, const PlanStep& step) {
+  if (step.Count >= 3) return LastPass;
+  if (step.Count < 1 || SearchWeight(state, step.Representative) > 0) return NoPass;
+  return step.Count;
+}
+
+// The pass that gives the step: its standard pass, but the last one for a step that holds cards
+// the rules make worth keeping.
+int PassOf(const SearchState& state, const PlanStep& step) {
+  const int standard = StandardPassOf(state, step);
+  if (!state.KnowsRules || standard == NoPass) return standard;
+  return KeptForRules(state.Rules, step, state.Cards) ? KeptCardsPass : standard;
 }
 
 // Walks the passes over the plan from its last step back; the list fills from each step's last card.
+// The first pass works out each step's pass, which the others read (they come only once the first
+// has walked the whole plan).
 bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
   const int passes = state.KnowsRules ? KeptCardsPass : LastPass;
+  std::array<int, MaxPlanSteps + 1> passOf{};
   for (int pass = 1; pass <= passes; ++pass) {
     for (int k = level; k >= 1; --k) {
+      if (pass == 1) passOf[k] = PassOf(state, state.Steps[k]);
+      if (passOf[k] != pass) continue;
       const PlanStep& step = state.Steps[k];
-      if (!TakenByPass(state, step, pass)) continue;
       for (int e = step.Count; e >= 1; --e) {
         list.Add(step.Slots[e]);
         if (list.Full(state.WantCount)) return true;

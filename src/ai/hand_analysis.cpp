@@ -17,9 +17,21 @@ bool IsOrdinary(CardCode code) { return code >= 1 && code < JokerCode; }
 // Bits 1..13: the positions an order table has.
 constexpr std::uint32_t HeldPositionBits = ((std::uint32_t{1} << (RankCount + 1)) - 1) & ~std::uint32_t{1};
 
-int SortKey(CardCode code, const PositionTable& normal, int direction) {
+// Four times the strength position in the normal order, plus the suit; the joker beyond every card.
+constexpr int SortKey(CardCode code, int direction) {
   if (IsJoker(code)) return direction == 1 ? 100 : -1;
-  return 4 * normal[RankOf(code)] + SuitOf(code);
+  return 4 * StrengthOf(RankOf(code), false) + SuitOf(code);
+}
+
+// SortKey of the ordinary cards 1..52, looked up instead of worked out at every comparison.
+constexpr std::array<int, JokerCode> OrdinarySortKeys = [] {
+  std::array<int, JokerCode> keys{};
+  for (CardCode code = 1; code < JokerCode; ++code) keys[code] = SortKey(code, 1);
+  return keys;
+}();
+
+int SortKeyOf(CardCode code, int direction) {
+  return IsOrdinary(code) ? OrdinarySortKeys[code] : SortKey(code, direction);
 }
 
 }  // namespace
@@ -63,15 +75,19 @@ PositionTable InvertOrder(const OrderTable& order) {
   return positions;
 }
 
+// An exchange sort over the slots that hold a card; the key of slot i is kept while j runs.
 void SortHand(MutableSlots slots, int n, int direction) {
   n = ClampCount(slots, n);
-  const PositionTable normal = InvertOrder(NormalOrder);
   for (int i = 1; i < n; ++i) {
+    if (slots[i] == NoCard) continue;
+    int ki = SortKeyOf(slots[i], direction);
     for (int j = i + 1; j <= n; ++j) {
-      if (slots[i] == NoCard || slots[j] == NoCard) continue;
-      const int ki = SortKey(slots[i], normal, direction);
-      const int kj = SortKey(slots[j], normal, direction);
-      if ((direction == 1 && ki > kj) || (direction == 2 && ki < kj)) std::swap(slots[i], slots[j]);
+      if (slots[j] == NoCard) continue;
+      const int kj = SortKeyOf(slots[j], direction);
+      if ((direction == 1 && ki > kj) || (direction == 2 && ki < kj)) {
+        std::swap(slots[i], slots[j]);
+        ki = kj;
+      }
     }
   }
 }

@@ -1,6 +1,5 @@
 #include "ai/rule_moves.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "ai/rule_values.h"
@@ -23,6 +22,8 @@ struct Pick {
     return mask;
   }
 };
+
+constexpr bool IsSingleBit(std::uint32_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; }
 
 bool IsEightGroup(const PlanStep& step) {
   return step.Kind == PlayGroup && !IsJoker(step.Representative) && RankOf(step.Representative) == 8;
@@ -90,13 +91,14 @@ void TakePick(SearchState& state, int kind, const Pick& pick) {
   for (int e = 1; e <= pick.Count; ++e) state.ResultSlots[e] = pick.Slots[e];
 }
 
+bool LoneJokerOnTable(const FieldState& field) {
+  return field.FieldKind == PlayGroup && field.FieldCount == 1 && IsJoker(field.FieldStrength);
+}
+
 // The ♠3 on a lone joker clears the table and gives the seat the lead; not as its last card
-// under 反則上がり, which would make it a foul.
-bool AnswerJokerWithSpadeThree(SearchState& state) {
-  const FieldState& field = state.Field;
-  if (!state.Rules.plays(LocalRule::SpadeThree) || field.FieldKind != PlayGroup || field.FieldCount != 1 ||
-      !IsJoker(field.FieldStrength))
-    return false;
+// under 反則上がり, which would make it a foul. This and TakeAnswer stand out of line: most reads
+// of an answer find no step to lay, and their loop then runs without a frame for the picks.
+[[gnu::noinline]] bool AnswerWithSpadeThree(SearchState& state) {
   for (int s = 1; s <= state.SlotCount; ++s) {
     if (state.Cards[s] != kSpadeThree) continue;
     if (state.HeldSlots == Bit(s) && state.Rules.has(LocalRule::ForbiddenFinish)) return false;
@@ -108,39 +110,45 @@ bool AnswerJokerWithSpadeThree(SearchState& state) {
   return false;
 }
 
+// Lays the cards of the step that the rules allow on the table's play; false when there are none
+// or when the planner that plays for the rules would be left with only forbidden cards.
+[[gnu::noinline]] bool TakeAnswer(SearchState& state, const PlanStep& step) {
+  bool legal = false;
+  const Pick pick = PickAnswer(state, step, legal);
+  if (!legal) return false;
+  if (state.Rules.plays(LocalRule::ForbiddenFinish) && StrandsForbiddenCards(state, step, pick)) return false;
+  TakePick(state, step.Kind, pick);
+  return true;
+}
+
 }  // namespace
 
 void ReadRuleLead(SearchState& state, int level) {
-  std::uint32_t kept = 0, fair = 0, eights = 0;
-  for (int k = 1; k <= level; ++k) {
-    const PlanStep& step = state.Steps[k];
-    if (!ForbiddenStep(state, k)) fair |= Bit(k);
-    if (IsEightGroup(step)) eights |= Bit(k);
+  const bool fouls = state.Rules.plays(LocalRule::ForbiddenFinish);
+  const bool cuts = state.Rules.plays(LocalRule::EightCut);
+  // Bit k: Steps[k] is a fair step to go out on; an 8 group.
+  std::uint32_t fair = 0, eights = 0;
+  if (level >= 2 && (fouls || cuts)) {
+    for (int k = 1; k <= level; ++k) {
+      if (!ForbiddenStep(state, k)) fair |= Bit(k);
+      if (IsEightGroup(state.Steps[k])) eights |= Bit(k);
+    }
   }
-  if (state.Rules.plays(LocalRule::ForbiddenFinish) && level >= 2 && std::popcount(fair) == 1) kept |= fair;
-  if (state.Rules.plays(LocalRule::EightCut) && eights != 0) {
-    if (level == 2)
-      kept |= ~eights;  // the cut, then the last step
-    else if (level > 2)
-      kept |= eights;
-  }
+  std::uint32_t kept = 0;
+  if (fouls && IsSingleBit(fair)) kept |= fair;
+  if (cuts && eights != 0) kept |= level == 2 ? ~eights : eights;  // two steps: the cut, then the last step
   const int chosen = FirstGreatestStep(state, level, kept);
   TakeStep(state, state.Steps[chosen], state.Steps[chosen].Count);
 }
 
 void ReadRuleAnswer(SearchState& state, int level) {
-  if (state.KnowsRules && AnswerJokerWithSpadeThree(state)) return;
   const FieldState& field = state.Field;
+  if (state.Rules.plays(LocalRule::SpadeThree) && LoneJokerOnTable(field) && AnswerWithSpadeThree(state))
+    return;
   for (int k = 1; k <= level; ++k) {
     const PlanStep& step = state.Steps[k];
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
-    if (!SearchBeatsTable(state, step.Representative)) continue;
-    bool legal = false;
-    const Pick pick = PickAnswer(state, step, legal);
-    if (!legal) continue;
-    if (state.Rules.plays(LocalRule::ForbiddenFinish) && StrandsForbiddenCards(state, step, pick)) continue;
-    TakePick(state, step.Kind, pick);
-    return;
+    if (SearchBeatsTable(state, step.Representative) && TakeAnswer(state, step)) return;
   }
   ClearSearchResult(state);
 }

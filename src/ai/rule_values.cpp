@@ -31,15 +31,14 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
          HoldsCard(step, cards, kSpadeThree);
 }
 
-// Read off the slots the search indexed by position: a rank's cards all stand at its position.
 void ReadRuleSlots(SearchState& state) {
   state.ForbiddenSlots = state.EightSlots = 0;
   if (!state.Rules.has(LocalRule::ForbiddenFinish)) return;
+  // The seat's cards are already indexed by their position in the search's order.
   const bool searchReversed = state.SearchOrder == &ReversedOrder;
-  const int strongest = StrongestRank(state.Field.Revolution);
-  state.ForbiddenSlots = state.JokerSlots | state.PositionSlots[StrengthOf(strongest, searchReversed)];
-  if (state.Rules.has(LocalRule::EightCut))
-    state.EightSlots = state.PositionSlots[StrengthOf(8, searchReversed)];
+  const auto slotsOfRank = [&](int rank) { return state.PositionSlots[StrengthOf(rank, searchReversed)]; };
+  state.ForbiddenSlots = state.JokerSlots | slotsOfRank(StrongestRank(state.Field.Revolution));
+  if (state.Rules.has(LocalRule::EightCut)) state.EightSlots = slotsOfRank(8);
 }
 
 int RuleStepTerm(const SearchState& state, const PlanStep& step) {

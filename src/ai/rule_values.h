@@ -38,8 +38,8 @@ int RuleStepTerm(const SearchState& state, const PlanStep& step);
 // The fewest cards of a step that RuleStepTerm adds to.
 inline constexpr int RuleTermCount = 5;
 
-// What the rules add to a complete plan Steps[1..level]: under 反則上がり a plan that cannot end
-// on a fair step loses.
+// What the rules add to a complete plan Steps[1..level], never more than 0: under 反則上がり a
+// plan that cannot end on a fair step loses.
 int RulePlanTerm(const SearchState& state, int level);
 
 }  // namespace ratoba

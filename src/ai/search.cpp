@@ -208,6 +208,7 @@ void ShowCompletePlan(SearchState& state, int level) {
 [[gnu::noinline]] void TakeCompletePlan(SearchState& state, int level, int score) {
   ++state.CompletePlans;
   ShowCompletePlan(state, level);
+  if (score < state.BestScore) return;  // the rules' term of a plan never raises it
   if (state.KnowsRules) score += RulePlanTerm(state, level);
   if (score < state.BestScore) return;
   state.BestScore = score;

@@ -8,14 +8,11 @@
 namespace ratoba {
 
 // CardWeights[1..13] by strength position, weakest first; entry 0 unused.
-extern std::array<int, RankCount + 1> CardWeights;
-extern int JokerWeight;
-
-// Fills CardWeights and JokerWeight; they hold these values from the start as well.
-void InitWeights();
+inline constexpr std::array<int, RankCount + 1> CardWeights{0, -5, -3, -2, -1, 0, 0, 0, 0, 0, 1, 2, 3, 5};
+inline constexpr int JokerWeight = 7;
 
 // The weight of strength position 1..13; 0 for any other position.
-inline int PositionWeight(int position) {
+constexpr int PositionWeight(int position) {
   return position >= 1 && position <= RankCount ? CardWeights[position] : 0;
 }
 // The weight of an ordinary card of rank 1..13 in the order in force; 0 for any other rank.

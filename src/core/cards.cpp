@@ -5,28 +5,6 @@
 
 namespace ratoba {
 
-OrderTable NormalOrder{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2};
-OrderTable ReversedOrder{0, 2, 1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3};
-
-void OrderPositions::Fill() {
-  for (int p = 1; p <= RankCount; ++p) {
-    normal[NormalOrder[p]] = p;
-    reversed[ReversedOrder[p]] = p;
-  }
-}
-
-OrderPositions RankPositions = [] {
-  OrderPositions positions;
-  positions.Fill();
-  return positions;
-}();
-
-void BuildOrderTables() {
-  NormalOrder = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2};
-  for (int p = 1; p <= RankCount; ++p) ReversedOrder[p] = NormalOrder[RankCount + 1 - p];
-  RankPositions.Fill();
-}
-
 int BuildDeck(Deck& deck, std::uint32_t mask, UniformSource& random) {
   std::array<bool, 54> available{};
   for (CardCode c = 1; c <= JokerCode; ++c) available[c] = true;

@@ -29,19 +29,28 @@ inline constexpr CardCode SpadeThreeCard = CardOf(0, 3);
 
 // Strength positions 1 (weakest) .. 13; entry 0 is unused.
 using OrderTable = std::array<int, 14>;
-extern OrderTable NormalOrder;
-extern OrderTable ReversedOrder;
-void BuildOrderTables();
+inline constexpr OrderTable NormalOrder{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2};
+inline constexpr OrderTable ReversedOrder = [] {
+  OrderTable reversed{};
+  for (int p = 1; p <= RankCount; ++p) reversed[p] = NormalOrder[RankCount + 1 - p];
+  return reversed;
+}();
 
-// The position of each rank 1..13 in each order (entry 0 unused), kept by BuildOrderTables.
+// The position of each rank 1..13 in each order (entry 0 unused).
 struct OrderPositions {
   std::array<int, 14> normal{}, reversed{};
-  void Fill();
 };
-extern OrderPositions RankPositions;
+inline constexpr OrderPositions RankPositions = [] {
+  OrderPositions positions;
+  for (int p = 1; p <= RankCount; ++p) {
+    positions.normal[NormalOrder[p]] = p;
+    positions.reversed[ReversedOrder[p]] = p;
+  }
+  return positions;
+}();
 
 // Position 1..13 of the rank in the order in force; 14 for a value in neither table.
-inline int StrengthOf(int rank, bool revolution) {
+constexpr int StrengthOf(int rank, bool revolution) {
   if (rank < 1 || rank > RankCount) return 14;
   return revolution ? RankPositions.reversed[rank] : RankPositions.normal[rank];
 }

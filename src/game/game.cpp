@@ -60,8 +60,6 @@ void Game::Load(int dpi) {
   Handle([&] {
     phase_ = Phase::Startup;
     layout_ = LayoutTable(dpi);
-    BuildOrderTables();
-    InitWeights();
     HideAllButtons();
     for (Picture p : {PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
     for (Seat s = 0; s < SeatCount; ++s) {

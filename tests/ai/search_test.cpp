@@ -227,7 +227,6 @@ TEST(ChoosePlay, AnswersOnlyWhatItBeats) {
 }
 
 TEST(Weights, FollowTheOrderInForce) {
-  InitWeights();
   EXPECT_EQ(CardWeight(Card(3), false), -5);
   EXPECT_EQ(CardWeight(Card(2), false), 5);
   EXPECT_EQ(CardWeight(Card(1), false), 3);

@@ -21,7 +21,6 @@ TEST(CardCode, SuitRankArithmetic) {
 }
 
 TEST(StrengthOrder, BothOrders) {
-  BuildOrderTables();
   EXPECT_EQ(StrengthOf(3, false), 1);
   EXPECT_EQ(StrengthOf(1, false), 12);
   EXPECT_EQ(StrengthOf(2, false), 13);
