@@ -162,7 +162,7 @@ std::uint64_t RankSignature(const CardCode* cards, int count) {
 
 }  // namespace
 
-int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int mostTurns) {
+int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int mostTurns, int enough) {
   if (k.turns == nullptr || k.turns->turnCount >= MaxTurnRecords) return 0;  // nothing sure to go by
   const HandLog& log = *k.turns;
   std::array<HandRow, SeatCount> rows = deal.hands;
@@ -172,7 +172,7 @@ int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int m
   PlannerRules view = k.PlannerView();
   view.tableSuits = 0;
   int checked = 0, mismatches = 0;
-  for (int t = log.turnCount - 1; t >= 0 && checked < mostTurns; --t) {
+  for (int t = log.turnCount - 1; t >= 0 && checked < mostTurns && mismatches < enough; --t) {
     const TurnRecord& turn = log.turns[t];
     const Seat seat = turn.seat;
     if (seat < 0 || seat >= SeatCount) return mismatches;

@@ -46,6 +46,8 @@ class DealSampler {
 // How many of the other seats' last turns (at most mostTurns of them) the planner would not have
 // made with the cards the deal gives them: each seat then held its cards of the deal and every
 // card it has played since. The fewer, the likelier the deal, if the others play as the planner.
-int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& knowledge, int mostTurns);
+// The count stops at `enough`: a deal that mismatches that often is no likelier than one known.
+int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& knowledge, int mostTurns,
+                      int enough = MaxTurnRecords);
 
 }  // namespace ratoba

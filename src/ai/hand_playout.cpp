@@ -44,16 +44,20 @@ bool JokerWithAnother(const PlayoutPosition& p) {
 }  // namespace
 
 PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field,
-                         ErrorReporter& errors, const PlannerRules& rules) {
+                         ErrorReporter& errors, const PlannerRules& rules, PlannerMemo* memo) {
   if (!MayBeatGroup(hand, held, field, rules)) return PlayOrder{};
-  SearchRequest request;
-  request.seat = seat;
-  request.hand = &hand;
-  request.dealt = held;
-  request.field = field;
-  request.errors = &errors;
-  request.rules = rules;
-  return ChoosePlay(request);
+  auto search = [&] {
+    SearchRequest request;
+    request.seat = seat;
+    request.hand = &hand;
+    request.dealt = held;
+    request.field = field;
+    request.errors = &errors;
+    request.rules = rules;
+    return ChoosePlay(request);
+  };
+  if (memo == nullptr) return search();
+  return memo->Answer(QuestionOf(hand, held, field, rules, 0), search);
 }
 
 PlannerRules PlayoutRules(const PlayoutPosition& p) {
@@ -66,27 +70,32 @@ PlannerRules PlayoutRules(const PlayoutPosition& p) {
   return rules;
 }
 
-PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors) {
+PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors, PlannerMemo* memo) {
   const Seat seat = position.current;
   const int held = position.RowEnd(seat);
-  if (position.discardDue > 0) {
-    const SlotList chosen = ChooseDiscards(position.hands[seat], held, position.discardDue, position.field,
-                                           PlayoutRules(position));
-    PlayOrder discard;
-    for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
-    return discard;
-  }
-  return PlannerMoveFor(seat, position.hands[seat], held, position.field, errors, PlayoutRules(position));
+  const PlannerRules rules = PlayoutRules(position);
+  if (position.discardDue == 0)
+    return PlannerMoveFor(seat, position.hands[seat], held, position.field, errors, rules, memo);
+  auto discard = [&] {
+    const SlotList chosen =
+        ChooseDiscards(position.hands[seat], held, position.discardDue, position.field, rules);
+    PlayOrder turn;
+    for (int e = 1; e <= chosen.Count; ++e) turn.Slots[++turn.Count] = chosen.Slots[e];
+    return turn;
+  };
+  if (memo == nullptr) return discard();
+  return memo->Answer(QuestionOf(position.hands[seat], held, position.field, rules, position.discardDue),
+                      discard);
 }
 
-int PlayOutHand(PlayoutPosition& position, Seat watched, bool& ok) {
+int PlayOutHand(PlayoutPosition& position, Seat watched, bool& ok, PlannerMemo* memo) {
   CountedErrors errors;
   while (!position.ended && errors.count == 0) {
     // Out without the decay rule, or out first: the watched seat's title is settled.
     if (position.cardsLeft[watched] == 0 &&
         (!position.decayOn || position.nextTitles[watched] == TitleTycoon))
       break;
-    const PlayOrder move = PlannerMove(position, errors);
+    const PlayOrder move = PlannerMove(position, errors, memo);
     // A planner that does not know a house rule may propose what it forbids: a legal turn stands in.
     if (!ApplyTurn(position, move, errors)) ApplyTurn(position, FallbackTurn(position), errors);
   }

@@ -54,7 +54,7 @@ class DealCache {
     int fewest = PlannerMismatches(deal, knowledge_, budget_.turnsExplained);
     for (int draw = 1; draw < budget_.drawsPerDeal && fewest > 0; ++draw) {
       sampler_.Deal(random_, spare_);
-      const int mismatches = PlannerMismatches(spare_, knowledge_, budget_.turnsExplained);
+      const int mismatches = PlannerMismatches(spare_, knowledge_, budget_.turnsExplained, fewest);
       if (mismatches < fewest) fewest = mismatches, deal = spare_;
     }
   }
@@ -78,6 +78,12 @@ int PickCounted(int count, const std::array<int, MaxCandidates>& costs, const Le
 }
 
 const LevelBudget& BudgetOf(int level) { return Budgets[std::clamp(level, 0, StrongestLevel)]; }
+
+// The planner's turns a decision remembers: about as many as its playouts search.
+int MemoTurns(const LevelBudget& budget) {
+  constexpr int SearchedTurnsPerPlayout = 8;
+  return budget.sample.mostPlayouts * SearchedTurnsPerPlayout;
+}
 
 SearchRequest RootRequest(const SeatKnowledge& k, const LevelRequest& r) {
   SearchRequest request;
@@ -209,17 +215,20 @@ Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
   return seat;
 }
 
-// The cards each seat gives in the exchange of a sampled deal: the seat its candidate, the other
-// choosing seat as the planner gives, the lower titles their strongest cards.
-std::array<SlotList, SeatCount> ExchangeGives(PlayoutPosition& p, Seat seat, const SlotList& own,
-                                              ErrorReporter& errors) {
+// The cards the other seats give in the exchange of a sampled deal: the other choosing seat as the
+// planner gives, the lower titles their strongest cards. The seat's own part is left empty.
+struct OthersGives {
+  std::array<SlotList, SeatCount> gives{};
+  int errors = 0;  // internal errors met in choosing them
+};
+
+OthersGives OthersGivesOf(const PlayoutPosition& p, Seat seat) {
+  CountedErrors errors;
   std::array<SlotList, SeatCount> gives{};
   for (Seat s = 0; s < SeatCount; ++s) {
     const int amount = ExchangeAmountOf(p.titles[s]);
-    if (amount == 0) continue;
-    if (s == seat) {
-      gives[s] = own;
-    } else if (amount > 0) {
+    if (amount == 0 || s == seat) continue;
+    if (amount > 0) {
       SearchRequest request;
       request.seat = s;
       request.hand = &p.hands[s];
@@ -230,8 +239,25 @@ std::array<SlotList, SeatCount> ExchangeGives(PlayoutPosition& p, Seat seat, con
       gives[s] = PickExchangeCards(p.hands[s], p.cardsLeft[s], amount, errors);
     }
   }
-  return gives;
+  return {gives, errors.count};
 }
+
+// The others' part of the exchange of each sampled deal, worked out when the deal is first played:
+// it does not depend on the seat's candidate.
+class OthersGivesCache {
+ public:
+  OthersGivesCache(DealCache& deals, Seat seat) : deals_(deals), seat_(seat) {}
+  const OthersGives& At(int d) {
+    if (!ready_[d]) gives_[d] = OthersGivesOf(deals_.At(d), seat_), ready_[d] = true;
+    return gives_[d];
+  }
+
+ private:
+  DealCache& deals_;
+  Seat seat_;
+  std::array<OthersGives, MostDeals> gives_{};
+  std::array<bool, MostDeals> ready_{};
+};
 
 // Swaps the cards between partners and hands the turn to the lowest title.
 void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives) {
@@ -261,7 +287,6 @@ void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives)
   p.current = p.lastPlayed = leader;
 }
 
-// A sampled deal from the exchange to the end of the hand, the seat giving its candidate.
 // 天変地異 in a sampled deal: the lowest title's whole hand for the top title's, instead of their
 // exchange (their titles then give nothing).
 bool SwapForUpheaval(PlayoutPosition& p) {
@@ -276,15 +301,17 @@ bool SwapForUpheaval(PlayoutPosition& p) {
   return true;
 }
 
-int ExchangeAndPlay(PlayoutPosition p, Seat seat, const SlotList& own, bool& ok) {
-  CountedErrors errors;
-  std::array<SlotList, SeatCount> gives = ExchangeGives(p, seat, own, errors);
+// A sampled deal from the exchange to the end of the hand, the seat giving its candidate.
+int ExchangeAndPlay(PlayoutPosition p, Seat seat, const SlotList& own, const OthersGives& others,
+                    PlannerMemo& memo, bool& ok) {
+  std::array<SlotList, SeatCount> gives = others.gives;
+  if (ExchangeAmountOf(p.titles[seat]) != 0) gives[seat] = own;
   if (SwapForUpheaval(p))
     for (Seat s = 0; s < SeatCount; ++s)
       if (p.titles[s] == TitleRatoba || p.titles[s] == TitleTycoon) gives[s] = SlotList{};
   SwapCards(p, gives);
-  const int points = PlayOutHand(p, seat, ok);
-  ok = ok && errors.count == 0;
+  const int points = PlayOutHand(p, seat, ok, &memo);
+  ok = ok && others.errors == 0;
   return points;
 }
 
@@ -380,6 +407,7 @@ PlayOrder ChooseLevelPlay(const SeatKnowledge& k, const LevelRequest& r) {
   for (int c = 0; c < candidates.count; ++c) costs[c] = PlayCost(k, held, candidates.plays[c]);
   if (wince.Winces(planner)) costs[0] += WinceCost;
   DealCache deals(sampler, k, budget, r.seed);
+  PlannerMemo memo(MemoTurns(budget));
   const int best = PickCounted(
       candidates.count, costs, budget,
       [&](int c, int d, bool& ok) {
@@ -389,7 +417,7 @@ PlayOrder ChooseLevelPlay(const SeatKnowledge& k, const LevelRequest& r) {
           ok = false;  // a candidate the house rules forbid is not counted
           return 0;
         }
-        const int points = PlayOutHand(p, k.seat, ok);
+        const int points = PlayOutHand(p, k.seat, ok, &memo);
         ok = ok && errors.count == 0;
         return points;
       },
@@ -428,9 +456,14 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
     costs[c] = GiveawayCost(k, candidates[c]);
   }
   DealCache deals(sampler, k, budget, r.seed);
+  OthersGivesCache others(deals, k.seat);
+  PlannerMemo memo(MemoTurns(budget));
   const int best = PickCounted(
       count, costs, budget,
-      [&](int c, int d, bool& ok) { return ExchangeAndPlay(deals.At(d), k.seat, gives[c], ok); }, r.stats);
+      [&](int c, int d, bool& ok) {
+        return ExchangeAndPlay(deals.At(d), k.seat, gives[c], others.At(d), memo, ok);
+      },
+      r.stats);
   return candidates[best];
 }
 
