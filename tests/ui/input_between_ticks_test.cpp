@@ -384,6 +384,21 @@ TEST_F(InputDuringComputerTurns, CtrlSStartsANewGameBeforeAnotherTurn) {
   EXPECT_GE(dealsBefore, 1u);
 }
 
+// The game menu has not been opened since the start: ストップ keeps the state it starts with, enabled,
+// and its key stops the game in the middle of the computers' turns.
+TEST_F(InputDuringComputerTurns, CtrlTStopsTheGameBeforeAnotherTurnWithoutTheMenuOpenedFirst) {
+  PassIntoARunOfComputerTurns();
+  DuringTheNextComputerTurn(
+      [&] { testing::QueueKey(window.windowHandle(), Qt::Key_T, Qt::ControlModifier); });
+  ASSERT_TRUE(clock.RunUntil([&] { return game.phase() == Phase::Idle; }, 5000)) << "Ctrl+T did nothing";
+  timeline.Mark("stopped");
+  EXPECT_EQ(timeline.ActsBetween("input", "stopped"), 0) << "a computer turn ran ahead of Ctrl+T";
+  EXPECT_TRUE(window.ButtonOf(CmdStart)->isVisible());
+  const std::size_t acts = timeline.acts.size();
+  clock.RunFor(2000);
+  EXPECT_EQ(timeline.acts.size(), acts) << "the computers played on after the stop";
+}
+
 // An accessibility action reaches the window inside a pause, where user input cannot: the command
 // waits for the turn in progress instead of being lost or run inside it.
 TEST_F(InputDuringComputerTurns, ACommandTriggeredInsideAPauseRunsAfterTheTurnInProgress) {
