@@ -25,10 +25,6 @@ struct Pick {
 
 constexpr bool IsSingleBit(std::uint32_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; }
 
-bool IsEightGroup(const PlanStep& step) {
-  return step.Kind == PlayGroup && !IsJoker(step.Representative) && RankOf(step.Representative) == 8;
-}
-
 // The step's natural cards of the given suits, one a suit, and its joker for one suit missing:
 // exactly `need` cards, or false.
 bool PickSuits(const SearchState& state, const PlanStep& step, std::uint8_t suits, int need,
@@ -126,12 +122,14 @@ bool LoneJokerOnTable(const FieldState& field) {
 void ReadRuleLead(SearchState& state, int level) {
   const bool fouls = state.Rules.plays(LocalRule::ForbiddenFinish);
   const bool cuts = state.Rules.plays(LocalRule::EightCut);
-  // Bit k: Steps[k] is a fair step to go out on; an 8 group.
+  // Bit k: Steps[k] is a fair step to go out on; an 8 group (a group that empties the 8s' position).
   std::uint32_t fair = 0, eights = 0;
   if (level >= 2 && (fouls || cuts)) {
+    const std::uint32_t eightPosition = Bit(StrengthOf(8, state.SearchOrder == &ReversedOrder));
     for (int k = 1; k <= level; ++k) {
       if (!ForbiddenStep(state, k)) fair |= Bit(k);
-      if (IsEightGroup(state.Steps[k])) eights |= Bit(k);
+      if (state.Steps[k].Kind == PlayGroup && (state.Takes[k].Positions & eightPosition) != 0)
+        eights |= Bit(k);
     }
   }
   std::uint32_t kept = 0;
@@ -150,7 +148,7 @@ void ReadRuleAnswer(SearchState& state, int level) {
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
     if (SearchBeatsTable(state, step.Representative) && TakeAnswer(state, step)) return;
   }
-  ClearSearchResult(state);
+  if (state.ResultKind != PlayNone) ClearSearchResult(state);  // no step taken since the last clear
 }
 
 }  // namespace ratoba

@@ -1,5 +1,7 @@
 #include "ai/rule_values.h"
 
+#include <bit>
+
 namespace ratoba {
 namespace {
 
@@ -33,12 +35,14 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
 
 void ReadRuleSlots(SearchState& state) {
   state.ForbiddenSlots = state.EightSlots = 0;
+  state.ForbiddenCount = 0;
   if (!state.Rules.has(LocalRule::ForbiddenFinish)) return;
   // The seat's cards are already indexed by their position in the search's order.
   const bool searchReversed = state.SearchOrder == &ReversedOrder;
   const auto slotsOfRank = [&](int rank) { return state.PositionSlots[StrengthOf(rank, searchReversed)]; };
   state.ForbiddenSlots = state.JokerSlots | slotsOfRank(StrongestRank(state.Field.Revolution));
   if (state.Rules.has(LocalRule::EightCut)) state.EightSlots = slotsOfRank(8);
+  state.ForbiddenCount = std::popcount(state.ForbiddenSlots | state.EightSlots);
 }
 
 int RuleStepTerm(const SearchState& state, const PlanStep& step) {
@@ -51,7 +55,8 @@ int RuleStepTerm(const SearchState& state, const PlanStep& step) {
 }
 
 int RulePlanTerm(const SearchState& state, int level) {
-  if (!state.Rules.plays(LocalRule::ForbiddenFinish)) return 0;
+  // A plan of more steps than the hand has forbidden cards holds a step with none of them.
+  if (!state.Rules.plays(LocalRule::ForbiddenFinish) || level > state.ForbiddenCount) return 0;
   for (int k = 1; k <= level; ++k)
     if (!ForbiddenStep(state, k)) return 0;
   return -3;

@@ -91,6 +91,7 @@ struct SearchState {
   // The slots held at the start, and under 反則上がり those that going out on is a foul in the
   // lasting order (in any play; the 8s only in a group).
   std::uint32_t HeldSlots = 0, ForbiddenSlots = 0, EightSlots = 0;
+  int ForbiddenCount = 0;  // the cards in ForbiddenSlots and EightSlots
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
   std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
