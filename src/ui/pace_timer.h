@@ -3,7 +3,8 @@
 // or in a modal window it opened), one tick runs after that handler has ended; and it runs only once
 // the event loop has had its passes to deliver the input that waited for the handler, so a click,
 // a key, a menu or the close box made during a run of ticks is handled at the next gap. While a hold
-// is on (a menu of the window is open) the ticks wait as well.
+// is on (a menu of the window is open, or input held during a handler has not all been given back)
+// the ticks wait as well.
 #pragma once
 
 #include <QObject>

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/texts.h"
 
@@ -40,8 +41,19 @@ void QtTable::ShowFrame() {
 
 void QtTable::Wait(int ms) {
   QEventLoop loop;
-  clock_.WakeAt(clock_.Now() + ms, &loop, [&loop] { loop.quit(); });
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  bool over = false;
+  const std::function<void()> end = [&] {
+    if (over && !(menuOpen && menuOpen())) loop.quit();
+  };
+  clock_.WakeAt(clock_.Now() + ms, &loop, [&] {
+    over = true;
+    end();
+  });
+  std::function<void()> outer = std::exchange(resume_, end);
+  ++pauses_;
+  loop.exec();
+  --pauses_;
+  resume_ = std::move(outer);
 }
 
 void QtTable::Beep() { QApplication::beep(); }

@@ -15,8 +15,9 @@ class QtTable final : public Table {
   // The clock the pauses wait on; the table window's pace timer runs on it too.
   PaceClock& Clock() const { return clock_; }
   void Repaint() override;
-  // Repaints, then waits in a local event loop that lets paint and timer events through and
-  // holds user input until the pause is over.
+  // Repaints, then waits in a local event loop: the window keeps painting, its timers and menus work,
+  // and the table window holds the rest of its input until the handler has ended. A pause does not
+  // end while a menu is open.
   void Pause(int ms) override;
   // Repaints, then waits one frame of the screen in the same way.
   void ShowFrame() override;
@@ -29,6 +30,12 @@ class QtTable final : public Table {
   void EndProgram() override;
   bool ShowPlan(int seat, int leafLevel, const Plan& plan, const HandRow& hand) override;
   bool Ended() const { return ended_; }
+  // True while a pause is under way.
+  bool Pausing() const { return pauses_ > 0; }
+  // The menu that held a pause has closed: the pause ends if its time is over.
+  void Resume() {
+    if (resume_) resume_();
+  }
   // Pauses last ms × pauseScale; tests set 0 to run the table at full speed.
   double pauseScale = 1.0;
 
@@ -38,12 +45,16 @@ class QtTable final : public Table {
   std::function<bool()> quitHelp;
   std::function<bool(int, int, const Plan&, const HandRow&)> showPlan;
   std::function<void()> endProgram;
+  // True while a menu of the window is open.
+  std::function<bool()> menuOpen;
 
  private:
   void Wait(int ms);
 
   PaceClock& clock_;
   bool ended_ = false;
+  int pauses_ = 0;
+  std::function<void()> resume_;  // ends the pause under way if its time is over
 };
 
 }  // namespace ratoba

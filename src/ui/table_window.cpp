@@ -46,7 +46,7 @@ int VirtualKeyOf(int qtKey) {
 }
 
 TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures, int dpi, QWidget* parent)
-    : QMainWindow(parent), game_(game), table_(table), pace_(table.Clock()) {
+    : QMainWindow(parent), game_(game), table_(table), pace_(table.Clock()), held_(*this) {
   setWindowTitle(FromUtf8(texts::WindowCaption));
   setWindowIcon(pictures.Icon());
   icon_ = pictures.Icon();
@@ -63,10 +63,15 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   pace_.onTick = [this] { Run([this] { game_.Tick(); }); };
-  pace_.holding = [] { return QApplication::activePopupWidget() != nullptr; };
+  pace_.holding = [this] { return MenuIsOpen() || !held_.IsEmpty(); };
+  held_.pausing = [this] { return table_.Pausing(); };
+  held_.mayDeliver = [this] { return !running_ && !MenuIsOpen() && !table_.Ended(); };
+  held_.delivered = [this] { pace_.Release(); };
+  table_.menuOpen = [] { return MenuIsOpen(); };
   table_.repaint = [this] { Sync(); };
   table_.endProgram = [this] {
     pace_.Stop();
+    held_.Drop();
     hide();
     QCoreApplication::exit(0);
   };
@@ -123,7 +128,9 @@ void TableWindow::MenuClosed() {
   if (QApplication::activePopupWidget()) return;  // another menu of the bar is open now
   // Esc closed a menu opened from the keyboard: the bar would keep the keys, so Enter opened it again.
   if (focusWidget() == menuBar()) canvas_->setFocus(Qt::OtherFocusReason);
+  table_.Resume();
   pace_.Release();
+  held_.Deliver();
 }
 
 void TableWindow::BuildGameMenu() {
@@ -268,22 +275,23 @@ void TableWindow::Sync() {
   if (onSynced) onSynced();
 }
 
-// The pacing timer holds its ticks back while any handler runs.
+// The pacing timer holds its ticks back while any handler runs, and while input held meanwhile waits.
 void TableWindow::Run(const std::function<void()>& call) {
-  waiting_.push_back(call);
-  if (running_) return;
+  if (running_) {
+    held_.Defer([this, call] { Run(call); });
+    return;
+  }
+  if (table_.Ended()) return;
   running_ = true;
   pace_.BeginHandler();
-  while (!waiting_.empty() && !table_.Ended()) {
-    const std::function<void()> next = std::move(waiting_.front());
-    waiting_.pop_front();
-    next();
-    Sync();
-  }
-  waiting_.clear();
+  call();
+  Sync();
   running_ = false;
   pace_.EndHandler();
+  held_.Deliver();
 }
+
+bool TableWindow::MenuIsOpen() { return QApplication::activePopupWidget() != nullptr; }
 
 void TableWindow::StartOnceShown(std::function<void()> startUp) {
   startUp_ = std::move(startUp);

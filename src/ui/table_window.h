@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
-#include <deque>
 #include <functional>
 #include <string_view>
 
 #include "game/game.h"
+#include "ui/input_hold.h"
 #include "ui/pace_timer.h"
 #include "ui/pictures.h"
 #include "ui/qt_table.h"
@@ -71,17 +71,19 @@ class TableWindow : public QMainWindow {
   void WatchMenu(QMenu* menu);
   void MenuClosed();
   // Runs an engine call and brings the window up to date afterwards. A call made while another runs
-  // (an accessibility action during a pause, say) waits for it to end, so handlers never nest: the
-  // call is copied, and must not refer to its caller's locals.
+  // (a menu entry chosen or an accessibility action during a pause, say) waits behind the input held
+  // meanwhile and runs once it has ended, so handlers never nest: the call is copied, and must not
+  // refer to its caller's locals.
   void Run(const std::function<void()>& call);
+  static bool MenuIsOpen();
 
   Game& game_;
   QtTable& table_;
   TableCanvas* canvas_;
   std::array<QPushButton*, ButtonCount> buttons_{};
   PaceTimer pace_;
+  InputHold held_;
   bool running_ = false;
-  std::deque<std::function<void()>> waiting_;
   std::function<void()> startUp_;
   int timerArmCount_ = -1;
   int timerInterval_ = -1;

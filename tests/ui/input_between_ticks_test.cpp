@@ -1,12 +1,14 @@
-// The table window through its own event loop, on a clock the test moves: input made during a run of
-// computer turns waits only for the turn in progress, never for the run, and the run itself goes on
-// unchanged, one computer turn a tick.
+// The table window through its own event loop, on a clock the test moves: during a run of computer
+// turns a menu opens at once, even in the middle of a turn, and the turn waits while it is open; the
+// close box ends the program at once; every other input waits only for the turn in progress, never
+// for the run, and keeps its order; and the run itself goes on unchanged, one computer turn a tick.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "game/game.h"
 #include "game/search_player.h"
 #include "headless/silent_table.h"
+#include "menu_lookup.h"
 #include "qt_app_fixture.h"
 #include "stepped_clock.h"
 #include "table/layout.h"
@@ -32,6 +35,7 @@ struct Entry {
   std::string what;
   Seat seat;
   qint64 at;
+  bool paused;  // a pause of a handler was under way
 };
 
 class Timeline final : public GameObserver {
@@ -41,10 +45,13 @@ class Timeline final : public GameObserver {
   void OnPlay(Seat seat, const HandRow&, int, const FieldState&, const PlayOrder& order) override {
     Mark("act", seat, "play" + std::to_string(order.Count));
   }
-  void OnPass(Seat seat, const HandRow&, int, const FieldState&) override { Mark("act", seat, "pass"); }
+  void OnPass(Seat seat, const HandRow&, int, const FieldState&) override {
+    if (seat == 0) Mark("human passes");
+    Mark("act", seat, "pass");
+  }
   void OnTurn(Seat seat) override { Mark("turn", seat); }
   void Mark(const std::string& what, Seat seat = 0, const std::string& detail = {}) {
-    entries.push_back({what, seat, clock_.Now()});
+    entries.push_back({what, seat, clock_.Now(), pausing && pausing()});
     if (what == "act" && seat != 0) {
       acts.push_back(std::to_string(seat) + detail);
       if (onComputerAct) onComputerAct();
@@ -66,9 +73,16 @@ class Timeline final : public GameObserver {
       if (e.what == what) return &e;
     return nullptr;
   }
+  // The entries that came after the first one named from.
+  std::vector<Entry> After(const std::string& from) const {
+    for (auto e = entries.begin(); e != entries.end(); ++e)
+      if (e->what == from) return {e + 1, entries.end()};
+    return {};
+  }
   std::vector<Entry> entries;
   std::vector<std::string> acts;  // the computer seats' plays and passes, in order
   std::function<void()> onComputerAct;
+  std::function<bool()> pausing;
 
  private:
   const PaceClock& clock_;
@@ -96,6 +110,15 @@ class WindowOnTheTestsClock : public QtAppTest {
     loadTook = clock.Now() - start;
     window.Sync();
     window.Canvas()->installEventFilter(&watch);
+    timeline.pausing = [this] { return table.Pausing(); };
+    QObject::connect(GameMenu(), &QMenu::aboutToShow, [this] { timeline.Mark("menu"); });
+  }
+  // The program ends by leaving every event loop, which leaves later loops of the same process to
+  // return at once; a loop of the application's own takes that back.
+  ~WindowOnTheTestsClock() override {
+    if (!table.Ended()) return;
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
   }
   // Starts the game, gives the forced cards and passes at the human's first turn: a run of computer
   // turns follows.
@@ -130,6 +153,17 @@ class WindowOnTheTestsClock : public QtAppTest {
   QPoint CentreOfMenu(int index) const {
     QMenuBar* bar = window.menuBar();
     return bar->mapTo(&window, bar->actionGeometry(bar->actions()[index]).center());
+  }
+  QMenu* GameMenu() const { return window.menuBar()->actions()[0]->menu(); }
+  // Clicks the entry of the open menu.
+  static void ChooseEntry(QMenu* menu, const char* title) {
+    QAction* entry = test::ActionTitled(menu, title);
+    ASSERT_NE(entry, nullptr) << title;
+    testing::QueueClick(menu->windowHandle(), menu->actionGeometry(entry).center());
+  }
+  // Lets the run of computer turns go on until the turn is the human's again.
+  bool RunToTheHumansTurn() {
+    return clock.RunUntil([&] { return HumanMayAct() || game.phase() != Phase::Play; }, 30000);
   }
 
   SteppedClock clock;
@@ -199,37 +233,140 @@ TEST_F(InputDuringComputerTurns, ACardPressedDuringATurnIsRaisedBeforeTheNextAnd
   EXPECT_EQ(timeline.acts, ActsWithoutAWindow()) << "the run of computer turns changed";
 }
 
-TEST_F(InputDuringComputerTurns, AMenuOpensBeforeTheNextTurnAndTheComputersWaitWhileItIsOpen) {
+// The ways a player opens the game menu: a click on the menu bar, and its letter with Alt.
+struct MenuOpening {
+  const char* name;
+  std::function<void(QWindow*, QPoint)> open;
+};
+
+void PrintTo(const MenuOpening& opening, std::ostream* out) { *out << opening.name; }
+
+class MenuDuringComputerTurns : public WindowOnTheTestsClock, public ::testing::WithParamInterface<MenuOpening> {};
+
+TEST_P(MenuDuringComputerTurns, OpensAtOnceInTheTurnsPauseAndTheTurnWaitsWhileItIsOpen) {
   PassIntoARunOfComputerTurns();
-  QMenu* gameMenu = window.menuBar()->actions()[0]->menu();
-  QObject::connect(gameMenu, &QMenu::aboutToShow, [&] { timeline.Mark("menu"); });
-  DuringTheNextComputerTurn([&] { testing::QueueClick(window.windowHandle(), CentreOfMenu(0)); });
-  ASSERT_TRUE(clock.RunUntil([&] { return gameMenu->isVisible(); }, 5000)) << "the menu never opened";
-  EXPECT_EQ(timeline.ActsBetween("input", "menu"), 0) << "a computer turn ran ahead of the menu";
-  // The turn in progress ends, and the menu opens at once after it.
-  const Entry* lastTurn = nullptr;
-  for (const Entry& e : timeline.entries) {
-    if (e.what == "menu") break;
-    if (e.what == "turn") lastTurn = &e;
-  }
-  ASSERT_NE(lastTurn, nullptr);
-  EXPECT_LE(timeline.Find("menu")->at - std::max(lastTurn->at, timeline.Find("input")->at), 100);
-  const std::size_t acts = timeline.acts.size();
-  clock.RunFor(3000);
-  EXPECT_EQ(timeline.acts.size(), acts) << "the computers played on while the menu was open";
-  testing::QueueKey(gameMenu->windowHandle(), Qt::Key_Escape);
-  ASSERT_TRUE(clock.RunUntil([&] { return !gameMenu->isVisible(); }, 1000));
-  EXPECT_TRUE(clock.RunUntil([&] { return timeline.acts.size() > acts || HumanMayAct(); }, 2000))
-      << "the computers did not go on after the menu closed";
+  QMenu* gameMenu = GameMenu();
+  std::size_t actsWhileOpen = 0;
+  bool pausingWhenClosed = false;
+  DuringTheNextComputerTurn([&] { GetParam().open(window.windowHandle(), CentreOfMenu(0)); });
+  QObject::connect(gameMenu, &QMenu::aboutToShow, [&] {
+    const std::size_t actsAtOpening = timeline.acts.size();
+    clock.At(clock.Now() + 3000, [&, actsAtOpening] {
+      actsWhileOpen = timeline.acts.size() - actsAtOpening;
+      pausingWhenClosed = table.Pausing();
+      testing::QueueKey(gameMenu->windowHandle(), Qt::Key_Escape);
+    });
+  });
+  ASSERT_TRUE(RunToTheHumansTurn());
+  const Entry* input = timeline.Find("input");
+  const Entry* menu = timeline.Find("menu");
+  ASSERT_NE(input, nullptr);
+  ASSERT_NE(menu, nullptr) << "the menu never opened";
+  RecordProperty("clock_ms_from_input_to_menu", static_cast<int>(menu->at - input->at));
+  EXPECT_LE(menu->at - input->at, 100) << "the menu waited";
+  EXPECT_TRUE(menu->paused) << "the menu opened only after the turn in progress";
+  EXPECT_EQ(timeline.ActsBetween("input", "menu"), 0);
+  EXPECT_EQ(actsWhileOpen, 0u) << "the computers played on while the menu was open";
+  EXPECT_TRUE(pausingWhenClosed) << "the turn's pause ended while the menu was open";
+  EXPECT_FALSE(gameMenu->isVisible());
+  EXPECT_EQ(timeline.acts, ActsWithoutAWindow()) << "the run of computer turns changed";
 }
 
-TEST_F(InputDuringComputerTurns, TheCloseBoxEndsTheProgramBeforeAnotherTurn) {
+INSTANTIATE_TEST_SUITE_P(
+    InputDuringComputerTurns, MenuDuringComputerTurns,
+    ::testing::Values(MenuOpening{"ClickOnTheMenuBar", [](QWindow* w, QPoint at) { testing::QueueClick(w, at); }},
+                      MenuOpening{"AltAndItsLetter",
+                                  [](QWindow* w, QPoint) {
+                                    testing::QueueKey(w, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+                                  }}),
+    [](const ::testing::TestParamInfo<MenuOpening>& info) { return std::string(info.param.name); });
+
+// The entry chosen runs as a handler of its own once the turn it interrupted has ended.
+TEST_F(InputDuringComputerTurns, AnEntryChosenFromAMenuOpenedInATurnRunsAfterTheTurn) {
   PassIntoARunOfComputerTurns();
+  QMenu* gameMenu = GameMenu();
+  DuringTheNextComputerTurn([&] { testing::QueueClick(window.windowHandle(), CentreOfMenu(0)); });
+  QObject::connect(gameMenu, &QMenu::aboutToShow, [&] {
+    clock.At(clock.Now() + 200, [&] { ChooseEntry(gameMenu, "スタート(&S)"); });
+  });
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.ActsBetween("input", "deal") >= 0; }, 10000))
+      << "the entry never ran";
+  std::vector<std::string> after;
+  for (const Entry& e : timeline.After("input")) {
+    after.push_back(e.what);
+    if (e.what == "deal") {
+      EXPECT_FALSE(e.paused) << "the entry ran inside the turn's pause";
+    }
+  }
+  // The interrupted turn hands the turn on, then the new game deals; no computer acts between.
+  const std::vector<std::string> expected = {"menu", "turn", "deal"};
+  EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + std::min(after.size(), expected.size())),
+            expected);
+  EXPECT_EQ(game.handNumber(), 1);
+}
+
+// A card clicked, then an entry chosen from a menu, in the same pause: the click is given back first.
+// Had ストップ run first, the card of a stopped game would not go up.
+TEST_F(InputDuringComputerTurns, InputHeldInAPauseKeepsItsOrderWithAnEntryChosenAfterIt) {
+  PassIntoARunOfComputerTurns();
+  const int sprite = game.players()[0].FirstSprite;
+  QMenu* gameMenu = GameMenu();
+  DuringTheNextComputerTurn([&] {
+    testing::QueueClick(window.windowHandle(), OnCard(sprite));
+    testing::QueueClick(window.windowHandle(), CentreOfMenu(0));
+  });
+  QObject::connect(gameMenu, &QMenu::aboutToShow, [&] {
+    EXPECT_FALSE(game.isRaised(sprite)) << "the click acted inside the turn's pause";
+    clock.At(clock.Now() + 200, [&] { ChooseEntry(gameMenu, "ストップ(&T)"); });
+  });
+  ASSERT_TRUE(clock.RunUntil([&] { return game.phase() == Phase::Idle; }, 10000)) << "ストップ never ran";
+  EXPECT_TRUE(game.isRaised(sprite)) << "the click was lost or ran after the entry chosen after it";
+  EXPECT_EQ(timeline.ActsBetween("input", "turn"), 0);
+}
+
+// The pass button is shown disabled during the computers' turns. A click on it in the pause of the
+// turn that hands the turn to the human waits for that turn to end, and then passes: the click meets
+// the table as it stands after the turn, as one made a moment later would.
+TEST_F(InputDuringComputerTurns, AClickOnPassInThePauseBeforeTheHumansTurnPassesWhenItHasCome) {
+  PassIntoARunOfComputerTurns();
+  QPushButton* pass = window.ButtonOf(CmdPass);
+  const QPoint onPass = pass->mapTo(&window, pass->rect().center());
+  timeline.onComputerAct = [&] {
+    if (game.currentSeat() != 0) return;  // the human's turn comes after this one
+    clock.At(clock.Now() + 100, [&] {
+      timeline.Mark("input");
+      EXPECT_FALSE(pass->isEnabled());
+      testing::QueueClick(window.windowHandle(), onPass);
+    });
+    timeline.onComputerAct = nullptr;  // last: this destroys the running lambda
+  };
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.Find("input") != nullptr; }, 20000));
+  const std::size_t acts = timeline.acts.size();
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.acts.size() > acts; }, 5000))
+      << "the click was lost: the human's turn still waits";
+  bool humanPassed = false;
+  for (const Entry& e : timeline.After("input")) humanPassed = humanPassed || e.what == "human passes";
+  EXPECT_TRUE(humanPassed);
+}
+
+// The close box in the middle of a turn's pause ends the program then: no later step of the turn is
+// shown, no other handler runs.
+TEST_F(InputDuringComputerTurns, TheCloseBoxEndsTheProgramAtOnceInTheTurnsPause) {
+  PassIntoARunOfComputerTurns();
+  const std::function<void()> endProgram = table.endProgram;
+  table.endProgram = [&] {
+    timeline.Mark("ended");
+    endProgram();
+  };
   DuringTheNextComputerTurn([&] { testing::QueueCloseBox(window.windowHandle()); });
   ASSERT_TRUE(clock.RunUntil([&] { return table.Ended(); }, 5000)) << "the close box was not handled";
-  timeline.Mark("ended");
-  EXPECT_EQ(timeline.ActsBetween("input", "ended"), 0);
+  const Entry* input = timeline.Find("input");
+  const Entry* ended = timeline.Find("ended");
+  ASSERT_NE(ended, nullptr);
+  EXPECT_LE(ended->at - input->at, 20) << "the close box waited";
+  EXPECT_TRUE(ended->paused) << "the program ended only after the turn in progress";
   EXPECT_TRUE(game.ended());
+  EXPECT_FALSE(window.isVisible());
   const std::size_t acts = timeline.acts.size();
   clock.RunFor(2000);
   EXPECT_EQ(timeline.acts.size(), acts) << "a turn ran after the program ended";
