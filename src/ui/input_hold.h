@@ -28,6 +28,9 @@ class InputHold final : public QObject {
   // Queues a command of the window behind the input held so far.
   void Defer(const std::function<void()>& command);
   bool IsEmpty() const { return held_.empty(); }
+  // True when a command run now would overtake input held before it (what is given back runs at
+  // once).
+  bool Overtakes() const { return !held_.empty() && !delivering_; }
   // Gives back what is held, in its order, at the next pass of the event loop.
   void Deliver();
   void Drop() { held_.clear(); }

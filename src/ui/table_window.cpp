@@ -277,7 +277,7 @@ void TableWindow::Sync() {
 
 // The pacing timer holds its ticks back while any handler runs, and while input held meanwhile waits.
 void TableWindow::Run(const std::function<void()>& call) {
-  if (running_) {
+  if (running_ || held_.Overtakes()) {
     held_.Defer([this, call] { Run(call); });
     return;
   }

@@ -71,9 +71,9 @@ class TableWindow : public QMainWindow {
   void WatchMenu(QMenu* menu);
   void MenuClosed();
   // Runs an engine call and brings the window up to date afterwards. A call made while another runs
-  // (a menu entry chosen or an accessibility action during a pause, say) waits behind the input held
-  // meanwhile and runs once it has ended, so handlers never nest: the call is copied, and must not
-  // refer to its caller's locals.
+  // (a menu entry chosen or an accessibility action during a pause, say), or while input held before
+  // it waits, runs behind that input once the handler has ended, so handlers never nest and nothing
+  // overtakes: the call is copied, and must not refer to its caller's locals.
   void Run(const std::function<void()>& call);
   static bool MenuIsOpen();
 
