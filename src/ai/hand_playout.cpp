@@ -17,6 +17,13 @@ bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field, const 
       if (hand[s] == SpadeThreeCard) return true;
     return false;
   }
+  const int table = field.TablePosition();
+  if (field.FieldCount == 1) {  // a single: any card above it
+    for (int s = 1; s <= held; ++s)
+      if (hand[s] != NoCard && (IsJoker(hand[s]) || field.StrengthOfRank(RankOf(hand[s])) > table))
+        return true;
+    return false;
+  }
   std::array<int, RankCount + 1> counts{};
   int jokers = 0;
   for (int s = 1; s <= held; ++s) {
@@ -25,8 +32,6 @@ bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field, const 
     else if (hand[s] != NoCard)
       ++counts[RankOf(hand[s])];
   }
-  if (jokers > 0 && field.FieldCount == 1) return true;
-  const int table = field.TablePosition();
   for (int rank = 1; rank <= RankCount; ++rank)
     if (counts[rank] > 0 && counts[rank] + jokers >= field.FieldCount && field.StrengthOfRank(rank) > table)
       return true;

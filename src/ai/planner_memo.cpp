@@ -42,10 +42,13 @@ PlannerQuestion QuestionOf(const HandRow& hand, int held, const FieldState& fiel
                            int discardDue) {
   PlannerQuestion q;
   if (held < 0 || held > HandSlots) return q;
+  std::uint32_t highest = 0;  // a value below 0 counts as above every card code
   for (int s = 1; s <= held; ++s) {
-    if (hand[s] < NoCard || hand[s] > JokerCode) return q;
-    q.words[(s - 1) / 8] |= static_cast<std::uint64_t>(hand[s]) << (8 * ((s - 1) % 8));
+    const auto card = static_cast<std::uint32_t>(hand[s]);
+    highest = std::max(highest, card);
+    q.words[(s - 1) / 8] |= std::uint64_t{card & 0xffu} << (8 * ((s - 1) % 8));
   }
+  if (highest > JokerCode) return q;
   WordPacker w;
   w.Add(1, 1)  // the mark of a kept question: its last word is never zero
       .Add(held, 5)

@@ -119,7 +119,7 @@ void ReadStrengths(SearchState& state) {
 }
 
 // The step builders, given the level's joker slot (NoSlot when it holds none).
-bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
+bool GroupStep(SearchState& state, int level, WorkHand hand, int joker, bool withJoker) {
   if (withJoker && joker == NoSlot) return false;
   PlanStep& step = state.Steps[level];
   StepTake& take = state.Takes[level];
@@ -145,7 +145,7 @@ bool GroupStep(SearchState& state, int level, const WorkHand& hand, int joker, b
 
 // Writes the run of the given shape as Steps[level]: the lowest slot of each position, the joker
 // in the gap; a position empties with its last card.
-void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const RunShape& run, int joker) {
+void WriteRunStep(SearchState& state, int level, WorkHand hand, const RunShape& run, int joker) {
   PlanStep& step = state.Steps[level];
   StepTake& take = state.Takes[level];
   take = {};
@@ -163,7 +163,7 @@ void WriteRunStep(SearchState& state, int level, const WorkHand& hand, const Run
   step.WithJoker = run.Gap != 0;  // a run built with the joker option always holds it
 }
 
-bool RunStep(SearchState& state, int level, const WorkHand& hand, int joker, bool withJoker) {
+bool RunStep(SearchState& state, int level, WorkHand hand, int joker, bool withJoker) {
   if (withJoker && joker == NoSlot) return false;
   const RunShape run = withJoker ? FindRunShape(hand.Positions, ShortestRun, true, true)
                                  : FirstRunShape(hand.Positions, ShortestRun);
@@ -215,10 +215,10 @@ void ShowCompletePlan(SearchState& state, int level) {
   state.ReadBestPlan(state, level);
 }
 
-void FollowStep(SearchState& state, int level, const WorkHand& hand);
+void FollowStep(SearchState& state, int level, WorkHand hand);
 
 // Tries the group and run builders, with and without the joker, and follows each step built.
-void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
+void ExploreLevel(SearchState& state, int level, WorkHand hand) {
   if (level > MaxPlanSteps) return;
   // The cut: ScoreSoFar[level - 1] is the score of the steps chosen so far.
   if (state.BestScore != NoPlanYet && level > CutDepth && state.ScoreSoFar[level - 1] < state.BestScore)
@@ -233,7 +233,7 @@ void ExploreLevel(SearchState& state, int level, const WorkHand& hand) {
 }
 
 // Scores the plan when Steps[level] plays the last cards of the hand, else explores the next level.
-void FollowStep(SearchState& state, int level, const WorkHand& hand) {
+void FollowStep(SearchState& state, int level, WorkHand hand) {
   const PlanStep& step = state.Steps[level];
   int term = StepTerm(state, step, state.SlotWeights[step.Slots[1]]);
   if (state.KnowsRules && step.Count >= RuleTermCount) term += RuleStepTerm(state, step);
