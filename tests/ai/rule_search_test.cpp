@@ -119,6 +119,12 @@ TEST(RuleSearch, LegalPlaysAndTheRulesPlayedFor) {
        {D(4)},
        {S(8), H(8)}},
       {"the cut, then the last step", {S(8), D(4)}, {}, {EightCut}, {S(8)}, {D(4)}},
+      {"8s kept to cut under a revolution",
+       {S(8), H(8), D(4), C(13)},
+       OnTable(0, 0, NoCard, true),
+       {EightCut},
+       {C(13)},
+       {S(8), H(8)}},
       {"no last fair card played while a two stays",
        {S(2), H(5)},
        OnTable(1, 1, D(4)),
@@ -136,6 +142,33 @@ TEST(RuleSearch, LegalPlaysAndTheRulesPlayedFor) {
 TEST(RuleSearch, NoRuleIsTheStandardPlanner) {
   const Position p{"", {S(8), H(8), D(4), C(13)}, {}, {}, {}, {}};
   EXPECT_EQ(Played(p, true), (std::vector<CardCode>{S(8), H(8)}));
+}
+
+// The score of the best plan of a lead from the hand, for the planner playing for the rules.
+int BestLeadScore(const std::vector<CardCode>& hand, const std::vector<LocalRule>& rules) {
+  HandRow row{};
+  for (std::size_t i = 0; i < hand.size(); ++i) row[i + 1] = hand[i];
+  SearchRequest r;
+  r.hand = &row;
+  r.dealt = static_cast<int>(hand.size());
+  for (LocalRule rule : rules) r.rules.rules.set(rule, true);
+  SearchStats stats;
+  ChoosePlay(r, &stats);
+  return stats.BestScore;
+}
+
+TEST(RuleSearch, APlanThatCanEndOnlyOnAForbiddenCardLosesThree) {
+  // The run 4 5 joker is a plan of one step (0) and every other plan scores -3; under 反則上がり
+  // that one step holds the joker, as many steps as forbidden cards, and loses 3. Beside a fair
+  // 9 it is no longer the last step the plan can end on.
+  struct Case {
+    std::vector<CardCode> hand;
+    int standard, fouls;
+  };
+  for (const Case& c : {Case{{H(4), H(5), Joker}, 0, -3}, Case{{H(4), H(5), Joker, S(9)}, 0, 0}}) {
+    EXPECT_EQ(BestLeadScore(c.hand, {}), c.standard) << c.hand.size() << " cards";
+    EXPECT_EQ(BestLeadScore(c.hand, {ForbiddenFinish}), c.fouls) << c.hand.size() << " cards";
+  }
 }
 
 std::vector<CardCode> Given(const std::vector<CardCode>& hand, int want, LocalRules rules, bool jokerUnseen) {
