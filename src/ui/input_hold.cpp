@@ -70,7 +70,9 @@ bool InputHold::HoldsPointer(const QEvent& event) {
 }
 
 // Keys are held at the widget that has the focus; the menu bar's and the Alt key, which gives the
-// keyboard to the menu bar, go through.
+// keyboard to the menu bar, go through. A key pressed while its shortcut was off reaches the widget;
+// given back (sent, not from the window system), it meets the shortcuts as they stand then, since Qt
+// tries them first for such a key.
 bool InputHold::HoldsKey(const QObject& receiver, const QEvent& event) const {
   const auto* widget = qobject_cast<const QWidget*>(&receiver);
   if (widget == nullptr || widget->window() != &window_) return false;

@@ -50,6 +50,7 @@ class Timeline final : public GameObserver {
     Mark("act", seat, "pass");
   }
   void OnTurn(Seat seat) override { Mark("turn", seat); }
+  void OnHint(const HandRow&, int, const SlotList&) override { Mark("hint"); }
   void Mark(const std::string& what, Seat seat = 0, const std::string& detail = {}) {
     entries.push_back({what, seat, clock_.Now(), pausing && pausing()});
     if (what == "act" && seat != 0) {
@@ -138,6 +139,18 @@ class WindowOnTheTestsClock : public QtAppTest {
   // Runs what 100 ms into the next computer turn, inside its pauses, and marks it "input".
   void DuringTheNextComputerTurn(std::function<void()> what) {
     timeline.onComputerAct = [this, what] {
+      clock.At(clock.Now() + 100, [this, what] {
+        timeline.Mark("input");
+        what();
+      });
+      timeline.onComputerAct = nullptr;  // last: this destroys the running lambda
+    };
+  }
+  // Runs what 100 ms into the turn that hands the turn to the human, inside its pauses, and marks it
+  // "input".
+  void BeforeTheHumansTurn(std::function<void()> what) {
+    timeline.onComputerAct = [this, what] {
+      if (game.currentSeat() != 0) return;
       clock.At(clock.Now() + 100, [this, what] {
         timeline.Mark("input");
         what();
@@ -324,29 +337,30 @@ TEST_F(InputDuringComputerTurns, InputHeldInAPauseKeepsItsOrderWithAnEntryChosen
   EXPECT_EQ(timeline.ActsBetween("input", "turn"), 0);
 }
 
-// The pass button is shown disabled during the computers' turns. A click on it in the pause of the
-// turn that hands the turn to the human waits for that turn to end, and then passes: the click meets
-// the table as it stands after the turn, as one made a moment later would.
+// The pass button is shown disabled during the computers' turns, and the hint's key H is no shortcut
+// then. A click on the button, or H, in the pause of the turn that hands the turn to the human waits
+// for that turn to end, and then passes or gives the hint: the input meets the table as it stands
+// after the turn, as input made a moment later would (a key given back meets the shortcuts again).
 TEST_F(InputDuringComputerTurns, AClickOnPassInThePauseBeforeTheHumansTurnPassesWhenItHasCome) {
   PassIntoARunOfComputerTurns();
   QPushButton* pass = window.ButtonOf(CmdPass);
-  const QPoint onPass = pass->mapTo(&window, pass->rect().center());
-  timeline.onComputerAct = [&] {
-    if (game.currentSeat() != 0) return;  // the human's turn comes after this one
-    clock.At(clock.Now() + 100, [&] {
-      timeline.Mark("input");
-      EXPECT_FALSE(pass->isEnabled());
-      testing::QueueClick(window.windowHandle(), onPass);
-    });
-    timeline.onComputerAct = nullptr;  // last: this destroys the running lambda
-  };
-  ASSERT_TRUE(clock.RunUntil([&] { return timeline.Find("input") != nullptr; }, 20000));
-  const std::size_t acts = timeline.acts.size();
-  ASSERT_TRUE(clock.RunUntil([&] { return timeline.acts.size() > acts; }, 5000))
+  BeforeTheHumansTurn([&] {
+    EXPECT_FALSE(pass->isEnabled());
+    testing::QueueClick(window.windowHandle(), pass->mapTo(&window, pass->rect().center()));
+  });
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.ActsBetween("input", "human passes") >= 0; }, 20000))
       << "the click was lost: the human's turn still waits";
-  bool humanPassed = false;
-  for (const Entry& e : timeline.After("input")) humanPassed = humanPassed || e.what == "human passes";
-  EXPECT_TRUE(humanPassed);
+}
+
+TEST_F(InputDuringComputerTurns, TheHintsKeyInThePauseBeforeTheHumansTurnGivesTheHintWhenItHasCome) {
+  PassIntoARunOfComputerTurns();
+  BeforeTheHumansTurn([&] {
+    EXPECT_FALSE(game.hintAvailable());
+    testing::QueueKey(window.windowHandle(), Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+  });
+  ASSERT_TRUE(clock.RunUntil([&] { return timeline.ActsBetween("input", "hint") >= 0; }, 20000))
+      << "the key was lost";
+  EXPECT_TRUE(HumanMayAct()) << "the hint did not wait for the human's turn";
 }
 
 // The close box in the middle of a turn's pause ends the program then: no later step of the turn is
