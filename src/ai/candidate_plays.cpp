@@ -61,8 +61,7 @@ class Collector {
 // a lock that an answer may make, or the ♠3 that answers a lone joker.
 bool SuitsMatter(const FieldState& field, LocalRules rules) {
   if (field.FieldKind != PlayGroup) return false;
-  if (rules.has(LocalRule::SuitLock)) return true;
-  return rules.has(LocalRule::SpadeThree) && field.FieldCount == 1 && IsJoker(field.FieldStrength);
+  return rules.has(LocalRule::SuitLock) || (rules.has(LocalRule::SpadeThree) && field.LoneJoker());
 }
 
 // Every set of the cards at each position, with and without the joker.

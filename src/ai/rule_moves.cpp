@@ -87,10 +87,6 @@ void TakePick(SearchState& state, int kind, const Pick& pick) {
   for (int e = 1; e <= pick.Count; ++e) state.ResultSlots[e] = pick.Slots[e];
 }
 
-bool LoneJokerOnTable(const FieldState& field) {
-  return field.FieldKind == PlayGroup && field.FieldCount == 1 && IsJoker(field.FieldStrength);
-}
-
 // The ♠3 on a lone joker clears the table and gives the seat the lead; not as its last card
 // under 反則上がり, which would make it a foul. This and TakeAnswer stand out of line: most reads
 // of an answer find no step to lay, and their loop then runs without a frame for the picks.
@@ -141,8 +137,7 @@ void ReadRuleLead(SearchState& state, int level) {
 
 void ReadRuleAnswer(SearchState& state, int level) {
   const FieldState& field = state.Field;
-  if (state.Rules.plays(LocalRule::SpadeThree) && LoneJokerOnTable(field) && AnswerWithSpadeThree(state))
-    return;
+  if (state.Rules.plays(LocalRule::SpadeThree) && field.LoneJoker() && AnswerWithSpadeThree(state)) return;
   for (int k = 1; k <= level; ++k) {
     const PlanStep& step = state.Steps[k];
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;

@@ -26,6 +26,8 @@ struct FieldState {
   int StrengthOfRank(int rank) const { return StrengthOf(rank, OrderReversed()); }
   // Strength position of the play on the table in the order in force now.
   int TablePosition() const { return StrengthOf(RankOf(FieldStrength), OrderReversed()); }
+  // The table holds the joker played alone.
+  bool LoneJoker() const { return FieldKind == PlayGroup && FieldCount == 1 && IsJoker(FieldStrength); }
   void Clear() { FieldKind = PlayNone, FieldCount = 0, FieldStrength = NoCard, JackBack = false, LockedSuits = 0; }
 };
 

@@ -195,8 +195,7 @@ SelectionVerdict Judge(const HandRow& hand, const Selection& sel, int selectedCo
 }  // namespace
 
 bool AnswersLoneJoker(CardCode card, int count, const FieldState& field, LocalRules rules) {
-  return rules.has(LocalRule::SpadeThree) && card == SpadeThreeCard && count == 1 &&
-         field.FieldKind == PlayGroup && field.FieldCount == 1 && IsJoker(field.FieldStrength);
+  return rules.has(LocalRule::SpadeThree) && card == SpadeThreeCard && count == 1 && field.LoneJoker();
 }
 
 SelectionVerdict CheckSelection(const HandRow& hand, int dealt, const RaisedSlots& raised, int selectedCount,
