@@ -1,5 +1,6 @@
 #include "ai/rule_moves.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "ai/rule_values.h"
@@ -22,8 +23,6 @@ struct Pick {
     return mask;
   }
 };
-
-constexpr bool IsSingleBit(std::uint32_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; }
 
 // The step's natural cards of the given suits, one a suit, and its joker for one suit missing:
 // exactly `need` cards, or false.
@@ -129,7 +128,7 @@ void ReadRuleLead(SearchState& state, int level) {
     }
   }
   std::uint32_t kept = 0;
-  if (fouls && IsSingleBit(fair)) kept |= fair;
+  if (fouls && std::has_single_bit(fair)) kept |= fair;
   if (cuts && eights != 0) kept |= level == 2 ? ~eights : eights;  // two steps: the cut, then the last step
   const int chosen = FirstGreatestStep(state, level, kept);
   TakeStep(state, state.Steps[chosen], state.Steps[chosen].Count);
