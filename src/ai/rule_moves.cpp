@@ -8,8 +8,6 @@
 namespace ratoba {
 namespace {
 
-constexpr CardCode kSpadeThree = CardOf(0, 3);
-
 constexpr std::uint32_t Bit(int n) { return std::uint32_t{1} << n; }
 
 // The cards chosen to lay, in play order (the representative first).
@@ -91,7 +89,7 @@ void TakePick(SearchState& state, int kind, const Pick& pick) {
 // of an answer find no step to lay, and their loop then runs without a frame for the picks.
 [[gnu::noinline]] bool AnswerWithSpadeThree(SearchState& state) {
   for (int s = 1; s <= state.SlotCount; ++s) {
-    if (state.Cards[s] != kSpadeThree) continue;
+    if (state.Cards[s] != SpadeThreeCard) continue;
     if (state.HeldSlots == Bit(s) && state.Rules.has(LocalRule::ForbiddenFinish)) return false;
     Pick pick;
     pick.Add(s);

@@ -5,8 +5,6 @@
 namespace ratoba {
 namespace {
 
-constexpr CardCode kSpadeThree = CardOf(0, 3);
-
 // The rank of a group step's cards; 0 for the joker alone or a sequence.
 int GroupRank(const PlanStep& step) {
   if (step.Kind != PlayGroup || IsJoker(step.Representative) || step.Representative == NoCard) return 0;
@@ -30,7 +28,7 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
   if (rank == 8 && rules.plays(LocalRule::EightCut)) return true;
   if (rank == 10 && rules.plays(LocalRule::TenDiscard)) return true;
   return step.Kind == PlayGroup && rules.plays(LocalRule::SpadeThree) && rules.jokerUnseen &&
-         HoldsCard(step, cards, kSpadeThree);
+         HoldsCard(step, cards, SpadeThreeCard);
 }
 
 void ReadRuleSlots(SearchState& state) {
