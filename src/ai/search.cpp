@@ -109,11 +109,9 @@ WorkHand WithoutStep(const WorkHand& hand, const PlanStep& step, const StepTake&
 // which the plan is built and scored in; and the strength of the table's play (NoSlot when the
 // joker leads it: nothing beats that).
 void ReadStrengths(SearchState& state) {
-  const bool jackBack = state.Field.JackBack;
   for (int r = 1; r <= RankCount; ++r) {
     state.RankStrengths[r] = StrengthOf(r, state.Field.OrderReversed());
-    state.RankWeights[r] =
-        jackBack ? RankWeight(r, state.Field.Revolution) : PositionWeight(state.RankStrengths[r]);
+    state.RankWeights[r] = RankWeight(r, state.Field.Revolution);
   }
   state.TableStrength = IsJoker(state.Field.FieldStrength) ? NoSlot : state.Field.TablePosition();
 }

@@ -16,7 +16,7 @@ constexpr int PositionWeight(int position) {
   return position >= 1 && position <= RankCount ? CardWeights[position] : 0;
 }
 // The weight of an ordinary card of rank 1..13 in the order in force; 0 for any other rank.
-int RankWeight(int rank, bool revolution);
+constexpr int RankWeight(int rank, bool revolution) { return PositionWeight(StrengthOf(rank, revolution)); }
 // JokerWeight for the joker, otherwise the weight of the card's position in the order in force.
 int CardWeight(CardCode code, bool revolution);
 
