@@ -9,6 +9,16 @@
 #include "game/spoken.h"
 
 namespace ratoba {
+namespace {
+
+// A discard of the chosen slots, in their order.
+PlayOrder DiscardOf(const SlotList& chosen) {
+  PlayOrder discard;
+  for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
+  return discard;
+}
+
+}  // namespace
 
 void Game::PlayComputerTurn() {
   if (phase_ != Phase::Play) {
@@ -133,9 +143,7 @@ PlayOrder Game::ComputerDiscard(Seat seat) {
   const SeatKnowledge k = knowledgeOf(seat);
   const SlotList chosen =
       ChooseDiscards(k.hand, k.dealt, hand_.discardDue, k.field, k.PlannerView(strengths_[seat] != RuleBlindLevel));
-  PlayOrder discard;
-  for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
-  return discard;
+  return DiscardOf(chosen);
 }
 
 bool Game::HumanDiscards() const {
@@ -154,9 +162,7 @@ bool Game::DiscardSelectionFits() const { return selectedCount_ >= 1 && selected
 
 void Game::CommandDiscard(bool raised) {
   if (raised && !DiscardSelectionFits()) return;
-  PlayOrder discard;
-  for (int s = players_[0].FirstSprite; s <= lastSprite(0) && raised; ++s)
-    if (isRaised(s)) discard.Slots[++discard.Count] = s - players_[0].FirstSprite + 1;
+  const PlayOrder discard = DiscardOf(raised ? RaisedHumanSlots() : SlotList{});
   ToggleCursorMark();
   cursorSprite_ = 0;
   LowerRaisedCards();
