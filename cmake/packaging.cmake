@@ -161,8 +161,6 @@ if(NOT RATOBA_SANITIZE)
   add_test(NAME debian_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_deb.sh
            ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${PROJECT_VERSION})
   set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
-endif()
-if(NOT RATOBA_SANITIZE)
   add_test(NAME reproducible_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/reproducible.sh
            ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${RATOBA_SOURCE_DATE_EPOCH})
   set_tests_properties(reproducible_package PROPERTIES TIMEOUT 900)

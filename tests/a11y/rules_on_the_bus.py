@@ -11,11 +11,10 @@ Usage: rules_on_the_bus.py RATOBA_EXECUTABLE DATA_DIR
 
 import os
 import re
-import subprocess
 import sys
 import time
 
-from screen_reader import PLAY, SEAT, Ear, Failure, Keyboard, check, find_app, table_of
+from screen_reader import PLAY, SEAT, Ear, Failure, Keyboard, check, run_game
 
 RULES = ("EightCut", "SuitLock", "SpadeThree", "JackBack", "FiveSkip", "NineReverse", "TenDiscard",
          "FiveRevolution", "SequenceRevolution", "ForbiddenFinish", "Upheaval")
@@ -71,24 +70,13 @@ def main():
     ratoba, data_dir = sys.argv[1], sys.argv[2]
     write_settings(data_dir)
     ear = Ear()
-    game = subprocess.Popen([ratoba, "--seed", "3", "--data-dir", data_dir])
-    try:
-        find_app("ratoba", ear)
-        window = subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--pid", str(game.pid)],
-                                capture_output=True, text=True, check=True, timeout=15).stdout.split()[0]
+
+    def play(app, window):
         start = play_hand(ear, Keyboard(window))
         effects = check_effects(ear.phrases[start:])
         print(f"house rules on the bus: {effects} effects said among {len(ear.phrases)} phrases")
-        for phrase in ear.phrases:
-            print("  " + phrase)
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        print("heard:", *ear.phrases, sep="\n  ", file=sys.stderr)
-        return 1
-    finally:
-        game.kill()
-        game.wait(timeout=10)
-    return 0
+
+    return run_game(ratoba, 3, data_dir, ear, play)
 
 
 if __name__ == "__main__":

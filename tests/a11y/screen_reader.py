@@ -293,25 +293,15 @@ def check_result(ear, table):
     check(showing(buttons["続ける"]) and showing(buttons["止める"]), "the result buttons do not show")
 
 
-def main():
-    ratoba, data_dir = sys.argv[1], sys.argv[2]
-    started = time.monotonic()
-    ear = Ear()
-    game = subprocess.Popen([ratoba, "--seed", "12", "--data-dir", data_dir])
+def run_game(ratoba, seed, data_dir, ear, play):
+    """Starts the game, runs play(its application on the bus, its X window) and reports a Failure with what was heard;
+    returns the exit status of the check."""
+    game = subprocess.Popen([ratoba, "--seed", str(seed), "--data-dir", data_dir])
     try:
         app = find_app("ratoba", ear)
-        table = table_of(app)
-        ear.wait(lambda: title_screen_done(table), 15, "the title screen's fan to end")
-        title_cards = check_title_screen(table)
         window = subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--pid", str(game.pid)],
                                 capture_output=True, text=True, check=True, timeout=15).stdout.split()[0]
-        mine = play_hand(ear, table, Keyboard(window))
-        check_result(ear, table)
-        ear.wait(lambda: ear.phrases[-1] in CHOICES, 10, "the result's choice")
-        check_order(ear.phrases, mine)
-        check(not ear.odd, "; ".join(ear.odd))
-        print(f"screen reader: {len(title_cards)} title cards, {len(ear.phrases)} phrases heard in "
-              f"{time.monotonic() - started:.1f} s")
+        play(app, window)
         for phrase in ear.phrases:
             print("  " + phrase)
     except Failure as failure:
@@ -323,6 +313,25 @@ def main():
         game.wait(timeout=10)
     return 0
 
+
+def main():
+    ratoba, data_dir = sys.argv[1], sys.argv[2]
+    started = time.monotonic()
+    ear = Ear()
+
+    def play(app, window):
+        table = table_of(app)
+        ear.wait(lambda: title_screen_done(table), 15, "the title screen's fan to end")
+        title_cards = check_title_screen(table)
+        mine = play_hand(ear, table, Keyboard(window))
+        check_result(ear, table)
+        ear.wait(lambda: ear.phrases[-1] in CHOICES, 10, "the result's choice")
+        check_order(ear.phrases, mine)
+        check(not ear.odd, "; ".join(ear.odd))
+        print(f"screen reader: {len(title_cards)} title cards, {len(ear.phrases)} phrases heard in "
+              f"{time.monotonic() - started:.1f} s")
+
+    return run_game(ratoba, 12, data_dir, ear, play)
 
 if __name__ == "__main__":
     sys.exit(main())
