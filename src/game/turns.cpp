@@ -120,15 +120,13 @@ void Game::CommandOkay() {
 // the table.
 void Game::Discard(Seat seat, PlayOrder discard) {
   const HandRow before = hand_.hands[seat];
-  std::array<CardCode, MaxPlayCards> cards{};
-  for (int e = 1; e <= discard.Count; ++e) cards[e - 1] = hand_.hands[seat][discard.Slots[e]];
   TurnEffects effects;
   if (!ApplyTurn(hand_, discard, table_, &effects)) {
     discard = PlayOrder{};
     ApplyTurn(hand_, discard, table_, &effects);
   }
   TakeOverCounts();
-  if (observer_) observer_->OnDiscard(seat, std::span<const CardCode>(cards.data(), discard.Count));
+  if (observer_) observer_->OnDiscard(seat, CardsOfPlay(before, discard));
   if (discard.Count > 0) {
     if (seat != 0) TurnDiscardsUp(seat, before, discard);
     FlashEffect(DiscardPhrase(discard.Count));
