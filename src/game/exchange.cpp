@@ -127,10 +127,7 @@ void Game::CommandSwap() {
   ToggleCursorMark();
   cursorSprite_ = 0;
   model_.SetButton(CmdSwap, true, false, RoleNone);
-  SlotList chosen;
-  const PlayerRecord& human = players_[0];
-  for (int s = human.FirstSprite; s <= lastSprite(0); ++s)
-    if (isRaised(s)) chosen.Add(s - human.FirstSprite + 1);
+  const SlotList chosen = RaisedHumanSlots();
   if (observer_) observer_->OnSwap(chosen);
   if (humanExchangeAmount_ != 0)
     RecordExchange(0, humanExchangeAmount_, chosen, FindPartner(0, humanExchangeAmount_));

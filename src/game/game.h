@@ -264,6 +264,7 @@ class Game {
   void TellIfEnterDoesNothing(int button);
   void PressButtonNow(Button button);
   void LowerRaisedCards();
+  SlotList RaisedHumanSlots() const;  // the slots of the human's raised cards, left to right
   void RaiseForHint(const SlotList& slots);
   // Raising moves the card RaiseHeight up its row; isRaised and selectedCount follow.
   void RaiseCard(int sprite);

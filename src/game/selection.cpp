@@ -53,6 +53,13 @@ void Game::LowerRaisedCards() {
     if (isRaised(s)) LowerCard(s);
 }
 
+SlotList Game::RaisedHumanSlots() const {
+  SlotList raised;
+  for (int s = players_[0].FirstSprite; s <= lastSprite(0); ++s)
+    if (isRaised(s)) raised.Add(s - players_[0].FirstSprite + 1);
+  return raised;
+}
+
 void Game::RaiseCard(int sprite) {
   model_.sprites[sprite].top -= RaiseHeight;
   SetRaised(sprite, true);

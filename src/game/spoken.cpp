@@ -139,6 +139,15 @@ void AddRuleStates(const TableView& view, std::vector<std::string>& sentences) {
   if (view.reversed) sentences.push_back(DirectionPhrase(-1));
 }
 
+// The cards at slots[1..count] of the row; slots outside the row are skipped.
+std::vector<CardCode> CardsOfSlots(const HandRow& hand, int count,
+                                   const std::array<int, MaxPlayCards + 1>& slots) {
+  std::vector<CardCode> cards;
+  for (int e = 1; e <= count && e <= MaxPlayCards; ++e)
+    if (slots[e] >= 1 && slots[e] <= HandSlots) cards.push_back(hand[slots[e]]);
+  return cards;
+}
+
 }  // namespace
 
 std::string CardName(CardCode card) {
@@ -172,19 +181,11 @@ std::string CardList(const std::vector<CardCode>& cards) {
 }
 
 std::vector<CardCode> CardsOfPlay(const HandRow& hand, const PlayOrder& order) {
-  std::vector<CardCode> cards;
-  for (int e = 1; e <= order.Count && e <= MaxPlayCards; ++e) {
-    const int slot = order.Slots[e];
-    if (slot >= 1 && slot <= HandSlots) cards.push_back(hand[slot]);
-  }
-  return cards;
+  return CardsOfSlots(hand, order.Count, order.Slots);
 }
 
 std::vector<CardCode> CardsAt(const HandRow& hand, const SlotList& slots) {
-  std::vector<CardCode> cards;
-  for (int e = 1; e <= slots.Count && e <= MaxPlayCards; ++e)
-    if (slots.Slots[e] >= 1 && slots.Slots[e] <= HandSlots) cards.push_back(hand[slots.Slots[e]]);
-  return cards;
+  return CardsOfSlots(hand, slots.Count, slots.Slots);
 }
 
 std::string PlayName(int kind, const std::vector<CardCode>& cards) {

@@ -9,6 +9,16 @@
 #include "game/spoken.h"
 
 namespace ratoba {
+namespace {
+
+// A discard of the chosen slots, in their order.
+PlayOrder DiscardOf(const SlotList& chosen) {
+  PlayOrder discard;
+  for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
+  return discard;
+}
+
+}  // namespace
 
 void Game::PlayComputerTurn() {
   if (phase_ != Phase::Play) {
@@ -110,15 +120,13 @@ void Game::CommandOkay() {
 // the table.
 void Game::Discard(Seat seat, PlayOrder discard) {
   const HandRow before = hand_.hands[seat];
-  std::array<CardCode, MaxPlayCards> cards{};
-  for (int e = 1; e <= discard.Count; ++e) cards[e - 1] = hand_.hands[seat][discard.Slots[e]];
   TurnEffects effects;
   if (!ApplyTurn(hand_, discard, table_, &effects)) {
     discard = PlayOrder{};
     ApplyTurn(hand_, discard, table_, &effects);
   }
   TakeOverCounts();
-  if (observer_) observer_->OnDiscard(seat, std::span<const CardCode>(cards.data(), discard.Count));
+  if (observer_) observer_->OnDiscard(seat, CardsOfPlay(before, discard));
   if (discard.Count > 0) {
     if (seat != 0) TurnDiscardsUp(seat, before, discard);
     FlashEffect(DiscardPhrase(discard.Count));
@@ -133,9 +141,7 @@ PlayOrder Game::ComputerDiscard(Seat seat) {
   const SeatKnowledge k = knowledgeOf(seat);
   const SlotList chosen =
       ChooseDiscards(k.hand, k.dealt, hand_.discardDue, k.field, k.PlannerView(strengths_[seat] != RuleBlindLevel));
-  PlayOrder discard;
-  for (int e = 1; e <= chosen.Count; ++e) discard.Slots[++discard.Count] = chosen.Slots[e];
-  return discard;
+  return DiscardOf(chosen);
 }
 
 bool Game::HumanDiscards() const {
@@ -154,9 +160,7 @@ bool Game::DiscardSelectionFits() const { return selectedCount_ >= 1 && selected
 
 void Game::CommandDiscard(bool raised) {
   if (raised && !DiscardSelectionFits()) return;
-  PlayOrder discard;
-  for (int s = players_[0].FirstSprite; s <= lastSprite(0) && raised; ++s)
-    if (isRaised(s)) discard.Slots[++discard.Count] = s - players_[0].FirstSprite + 1;
+  const PlayOrder discard = DiscardOf(raised ? RaisedHumanSlots() : SlotList{});
   ToggleCursorMark();
   cursorSprite_ = 0;
   LowerRaisedCards();

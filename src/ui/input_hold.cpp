@@ -105,14 +105,12 @@ bool InputHold::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InputHold::Hold(QObject* receiver, const QEvent& event) {
-  held_.push_back(
-      [this, receiver = QPointer<QObject>(receiver), copy = std::shared_ptr<QEvent>(event.clone())] {
-        if (!receiver) return;
-        const QEvent* outer = std::exchange(replaying_, copy.get());
-        QCoreApplication::sendEvent(receiver, copy.get());
-        replaying_ = outer;
-      });
-  Deliver();
+  Defer([this, receiver = QPointer<QObject>(receiver), copy = std::shared_ptr<QEvent>(event.clone())] {
+    if (!receiver) return;
+    const QEvent* outer = std::exchange(replaying_, copy.get());
+    QCoreApplication::sendEvent(receiver, copy.get());
+    replaying_ = outer;
+  });
 }
 
 }  // namespace ratoba

@@ -56,6 +56,10 @@ void PaceTimer::OnBeat() {
 
 void PaceTimer::OpenGap() {
   gapPasses_ = GapPasses;
+  PostGapPass();
+}
+
+void PaceTimer::PostGapPass() {
   if (gapPosted_) return;
   gapPosted_ = true;
   QTimer::singleShot(0, this, [this] { PassGap(); });
@@ -64,8 +68,7 @@ void PaceTimer::OpenGap() {
 void PaceTimer::PassGap() {
   gapPosted_ = false;
   if (--gapPasses_ > 0) {
-    gapPosted_ = true;
-    QTimer::singleShot(0, this, [this] { PassGap(); });
+    PostGapPass();
     return;
   }
   TryTick();

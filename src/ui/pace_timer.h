@@ -40,6 +40,7 @@ class PaceTimer : public QObject {
   void ArmBeat();
   void OnBeat();
   void OpenGap();
+  void PostGapPass();  // one pass of the event loop, unless one is posted already
   void PassGap();
   void TryTick();
   void RunTick();
