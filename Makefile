@@ -44,7 +44,7 @@ tidy: build
 
 # The Debian package, build/ratoba_<version>_amd64.deb.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	bash scripts/cpack_deb.sh $(BUILD)
 
 # The catalogue screenshot: the table on a fixed seeded deal, drawn offscreen, build/screenshots/table.png.
 screenshot: build

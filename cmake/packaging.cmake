@@ -147,21 +147,25 @@ include(CPack)
 
 # The command lines without a display, the game played with keys in a real X server, the version, and
 # the package: its contents, and the same bytes from a second build in other folders.
+if(NOT RATOBA_TESTS)
+  return()
+endif()
 add_test(NAME command_lines COMMAND bash ${CMAKE_SOURCE_DIR}/tests/cli/answers_without_display.sh
          $<TARGET_FILE:ratoba> $<TARGET_FILE:ratoba-sim> ${RATOBA_PACKAGE_VERSION} ${generated})
 add_test(NAME version_from_checkout COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/version.sh
          ${CMAKE_SOURCE_DIR}/cmake/version.cmake)
+set_tests_properties(version_from_checkout PROPERTIES LABELS checkout)
 if(NOT RATOBA_SANITIZE)
   add_test(NAME desktop_hand_with_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
            $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/${RATOBA_APP_ID}.desktop)
-  set_tests_properties(desktop_hand_with_keys PROPERTIES TIMEOUT 400)
+  set_tests_properties(desktop_hand_with_keys PROPERTIES TIMEOUT 400 LABELS display)
   add_test(NAME desktop_hand_with_rules COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
            $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/${RATOBA_APP_ID}.desktop rules)
-  set_tests_properties(desktop_hand_with_rules PROPERTIES TIMEOUT 400)
+  set_tests_properties(desktop_hand_with_rules PROPERTIES TIMEOUT 400 LABELS display)
   add_test(NAME debian_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_deb.sh
            ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${PROJECT_VERSION})
-  set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 300 LABELS checkout)
   add_test(NAME reproducible_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/reproducible.sh
            ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${RATOBA_SOURCE_DATE_EPOCH})
-  set_tests_properties(reproducible_package PROPERTIES TIMEOUT 900)
+  set_tests_properties(reproducible_package PROPERTIES TIMEOUT 900 LABELS checkout)
 endif()

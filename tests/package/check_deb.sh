@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+bash "$(dirname "$0")/../../scripts/cpack_deb.sh" "$build" "$work/out" >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log" >&2
   exit 1
 }
