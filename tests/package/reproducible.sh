@@ -9,15 +9,7 @@ work=$(mktemp -d)
 copy="$work/a/folder/of/another/length/ratoba"
 cpack_deb="$(dirname "$0")/../../scripts/cpack_deb.sh"
 umask 077
-mkdir -p "$copy"
-
-# The sources as they are now (committed or not), without any build folder.
-if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
-  (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
-else
-  (cd "$source_dir" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$copy"
-fi
+bash "$(dirname "$0")/../../scripts/copy_sources.sh" "$source_dir" "$copy"
 
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 SOURCE_DATE_EPOCH="$epoch" cmake -S "$copy" -B "$work/build" -G "$(cached CMAKE_GENERATOR)" \
