@@ -6,7 +6,8 @@
 # checks the .dsc, .changes and .deb of every build, with the lintian of each release named: none may
 # report a tag, but for one an older lintian cannot help (newer-standards-version: the package follows
 # the newest policy, which the older one does not know yet). Every compiler, dpkg or debhelper warning
-# in a build log fails too.
+# in a build log fails too. The last release named builds once more with the nocheck profile: without
+# GoogleTest and Qt's private headers, to the same package.
 #
 #   build_in_chroots.sh OUT [RELEASE...]    (as root; the results in OUT/RELEASE/)
 #
@@ -34,6 +35,7 @@ mirror="${RATOBA_MIRROR:-$(configured_mirror)}"
 [ -n "$mirror" ] || { echo "no Debian mirror: set RATOBA_MIRROR" >&2; exit 1; }
 
 declare -A chroot_of=()
+tree=""
 cleanup() { for dir in "${chroot_of[@]}"; do rm -rf --one-file-system "$dir"; done; }
 trap cleanup EXIT
 failures=0
@@ -72,59 +74,89 @@ bare_chroot() {  # RELEASE LOG
   bounded debootstrap --variant=buildd "$1" "$dir.new" "$mirror" >"$2" 2>&1 && mv "$dir.new" "$dir"
 }
 
-# Builds the source tree in a fresh copy of RELEASE's bare chroot; the results go to OUT/RELEASE.
-build_in() {  # RELEASE
-  local release="$1" results="$out/$1" dir tree
-  rm -rf "$results"
-  mkdir -p "$results"
-  bare_chroot "$release" "$results/debootstrap.log" || { fail "$release: debootstrap: $(tail -n3 "$results/debootstrap.log")"; return 1; }
-  dir=$(mktemp -d /var/tmp/ratoba-chroot-"$release".XXXXXX)
-  chroot_of[$release]="$dir"
+# A fresh copy of RELEASE's bare chroot, brought up to date, with the build user and the source tree in
+# /build; NAME (RELEASE, or RELEASE-nocheck) names it and its results, OUT/NAME. Sets chroot_of[NAME]
+# and tree, the tree's folder in /build.
+fresh_chroot() {  # RELEASE NAME
+  local release="$1" name="$2" results="$out/$2" dir
+  bare_chroot "$release" "$results/debootstrap.log" || { fail "$name: debootstrap: $(tail -n3 "$results/debootstrap.log")"; return 1; }
+  dir=$(mktemp -d /var/tmp/ratoba-chroot-"$name".XXXXXX)
+  chroot_of[$name]="$dir"
   cp -a "$cache/$release/." "$dir/"
   cp /etc/resolv.conf "$dir/etc/resolv.conf"
-  tree=$(bash "$source_dir/scripts/source_tree.sh" "$dir/build") || { fail "$release: no source tree"; return 1; }
+  tree=$(bash "$source_dir/scripts/source_tree.sh" "$dir/build") || { fail "$name: no source tree"; return 1; }
+  tree="${tree##*/}"
   in_chroot "$dir" 0 useradd --uid $BUILDER --user-group --home-dir /build --no-create-home builder &&
-    chown -R $BUILDER:$BUILDER "$dir/build" || { fail "$release: no build user"; return 1; }
-  {
-    in_chroot "$dir" 0 apt-get update &&
-      in_chroot "$dir" 0 apt-get -y dist-upgrade &&
-      in_chroot "$dir" 0 apt-get -y --no-install-recommends install lintian &&
-      in_chroot "$dir" 0 apt-get -y --no-install-recommends build-dep "/build/${tree##*/}"
-  } >"$results/apt.log" 2>&1 || { fail "$release: apt-get: $(tail -n5 "$results/apt.log")"; return 1; }
-  in_chroot "$dir" $BUILDER sh -c "cd '/build/${tree##*/}' && DEB_BUILD_OPTIONS=parallel=$jobs dpkg-buildpackage -us -uc" \
-    >"$results/build.log" 2>&1 || { fail "$release: dpkg-buildpackage: $(tail -n20 "$results/build.log")"; return 1; }
-  find "$dir/build" -maxdepth 1 -type f -exec cp {} "$results/" \;
-  grep -E '(\.(cpp|h):[0-9]+(:[0-9]+)?: warning:|^(dpkg-[a-z]+|dh_[a-z_]+|dh): warning:)' "$results/build.log" |
-    sed "s/^/$release: /" >"$results/warnings"
-  [ -s "$results/warnings" ] && fail "$release: warnings in the build: $(head -n5 "$results/warnings")"
-  echo "$release: $(grep -E '^[0-9]+% tests passed' "$results/build.log"); built $(cd "$results" && echo *.dsc *.deb)"
+    chown -R $BUILDER:$BUILDER "$dir/build" || { fail "$name: no build user"; return 1; }
+  { in_chroot "$dir" 0 apt-get update && in_chroot "$dir" 0 apt-get -y dist-upgrade; } >"$results/apt.log" 2>&1 ||
+    { fail "$name: apt-get: $(tail -n5 "$results/apt.log")"; return 1; }
 }
 
-# lintian of the release LINTER's chroot over the build of BUILT.
+# Builds the source package in a fresh chroot of RELEASE with the build profiles PROFILES (none, or
+# nocheck: then DEB_BUILD_OPTIONS says nocheck too); the results go to OUT/NAME.
+build_in() {  # RELEASE NAME [PROFILES]
+  local release="$1" name="$2" profiles="${3:-}" results="$out/$2" dir options="parallel=$jobs"
+  rm -rf "$results"
+  mkdir -p "$results"
+  fresh_chroot "$release" "$name" || return 1
+  dir="${chroot_of[$name]}"
+  [ -n "$profiles" ] && options="$options $profiles"
+  { [ -n "$profiles" ] || in_chroot "$dir" 0 apt-get -y --no-install-recommends install lintian >>"$results/apt.log" 2>&1; } &&
+    in_chroot "$dir" 0 apt-get -y --no-install-recommends ${profiles:+--build-profiles="$profiles"} \
+      build-dep "/build/$tree" >>"$results/apt.log" 2>&1 || { fail "$name: apt-get: $(tail -n5 "$results/apt.log")"; return 1; }
+  in_chroot "$dir" $BUILDER sh -c "cd '/build/$tree' && DEB_BUILD_OPTIONS='$options' \
+    dpkg-buildpackage -us -uc ${profiles:+-P$profiles}" >"$results/build.log" 2>&1 ||
+    { fail "$name: dpkg-buildpackage: $(tail -n20 "$results/build.log")"; return 1; }
+  find "$dir/build" -maxdepth 1 -type f -exec cp {} "$results/" \;
+  in_chroot "$dir" 0 dpkg-query -W -f='${Package}\n' >"$results/installed"
+  grep -E '(\.(cpp|h):[0-9]+(:[0-9]+)?: warning:|^(dpkg-[a-z]+|dh_[a-z_]+|dh): warning:)' "$results/build.log" \
+    >"$results/warnings"
+  [ -s "$results/warnings" ] && fail "$name: warnings in the build: $(head -n5 "$results/warnings")"
+  echo "$name: $(grep -E '^[0-9]+% tests passed' "$results/build.log" || echo 'no tests'); built $(cd "$results" && echo *.dsc *.deb)"
+}
+
+# Without its tests the package needs neither GoogleTest nor Qt's private headers, and is the same.
+check_nocheck() {  # RELEASE
+  local name="$1-nocheck" package
+  for package in libgtest-dev qt6-base-private-dev; do
+    grep -qx "$package" "$out/$name/installed" && fail "$name: $package was installed"
+  done
+  cmp "$out/$1"/ratoba_*.deb "$out/$name"/ratoba_*.deb >/dev/null ||
+    fail "$name: the package differs from the one built with the tests"
+  echo "$name: without libgtest-dev and qt6-base-private-dev, the same ratoba package"
+}
+
+# lintian of the release LINTER's chroot over the build of BUILT. Each line of lintian's output is
+# "X: PACKAGE[ source]: TAG ...".
 lint() {  # LINTER BUILT
-  local dir="${chroot_of[$1]}" log="$out/$2/lintian-$1.log" kind tag
+  local dir="${chroot_of[$1]}" log="$out/$2/lintian-$1.log" kind tag count=0
   rm -rf "$dir/lint" && mkdir "$dir/lint" && cp "$out/$2"/*.dsc "$out/$2"/*.tar.* "$out/$2"/*.changes \
     "$out/$2"/*.deb "$out/$2"/*.buildinfo "$dir/lint/" && chown -R $BUILDER:$BUILDER "$dir/lint"
-  in_chroot "$dir" $BUILDER sh -c 'cd /lint && lintian --version && lintian --pedantic -I -E --tag-display-limit 0 *.dsc *.changes ratoba_*.deb' \
-    >"$log" 2>&1
+  in_chroot "$dir" $BUILDER sh -c 'cd /lint && lintian --version &&
+    lintian --pedantic -I -E --tag-display-limit 0 *.dsc *.changes ratoba_*.deb' >"$log" 2>&1
   [ $? -le 1 ] || { fail "lintian of $1 on the build of $2 did not run: $(tail -n3 "$log")"; return; }
-  while read -r kind _ tag _; do
+  while read -r kind tag; do
+    count=$((count + 1))
     if [ "$tag" = newer-standards-version ] && [ "$1" != "${releases[-1]}" ]; then
-      echo "lintian of $1 on the build of $2: $kind $tag (an older lintian than the newest release's)"
+      echo "lintian of $1 on the build of $2: $kind $tag, left to an older lintian than the newest release's"
     else
       fail "lintian of $1 on the build of $2: $(grep -F " $tag" "$log" | head -n3)"
     fi
-  done < <(grep -E '^[EWIPXC]: ' "$log" | sort -u)
-  echo "lintian $(head -n1 "$log" | awk '{print $2}') of $1 on the build of $2: $(grep -cE '^[EWIPXC]: ' "$log") tags"
+  done < <(sed -nE 's/^([EWIPXC]): [^:]+: ([^ ]+).*/\1 \2/p' "$log" | sort -u)
+  echo "$(head -n1 "$log") of $1 on the build of $2: $count tags"
 }
 
 built=()
 for release in "${releases[@]}"; do
   deadline=$(($(date +%s) + limit))
   SECONDS=0
-  if build_in "$release"; then built+=("$release"); fi
+  build_in "$release" "$release" && built+=("$release")
   echo "$release: $SECONDS s"
 done
+# The newest release once more without the tests.
+newest="${releases[-1]}"
+deadline=$(($(date +%s) + limit))
+build_in "$newest" "$newest-nocheck" nocheck && [[ " ${built[*]} " == *" $newest "* ]] && check_nocheck "$newest"
 deadline=$(($(date +%s) + limit))
 for linter in "${built[@]}"; do
   for release in "${built[@]}"; do lint "$linter" "$release"; done
