@@ -20,7 +20,7 @@ class DealSampler {
   void Deal(LocalRandom& random, PlayoutPosition& position) const;
   // The seat's own row as the playout holds it: slot k of the playout row is slot ownSlot[k] of the
   // knowledge's row.
-  const std::array<int, HandSlots + 1>& OwnSlots() const { return ownSlots_; }
+  const std::array<int, MaxHandSlots + 1>& OwnSlots() const { return ownSlots_; }
 
  private:
   void ReadKnownCards(const SeatKnowledge& k, CardMask unseen);
@@ -32,10 +32,10 @@ class DealSampler {
   Seat seat_ = 0, partner_ = 0;
   CardMask partnerBarred_ = 0;
   // The cards each seat cannot hold: it passed on a locked single they would have beaten.
-  std::array<CardMask, SeatCount> passBarred_{};
+  std::array<CardMask, MaxSeats> passBarred_{};
   bool anyPassBar_ = false;
-  std::array<int, SeatCount> known_{};  // slots 1..known_[s] of each row hold cards known to be there
-  std::array<int, HandSlots + 1> ownSlots_{};
+  std::array<int, MaxSeats> known_{};  // slots 1..known_[s] of each row hold cards known to be there
+  std::array<int, MaxHandSlots + 1> ownSlots_{};
   std::array<CardCode, 54> free_{};     // unseen cards that any other seat may hold
   std::array<CardCode, 54> barred_{};   // unseen cards the partner cannot hold
   std::array<Seat, 54> positionSeat_{};  // the seat of each open position, the partner's last

@@ -99,10 +99,10 @@ SearchRequest RootRequest(const SeatKnowledge& k, const LevelRequest& r) {
 }
 
 // Slot k of the playout's row for each slot of the seat's own row.
-std::array<int, HandSlots + 1> PlayoutSlotsOf(const DealSampler& sampler) {
-  std::array<int, HandSlots + 1> compact{};
+std::array<int, MaxHandSlots + 1> PlayoutSlotsOf(const DealSampler& sampler) {
+  std::array<int, MaxHandSlots + 1> compact{};
   const auto& own = sampler.OwnSlots();
-  for (int k = 1; k <= HandSlots; ++k)
+  for (int k = 1; k <= MaxHandSlots; ++k)
     if (own[k] >= 1) compact[own[k]] = k;
   return compact;
 }
@@ -115,7 +115,7 @@ struct HeldCards {
 
 HeldCards HeldBy(const SeatKnowledge& k) {
   HeldCards held;
-  for (int s = 1; s <= k.dealt && s <= HandSlots; ++s) {
+  for (int s = 1; s <= k.dealt && s <= MaxHandSlots; ++s) {
     const CardCode card = k.hand[s];
     if (card < 1 || card > JokerCode) continue;
     ++held.cards;
@@ -124,7 +124,7 @@ HeldCards HeldBy(const SeatKnowledge& k) {
   return held;
 }
 
-CardCode CardAt(const SeatKnowledge& k, int slot) { return k.hand[std::clamp(slot, 0, HandSlots)]; }
+CardCode CardAt(const SeatKnowledge& k, int slot) { return k.hand[std::clamp(slot, 0, MaxHandSlots)]; }
 
 // What a play spends that a strong player keeps while he can: the joker, and a set of four (more
 // to break it up than to lay it whole). The play that goes out spends nothing.
@@ -201,32 +201,32 @@ CandidateList Candidates(const SeatKnowledge& k, const CandidateList& legal, con
 
 // A play or a giveaway in the slots of the playout's compacted row.
 template <class SlotsOfRow>
-SlotsOfRow ToPlayoutSlots(const SlotsOfRow& list, const std::array<int, HandSlots + 1>& compact) {
+SlotsOfRow ToPlayoutSlots(const SlotsOfRow& list, const std::array<int, MaxHandSlots + 1>& compact) {
   SlotsOfRow mapped = list;
   for (int e = 1; e <= list.Count; ++e)
-    mapped.Slots[e] = list.Slots[e] >= 1 && list.Slots[e] <= HandSlots ? compact[list.Slots[e]] : 0;
+    mapped.Slots[e] = list.Slots[e] >= 1 && list.Slots[e] <= MaxHandSlots ? compact[list.Slots[e]] : 0;
   return mapped;
 }
 
-Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
-  const int amount = ExchangeAmountOf(titles[seat]);
-  for (Seat s = 0; s < SeatCount; ++s)
-    if (s != seat && ExchangeAmountOf(titles[s]) == -amount) return s;
+Seat PartnerOf(const std::array<int, MaxSeats>& titles, int seats, Seat seat) {
+  const int amount = ExchangeAmountOf(titles[seat], seats);
+  for (Seat s = 0; s < seats; ++s)
+    if (s != seat && ExchangeAmountOf(titles[s], seats) == -amount) return s;
   return seat;
 }
 
 // The cards the other seats give in the exchange of a sampled deal: the other choosing seat as the
 // planner gives, the lower titles their strongest cards. The seat's own part is left empty.
 struct OthersGives {
-  std::array<SlotList, SeatCount> gives{};
+  std::array<SlotList, MaxSeats> gives{};
   int errors = 0;  // internal errors met in choosing them
 };
 
 OthersGives OthersGivesOf(const PlayoutPosition& p, Seat seat) {
   CountedErrors errors;
-  std::array<SlotList, SeatCount> gives{};
-  for (Seat s = 0; s < SeatCount; ++s) {
-    const int amount = ExchangeAmountOf(p.titles[s]);
+  std::array<SlotList, MaxSeats> gives{};
+  for (Seat s = 0; s < p.seats; ++s) {
+    const int amount = ExchangeAmountOf(p.titles[s], p.seats);
     if (amount == 0 || s == seat) continue;
     if (amount > 0) {
       SearchRequest request;
@@ -260,21 +260,21 @@ class OthersGivesCache {
 };
 
 // Swaps the cards between partners and hands the turn to the lowest title.
-void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives) {
-  std::array<HandRow, SeatCount> rows{};
-  std::array<int, SeatCount> counts{};
-  for (Seat s = 0; s < SeatCount; ++s) {
-    std::array<bool, HandSlots + 1> given{};
+void SwapCards(PlayoutPosition& p, const std::array<SlotList, MaxSeats>& gives) {
+  Hands rows{};
+  std::array<int, MaxSeats> counts{};
+  for (Seat s = 0; s < p.seats; ++s) {
+    std::array<bool, MaxHandSlots + 1> given{};
     for (int e = 1; e <= gives[s].Count; ++e)
-      if (gives[s].Slots[e] >= 1 && gives[s].Slots[e] <= HandSlots) given[gives[s].Slots[e]] = true;
+      if (gives[s].Slots[e] >= 1 && gives[s].Slots[e] <= MaxHandSlots) given[gives[s].Slots[e]] = true;
     for (int slot = 1; slot <= p.cardsLeft[s]; ++slot)
       if (!given[slot] && p.hands[s][slot] != NoCard) rows[s][++counts[s]] = p.hands[s][slot];
   }
-  for (Seat s = 0; s < SeatCount; ++s) {
-    const Seat receiver = PartnerOf(p.titles, s);
+  for (Seat s = 0; s < p.seats; ++s) {
+    const Seat receiver = PartnerOf(p.titles, p.seats, s);
     for (int e = 1; e <= gives[s].Count && receiver != s; ++e) {
       const int slot = gives[s].Slots[e];
-      if (slot < 1 || slot > HandSlots || p.hands[s][slot] == NoCard || counts[receiver] >= HandSlots)
+      if (slot < 1 || slot > MaxHandSlots || p.hands[s][slot] == NoCard || counts[receiver] >= MaxHandSlots)
         continue;
       rows[receiver][++counts[receiver]] = p.hands[s][slot];
     }
@@ -282,7 +282,7 @@ void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives)
   p.hands = rows;
   p.cardsLeft = counts;
   Seat leader = 0;
-  for (Seat s = SeatCount - 1; s >= 0; --s)
+  for (Seat s = p.seats - 1; s >= 0; --s)
     if (p.titles[s] == 0) leader = s;
   p.current = p.lastPlayed = leader;
 }
@@ -291,9 +291,9 @@ void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives)
 // exchange (their titles then give nothing).
 bool SwapForUpheaval(PlayoutPosition& p) {
   Seat lowest = -1, top = -1;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < p.seats; ++s) {
     if (p.titles[s] == TitleRatoba) lowest = s;
-    if (p.titles[s] == TitleTycoon) top = s;
+    if (p.titles[s] == TopTitle(p.seats)) top = s;
   }
   if (lowest < 0 || top < 0 || !UpheavalDue(p.rules, p.hands[lowest], p.cardsLeft[lowest])) return false;
   std::swap(p.hands[lowest], p.hands[top]);
@@ -304,11 +304,11 @@ bool SwapForUpheaval(PlayoutPosition& p) {
 // A sampled deal from the exchange to the end of the hand, the seat giving its candidate.
 int ExchangeAndPlay(PlayoutPosition p, Seat seat, const SlotList& own, const OthersGives& others,
                     PlannerMemo& memo, bool& ok) {
-  std::array<SlotList, SeatCount> gives = others.gives;
-  if (ExchangeAmountOf(p.titles[seat]) != 0) gives[seat] = own;
+  std::array<SlotList, MaxSeats> gives = others.gives;
+  if (ExchangeAmountOf(p.titles[seat], p.seats) != 0) gives[seat] = own;
   if (SwapForUpheaval(p))
-    for (Seat s = 0; s < SeatCount; ++s)
-      if (p.titles[s] == TitleRatoba || p.titles[s] == TitleTycoon) gives[s] = SlotList{};
+    for (Seat s = 0; s < p.seats; ++s)
+      if (p.titles[s] == TitleRatoba || p.titles[s] == TopTitle(p.seats)) gives[s] = SlotList{};
   SwapCards(p, gives);
   const int points = PlayOutHand(p, seat, ok, &memo);
   ok = ok && others.errors == 0;
@@ -335,10 +335,10 @@ bool GivesStrongest(const SeatKnowledge& k, const SlotList& give) {
 }
 
 // The seat's weakest ordinary cards of slots 1..dealt below the ace, weakest first, at most pool.
-int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, HandSlots + 1>& slots) {
+int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, MaxHandSlots + 1>& slots) {
   int n = 0;
   for (int p = 1; p <= RankCount - StrongestKept && n < pool; ++p)
-    for (int s = 1; s <= k.dealt && s <= HandSlots && n < pool; ++s)
+    for (int s = 1; s <= k.dealt && s <= MaxHandSlots && n < pool; ++s)
       if (k.hand[s] >= 1 && k.hand[s] <= 52 && StrengthOf(RankOf(k.hand[s]), false) == p) slots[n++] = s;
   return n;
 }
@@ -357,7 +357,7 @@ int RankKey(const SeatKnowledge& k, const SlotList& give) {
 // of want cards among the weakest.
 int GiveawayCandidates(const SeatKnowledge& k, int want, const SlotList& planner, const LevelBudget& budget,
                        std::array<SlotList, MaxCandidates>& list) {
-  std::array<int, HandSlots + 1> weak{};
+  std::array<int, MaxHandSlots + 1> weak{};
   const int n = WeakestCards(k, budget.giveawayPool, weak);
   std::array<int, MaxCandidates> keys{};
   int count = 0;
@@ -441,6 +441,7 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
   before.dealt = k.dealt;
   before.jokerInDeck = k.jokerInDeck;
   before.decayOn = k.decayOn;
+  before.seats = k.seats;
   before.titles = k.titles;
   before.rules = k.rules;
   before.cardsLeft = k.cardsLeft;

@@ -12,6 +12,9 @@ void InitSeatLayout() {
   SeatLayout[1] = {20, 80, 0, 15};
   SeatLayout[2] = {401, 10, -20, 0};
   SeatLayout[3] = {543, 260, 0, -15};
+  // Seats 4 and 5 share the side columns until the table has places of its own for them.
+  SeatLayout[4] = SeatLayout[3];
+  SeatLayout[5] = SeatLayout[1];
 }
 
 int CardX(int seat, int n) { return SeatLayout[seat].x0 + (n - 1) * SeatLayout[seat].dx; }
