@@ -115,7 +115,7 @@ int RunCheck(int argc, char** argv) {
     Game game({table, random, computer, records, &audit, nullptr, &levels}, settings);
     game.SetSeats(options->seats);
     SearchStrategy human(computer, options->level, &random);
-    Autopilot autopilot(human);
+    Autopilot autopilot(human, &table);
     game.Load();
     game.PressButton(CmdStart);
     const int hands = static_cast<int>(std::min<long long>(left, HandsPerGame));
