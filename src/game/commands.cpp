@@ -147,9 +147,7 @@ void Game::SaveSettings() {
 
 void Game::SetDebug(bool on) { settings_.DebugOn = on ? -1 : 0; }
 
-void Game::SetSeats(int seats) {
-  pendingSeats_ = std::clamp(seats, MinSeats, MaxSeats);
-}
+void Game::SetSeats(int seats) { settings_.Seats = std::clamp(seats, MinSeats, MaxSeats); }
 void Game::SwitchSort() { settings_.SortOn = SwitchFlag(settings_.SortOn); }
 void Game::SwitchProof() { settings_.ProofOn = SwitchFlag(settings_.ProofOn); }
 

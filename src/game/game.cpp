@@ -80,7 +80,7 @@ void Game::HideAllButtons() {
 
 void Game::StartGame() {
   phase_ = Phase::BetweenHands;
-  seats_ = pendingSeats_;
+  seats_ = pendingSeats();
   // The human begins every game with the lowest title, the others with the titles from the top
   // down in seat order.
   players_ = Players{};
@@ -173,7 +173,7 @@ void Game::DealHand() {
 }
 
 void Game::RestoreDeal(const RecordedDeal& deal) {
-  seats_ = IsSeatCount(deal.seats) ? deal.seats : DefaultSeats;
+  seats_ = SeatsInRange(deal.seats);
   players_ = deal.players;
   hand_.hands = deal.hands;
   ChooseLeader();

@@ -159,7 +159,7 @@ std::string CardName(CardCode card) {
 }
 
 std::string SeatName(Seat seat) {
-  return seat >= 0 && seat < DefaultSeats ? std::string(texts::SpokenSeats[seat]) : std::string();
+  return std::string(texts::SpokenSeat(seat, DefaultSeats));
 }
 
 std::string WithoutWideSpaces(std::string_view text) {
