@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/rule_table.h"
 #include "store/profile_file.h"
 
 namespace ratoba {
@@ -13,19 +14,15 @@ constexpr const char* SetupSection = "Setup";
 
 LocalRules ReadRules(const ProfileReader& file) {
   LocalRules rules;
-  for (int i = 0; i < LocalRuleCount; ++i)
-    rules.set(static_cast<LocalRule>(i),
-              file.Int(RulesSection, LocalRuleKeys[static_cast<std::size_t>(i)], 0) != 0);
+  for (const LocalRuleRow& row : texts::LocalRuleRows) rules.set(row.rule, file.Int(RulesSection, row.key, 0) != 0);
   return rules;
 }
 
 std::array<ProfileEntry, LocalRuleCount> RulesEntries(LocalRules rules) {
   std::array<ProfileEntry, LocalRuleCount> entries;
-  for (int i = 0; i < LocalRuleCount; ++i) {
-    const bool on = rules.has(static_cast<LocalRule>(i));
-    entries[static_cast<std::size_t>(i)] = {std::string(LocalRuleKeys[static_cast<std::size_t>(i)]),
-                                            std::to_string(on ? FlagOn : FlagOff)};
-  }
+  for (const LocalRuleRow& row : texts::LocalRuleRows)
+    entries[static_cast<std::size_t>(row.rule)] = {std::string(row.key),
+                                                   std::to_string(rules.has(row.rule) ? FlagOn : FlagOff)};
   return entries;
 }
 

@@ -20,13 +20,13 @@ bool WriteSettings(const std::string& iniPath, const Settings& settings);
 // Writes Strength alone to section Setup; false when the file could not be written.
 bool WriteStrength(const std::string& iniPath, int strength);
 
-// Section Rules, as the settings file and the deal record keep it: one key a rule, in LocalRuleKeys
+// Section Rules, as the settings file and the deal record keep it: one key a rule, in LocalRule
 // order, 0 or -1; a missing key is off.
 inline constexpr const char* RulesSection = "Rules";
 LocalRules ReadRules(const ProfileReader& file);
 std::array<ProfileEntry, LocalRuleCount> RulesEntries(LocalRules rules);
 
-// Writes every key of section Rules, in LocalRuleKeys order, as 0 or -1; false when the file could
+// Writes every key of section Rules, in LocalRule order, as 0 or -1; false when the file could
 // not be written.
 bool WriteRules(const std::string& iniPath, LocalRules rules);
 
