@@ -2,7 +2,7 @@
 # Installs what building and testing Ratoba needs on Debian 12, and nothing that is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-websockets-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 clang-tidy-14 libclang-rt-14-dev fonts-ipafont-gothic
   qt6-translations-l10n qt6-wayland dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db bsdextrautils
   xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-gi python3-pyatspi)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rule_table.h"
 #include "session/json.h"
 
 namespace ratoba::session {
@@ -89,9 +90,10 @@ bool ReadRules(const JsonValue& object, LocalRules& rules) {
   if (list == nullptr) return true;
   if (list->kind() != JsonValue::Kind::Array || list->items().size() > LocalRuleCount) return false;
   for (const JsonValue& item : list->items()) {
-    const auto key = std::find(LocalRuleKeys.begin(), LocalRuleKeys.end(), item.text());
-    if (item.kind() != JsonValue::Kind::String || key == LocalRuleKeys.end()) return false;
-    rules.set(static_cast<LocalRule>(key - LocalRuleKeys.begin()), true);
+    if (item.kind() != JsonValue::Kind::String) return false;
+    const std::optional<LocalRule> rule = RuleOfKey(item.text());
+    if (!rule) return false;
+    rules.set(*rule, true);
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include "session/seat_view.h"
 
+#include "core/rule_table.h"
+
 namespace ratoba::session {
 namespace {
 
@@ -77,8 +79,8 @@ void WriteSettings(JsonWriter& out, const TableSettings& settings) {
   out.Bool("decay", settings.decay).Number("strength", settings.strength);
   out.Number("turnLimit", settings.turnLimit).Number("hands", settings.hands);
   out.BeginArray("rules");
-  for (int r = 0; r < LocalRuleCount; ++r)
-    if (settings.rules.has(static_cast<LocalRule>(r))) out.ItemText(LocalRuleKeys[r]);
+  for (const LocalRuleRow& row : texts::LocalRuleRows)
+    if (settings.rules.has(row.rule)) out.ItemText(row.key);
   out.EndArray().EndObject();
 }
 

@@ -137,7 +137,7 @@ class TableSession {
   Waiting waiting_;
   Clock::time_point waitingSince_{};
   std::array<Applied, SeatCount> applied_{};
-  bool stopRequested_ = false, hostLeft_ = false;
+  bool hostLeft_ = false;
   std::thread thread_;
 };
 

@@ -218,29 +218,39 @@ TEST_F(HostedTable, RefusesWhatTheSeatMayNotDoWithItsCode) {
 }
 
 TEST_F(HostedTable, AnActionSentTwiceIsAppliedOnceAndTwoAtOnceOnlyTheFirst) {
-  Open();
+  std::atomic<int> applied = 0;  // seat 0's decisions as the table tells them
+  outbox.inspect = [&](Seat seat, const std::string& message) {
+    if (seat != 0) return;
+    const std::optional<JsonValue> json = ReadJson(message, 16);
+    if (const JsonValue* events = json ? json->Find("events") : nullptr)
+      for (const JsonValue& event : events->items())
+        if (event.IntegerIn("seat", 0, 3) == 0 && (event.StringOf("e") == "play" || event.StringOf("e") == "pass" ||
+                                                   event.StringOf("e") == "discard"))
+          ++applied;
+  };
+  Open(15000, 2);
   StartGame();
-  int plays = 0, duplicates = 0, stale = 0;
-  // Every answer is sent twice at once from two threads: one is applied, the other refused.
-  for (int asked = 0; asked < 200; ++asked) {
-    const std::optional<JsonValue> question = outbox.NextQuestion(0, 1000);
-    if (!question || KindOf(*question) == "continue") break;
+  int answers = 0;
+  // Every answer of the first hand is sent twice at once from two threads.
+  for (;;) {
+    const std::optional<JsonValue> question = outbox.NextQuestion(0);
+    ASSERT_TRUE(question);
+    if (KindOf(*question) == "continue") break;
     const ClientMessage answer = SimpleAnswer(*question);
     std::thread a([&] { table->Act(0, answer); });
     std::thread b([&] { table->Act(0, answer); });
     a.join();
     b.join();
-    const std::optional<JsonValue> refused = Refusal(0);
-    ASSERT_TRUE(refused);
-    EXPECT_GT(TurnOf(*refused), TurnOf(*question));
-    const std::string code = *refused->StringOf("code");
-    duplicates += code == "duplicate";
-    stale += code == "stale_turn";
-    ++plays;
+    ++answers;
   }
-  EXPECT_GT(plays, 3);
-  EXPECT_EQ(duplicates, plays);
-  EXPECT_EQ(stale, 0);
+  // The table asks whether to go on only once every copy has been answered.
+  int duplicates = 0, others = 0;
+  while (const std::optional<JsonValue> refused = outbox.Next(0, "refused", 100))
+    (refused->StringOf("code") == "duplicate" ? duplicates : others)++;
+  EXPECT_GT(answers, 3);
+  EXPECT_EQ(applied, answers);
+  EXPECT_EQ(duplicates, answers);
+  EXPECT_EQ(others, 0);
 }
 
 TEST_F(HostedTable, TheComputerPlaysALostSeatAfterTheGraceAndGivesItBack) {
