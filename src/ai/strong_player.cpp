@@ -140,11 +140,23 @@ Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
 }
 
 // The cards the other seats give in the exchange of a sampled deal: the other choosing seat as the
-// planner gives, the lower titles their strongest cards. The seat's own part is left empty.
+// planner gives under the house rules in force, the lower titles their strongest cards. The seat's
+// own part is left empty.
 struct OthersGives {
   std::array<SlotList, SeatCount> gives{};
   int errors = 0;  // internal errors met in choosing them
 };
+
+// The house rules as a choosing seat of a sampled deal sees them before the exchange: the planner
+// plays for them, and the joker is unseen when another seat holds it.
+PlannerRules ExchangeRulesOf(const PlayoutPosition& p, Seat s) {
+  PlannerRules view;
+  view.rules = p.rules;
+  for (Seat other = 0; other < SeatCount; ++other)
+    for (int slot = 1; other != s && slot <= p.cardsLeft[other]; ++slot)
+      view.jokerUnseen = view.jokerUnseen || IsJoker(p.hands[other][slot]);
+  return view;
+}
 
 OthersGives OthersGivesOf(const PlayoutPosition& p, Seat seat) {
   CountedErrors errors;
@@ -158,6 +170,7 @@ OthersGives OthersGivesOf(const PlayoutPosition& p, Seat seat) {
       request.hand = &p.hands[s];
       request.dealt = p.cardsLeft[s];
       request.errors = &errors;
+      request.rules = ExchangeRulesOf(p, s);
       gives[s] = ChooseGiveaway(request, amount);
     } else {
       gives[s] = PickExchangeCards(p.hands[s], p.cardsLeft[s], amount, errors);
