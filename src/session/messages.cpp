@@ -104,9 +104,9 @@ bool ReadSettings(const JsonValue& object, TableSettings& settings) {
   if (!s->isObject()) return false;
   const JsonValue* seats = s->Find("seats");
   if (seats != nullptr) {
-    // The engine plays four seats; the field is kept for tables of three to six.
     const auto value = s->IntegerIn("seats", MinSeats, MaxSeats);
-    if (!value || *value != SeatCount) return false;
+    if (!value) return false;
+    settings.seats = static_cast<int>(*value);
   }
   const JsonValue* limit = s->Find("turnLimit");
   if (limit != nullptr) {

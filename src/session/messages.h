@@ -18,7 +18,6 @@ namespace ratoba::session {
 inline constexpr int ProtocolVersion = 1;
 inline constexpr std::size_t MaxMessageBytes = 16 * 1024;
 inline constexpr int MaxNameLength = 10;  // characters, after control characters are removed
-inline constexpr int MinSeats = 3, MaxSeats = 6;
 inline constexpr int MaxHandsPerTable = 10000;
 
 // Every refusal and error a client can be told, in the order of docs/protocol.md.
@@ -51,7 +50,7 @@ enum class MessageType { Join, Create, Start, Play, Pass, Exchange, Discard, Con
 
 // The table's settings a host chooses when creating it.
 struct TableSettings {
-  int seats = SeatCount;
+  int seats = DefaultSeats;
   bool joker = false;
   bool decay = false;
   LocalRules rules;

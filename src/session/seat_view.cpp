@@ -28,7 +28,7 @@ void WriteCards(JsonWriter& out, std::string_view key, const CardCode* cards, in
 // The viewer's own row. In the exchange its row holds only what it was dealt and keeps; the cards
 // it receives are its own once the exchange is over.
 void WriteOwnCards(JsonWriter& out, const SeatKnowledge& k, const PublicTable& table) {
-  const int last = table.exchangeSettled ? HandSlots : k.dealt;
+  const int last = table.exchangeSettled ? MaxHandSlots : k.dealt;
   out.BeginArray("cards");
   for (int slot = 1; slot <= last; ++slot)
     if (k.hand[slot] != NoCard) out.Item(k.hand[slot]);
@@ -62,7 +62,7 @@ void WriteExchange(JsonWriter& out, const SeatKnowledge& k, const PublicTable& t
 
 void WriteSeats(JsonWriter& out, const Game& game, const SeatKnowledge& k, const PublicTable& table) {
   out.BeginArray("seats");
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < k.seats; ++s) {
     const SeatInfo& info = table.seats[s];
     const PlayerRecord& player = game.players()[s];
     out.BeginObject().Text("name", info.name).Bool("human", info.human).Bool("connected", info.connected);

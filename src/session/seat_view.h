@@ -33,7 +33,7 @@ struct PublicTable {
   bool started = false;
   bool over = false;
   bool exchangeSettled = true;  // the cards the seats receive in this hand's exchange are theirs now
-  std::array<SeatInfo, SeatCount> seats;
+  std::array<SeatInfo, MaxSeats> seats;  // 0..settings.seats-1
   Waiting waiting;
   TableSettings settings;
 };

@@ -66,17 +66,22 @@ struct TableSession::Engine {
         computer(table),
         routed(session, computer),
         events(config.observer),
-        strengths{config.settings.strength, config.settings.strength, config.settings.strength,
-                  config.settings.strength},
+        strengths(Filled(config.settings.strength)),
         game({table, random, routed, records, &events, nullptr, &strengths}, SettingsOf(config.settings)),
         seatZero(session, computer, strengths[0], random, events),
-        autopilot(seatZero) {}
+        autopilot(seatZero, &table) {}
 
+  static std::array<int, MaxSeats> Filled(int level) {
+    std::array<int, MaxSeats> levels;
+    levels.fill(level);
+    return levels;
+  }
   static Settings SettingsOf(const TableSettings& table) {
     Settings settings;
     settings.UseJoker = table.joker ? FlagOn : FlagOff;
     settings.DecayOn = table.decay ? FlagOn : FlagOff;
     settings.Rules = table.rules;
+    settings.Seats = table.seats;
     return settings;
   }
 
@@ -86,7 +91,7 @@ struct TableSession::Engine {
   RoutedPlayer routed;
   NoDealRecord records;
   TableEvents events;
-  std::array<int, SeatCount> strengths;
+  std::array<int, MaxSeats> strengths;
   Game game;
   SeatZeroStrategy seatZero;
   Autopilot autopilot;
@@ -98,7 +103,8 @@ TableSession::TableSession(const SessionConfig& config, Outbox& outbox)
     Log("internal error " + std::to_string(number));
     if (config_.onError) config_.onError(number);
   };
-  for (Seat s = 0; s < SeatCount; ++s) seats_[s].info.name = "";
+  config_.settings.seats = SeatsInRange(config_.settings.seats);
+  engine_->game.SetSeats(seats());
 }
 
 TableSession::~TableSession() {
@@ -128,7 +134,7 @@ TableSession::Seated TableSession::Join(const std::string& name, bool host) {
     seated.refusal = Refusal::AlreadyStarted;
     return seated;
   }
-  for (Seat s = host ? 0 : 1; s < (host ? 1 : SeatCount) && seated.seat < 0; ++s) {
+  for (Seat s = host ? 0 : 1; s < (host ? 1 : seats()) && seated.seat < 0; ++s) {
     SeatState& seat = seats_[s];
     if (seat.info.human || (s == 0 && !config_.hosted)) continue;
     seat.info = {name, true, true, s == 0};
@@ -148,7 +154,7 @@ TableSession::Seated TableSession::Return(const std::string& token) {
   Seated seated;
   seated.refusal = over_ ? Refusal::Closing : Refusal::BadToken;
   if (over_) return seated;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats(); ++s) {
     SeatState& seat = seats_[s];
     if (seat.left || !seat.info.human || !SameSecret(seat.token, token)) continue;
     seat.info.connected = true;
@@ -161,7 +167,7 @@ TableSession::Seated TableSession::Return(const std::string& token) {
 }
 
 void TableSession::Disconnected(Seat seat) {
-  if (seat < 0 || seat >= SeatCount) return;
+  if (seat < 0 || seat >= seats()) return;
   std::lock_guard lock(mutex_);
   if (!seats_[seat].info.connected) return;
   seats_[seat].info.connected = false;
@@ -171,7 +177,7 @@ void TableSession::Disconnected(Seat seat) {
 }
 
 void TableSession::Act(Seat seat, const ClientMessage& action) {
-  if (seat < 0 || seat >= SeatCount) return;
+  if (seat < 0 || seat >= seats()) return;
   std::lock_guard lock(mutex_);
   inbox_.push_back({InboundKind::Action, seat, action});
   wake_.notify_all();
@@ -192,7 +198,7 @@ PublicTable TableSession::Snapshot() const {
   std::lock_guard lock(mutex_);
   table.started = started_;
   table.over = over_;
-  for (Seat s = 0; s < SeatCount; ++s) table.seats[s] = seats_[s].info;
+  for (Seat s = 0; s < seats(); ++s) table.seats[s] = seats_[s].info;
   return table;
 }
 
@@ -207,7 +213,7 @@ void TableSession::SendTo(Seat seat) {
 }
 
 void TableSession::Publish() {
-  for (Seat s = 0; s < SeatCount; ++s) SendTo(s);
+  for (Seat s = 0; s < seats(); ++s) SendTo(s);
   engine_->events.Clear();
 }
 
@@ -228,7 +234,7 @@ void TableSession::Welcome(Seat seat) {
   }
   JsonWriter out;
   out.BeginObject().Text("type", "welcome").Number("protocol", ProtocolVersion).Number("seat", seat);
-  out.Text("token", token).Bool("host", host).Number("seats", SeatCount).EndObject();
+  out.Text("token", token).Bool("host", host).Number("seats", seats()).EndObject();
   outbox_.Send(seat, out.Take());
 }
 
@@ -372,7 +378,7 @@ std::variant<TableSession::Decision, Refusal> TableSession::Check(Seat seat, con
 bool TableSession::FindSlots(Seat seat, const std::vector<CardCode>& cards, SlotList& slots) const {
   const Game& game = engine_->game;
   const HandRow& row = game.hands()[seat];
-  const int last = engine_->events.exchangeSettled() ? HandSlots : game.players()[seat].Dealt;
+  const int last = engine_->events.exchangeSettled() ? MaxHandSlots : game.players()[seat].Dealt;
   for (CardCode card : cards) {
     int found = 0;
     for (int slot = 1; slot <= last && found == 0; ++slot)
@@ -470,10 +476,10 @@ void TableSession::Finish(const std::string& reason) {
   Publish();
   JsonWriter out;
   out.BeginObject().Text("type", "closed").Text("reason", reason).BeginArray("points");
-  for (Seat s = 0; s < SeatCount; ++s) out.Item(engine_->game.players()[s].Points);
+  for (Seat s = 0; s < seats(); ++s) out.Item(engine_->game.players()[s].Points);
   out.EndArray().EndObject();
   const std::string closed = out.Take();
-  for (Seat s = 0; s < SeatCount; ++s) outbox_.Send(s, closed);
+  for (Seat s = 0; s < seats(); ++s) outbox_.Send(s, closed);
   Log("table over: " + reason);
   outbox_.Ended();
 }

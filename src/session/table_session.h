@@ -119,6 +119,7 @@ class TableSession {
   void Finish(const std::string& reason);
   PublicTable Snapshot() const;
   void Log(const std::string& line) { outbox_.Log(line); }
+  int seats() const { return config_.settings.seats; }
 
   SessionConfig config_;
   Outbox& outbox_;
@@ -129,14 +130,14 @@ class TableSession {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Inbound> inbox_;
-  std::array<SeatState, SeatCount> seats_;
+  std::array<SeatState, MaxSeats> seats_;
   bool started_ = false, closing_ = false, aborting_ = false, over_ = false;
 
   // The table's thread alone.
   long long turn_ = 0;
   Waiting waiting_;
   Clock::time_point waitingSince_{};
-  std::array<Applied, SeatCount> applied_{};
+  std::array<Applied, MaxSeats> applied_{};
   bool hostLeft_ = false;
   std::thread thread_;
 };

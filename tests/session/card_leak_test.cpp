@@ -19,8 +19,8 @@ class CardTruth final : public GameObserver {
     owner_.fill(-1);
     public_.reset();
     for (auto& known : known_) known.reset();
-    for (Seat s = 0; s < SeatCount; ++s)
-      for (int slot = 1; slot <= HandSlots; ++slot)
+    for (Seat s = 0; s < MaxSeats; ++s)
+      for (int slot = 1; slot <= MaxHandSlots; ++slot)
         if (hands[s][slot] != NoCard) owner_[hands[s][slot]] = s;
   }
   void OnExchange(std::span<const PassedCard> cards) override {
@@ -52,7 +52,7 @@ class CardTruth final : public GameObserver {
  private:
   std::array<Seat, JokerCode + 1> owner_{};
   std::bitset<JokerCode + 1> public_;
-  std::array<std::bitset<JokerCode + 1>, SeatCount> known_;
+  std::array<std::bitset<JokerCode + 1>, MaxSeats> known_;
 };
 
 bool IsCardField(const std::string& key) {
@@ -72,7 +72,7 @@ struct LeakCount {
   std::string firstLeak;
 };
 
-LeakCount PlayTable(std::uint32_t seed, int hands) {
+LeakCount PlayTable(std::uint32_t seed, int hands, int seats) {
   CardTruth truth;
   KeptOutbox outbox;
   LeakCount count;
@@ -95,6 +95,7 @@ LeakCount PlayTable(std::uint32_t seed, int hands) {
   config.seed = seed;
   config.hosted = false;
   config.settings.hands = hands;
+  config.settings.seats = seats;
   config.settings.joker = true;
   config.settings.rules = LocalRules::All();
   config.observer = &truth;
@@ -103,12 +104,13 @@ LeakCount PlayTable(std::uint32_t seed, int hands) {
   return count;
 }
 
+// A thousand hands of four seats and a thousand of six, on eight tables each.
 TEST(CardLeaks, NoSeatSeesAnotherSeatsCardBeforeItIsPublicOverAThousandHands) {
-  constexpr int Tables = 8, HandsEach = 125;
+  constexpr int Tables = 16, HandsEach = 125;
   std::array<LeakCount, Tables> counts;
   std::vector<std::thread> threads;
   for (int t = 0; t < Tables; ++t)
-    threads.emplace_back([&counts, t] { counts[t] = PlayTable(1000 + t, HandsEach); });
+    threads.emplace_back([&counts, t] { counts[t] = PlayTable(1000 + t, HandsEach, t % 2 == 0 ? 4 : 6); });
   for (std::thread& thread : threads) thread.join();
   long long messages = 0, cards = 0;
   for (const LeakCount& count : counts) {

@@ -80,10 +80,10 @@ class KeptOutbox final : public Outbox {
  private:
   std::mutex mutex_;
   std::condition_variable arrived_;
-  std::deque<std::string> queues_[SeatCount];
+  std::deque<std::string> queues_[MaxSeats];
   std::vector<std::string> log;
   bool ended = false;
-  long long asked_[SeatCount] = {-1, -1, -1, -1};
+  long long asked_[MaxSeats] = {-1, -1, -1, -1, -1, -1};
 };
 
 inline std::vector<CardCode> CardsOf(const JsonValue* list) {

@@ -36,6 +36,7 @@ struct SimCase {
   bool joker, decay;
   const char* rules;  // ratoba-sim's --rules list; "" for none
   int strength;
+  int seats = DefaultSeats;
 };
 
 std::string TempPath(const std::string& name) {
@@ -49,8 +50,9 @@ std::string SimulatorTrace(const SimCase& c) {
   if (c.joker) args.push_back("--joker");
   if (c.decay) args.push_back("--decay");
   if (*c.rules != 0) args.insert(args.end(), {"--rules", c.rules});
-  const std::string s = std::to_string(c.strength);
-  args.insert(args.end(), {"--strength", s + "," + s + "," + s + "," + s});
+  std::string levels = std::to_string(c.strength);
+  for (int seat = 1; seat < c.seats; ++seat) levels += "," + std::to_string(c.strength);
+  args.insert(args.end(), {"--players", std::to_string(c.seats), "--strength", levels});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   EXPECT_EQ(sim::RunSimulate(static_cast<int>(argv.size()), argv.data()), 0);
@@ -70,9 +72,9 @@ std::string SessionTrace(const SimCase& c, const std::function<void(TableSession
   const std::string path = TempPath("session_trace");
   std::FILE* file = std::fopen(path.c_str(), "w");
   sim::TraceWriter trace(file);
-  std::array<int, SeatCount> strengths;
-  strengths.fill(c.strength);
-  trace.Game(c.seed, c.hands, c.joker, c.decay, strengths, RulesOf(c.rules));
+  std::array<int, MaxSeats> strengths{};
+  for (int seat = 0; seat < c.seats; ++seat) strengths[seat] = c.strength;
+  trace.Game(c.seed, c.hands, c.joker, c.decay, strengths, RulesOf(c.rules), c.seats);
   SessionConfig config;
   config.seed = c.seed;
   config.settings.hands = c.hands;
@@ -80,6 +82,7 @@ std::string SessionTrace(const SimCase& c, const std::function<void(TableSession
   config.settings.decay = c.decay;
   config.settings.rules = RulesOf(c.rules);
   config.settings.strength = c.strength;
+  config.settings.seats = c.seats;
   config.observer = &trace;
   config.onError = [&trace](int number) { trace.Error(number); };
   KeptOutbox outbox;
@@ -106,9 +109,11 @@ TEST(TableSession, AnAllComputerTablePlaysTheSimulatorsGameByteForByte) {
       {7, 12, false, false, "", 0},
       {42, 12, true, true, "all", 0},
       {1234, 3, true, false, "all", 2},
+      {77, 8, true, false, "all", 0, 3},
+      {78, 8, true, true, "all", 0, 6},
   };
   for (const SimCase& c : cases) {
-    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ", " + std::to_string(c.seats) + " seats");
     const std::string expected = SimulatorTrace(c);
     ASSERT_GT(expected.size(), 1000u);
     EXPECT_EQ(SessionTrace(c), expected);
