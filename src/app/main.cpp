@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
 
   table.openScoreWindow = [&](int score, int hands, int reserved, ratoba::ScoreBoard board) {
     ratoba::ScoreTable& shown = board == ratoba::ScoreBoard::LocalRules ? rulesScores : scores;
-    ratoba::ScoreWindow::Open(shown, board, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
-                              ratoba::TableFont(10, false), &window);
+    return ratoba::ScoreWindow::Open(shown, board, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
+                                     ratoba::TableFont(10, false), &window);
   };
   table.quitHelp = [&] { return help.Quit(); };
   table.showPlan = [&](int seat, int level, const ratoba::Plan& plan, const ratoba::HandRow& hand) {
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     game.Load(dpi);
     window.Sync();
     if (const std::string notice = ratoba::ScoresFileNotice(paths.IniPath); !notice.empty()) {
-      table.ShowMessage(notice, std::string(ratoba::texts::AppTitle), ratoba::MessageIcon::Exclamation);
+      table.ShowMessage(notice, std::string(ratoba::texts::WindowCaption), ratoba::MessageIcon::Exclamation);
     }
   });
   window.show();

@@ -5,8 +5,11 @@
 
 namespace ratoba {
 
-void FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules) {
-  if (!ratoba::RecordDeal(paths_, players, hands, rules).AllDone()) ++failedRecords;
+WriteResult FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules) {
+  const DealRecordReport report = ratoba::RecordDeal(paths_, players, hands, rules);
+  if (!report.AllDone()) ++failedRecords;
+  if (firstFailure && !report.Kept()) firstFailure = report.Kept();
+  return report.Kept();
 }
 
 bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
@@ -21,10 +24,12 @@ bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
   return true;
 }
 
-void FileSettingsStore::WriteSettings(const Settings& settings) { ratoba::WriteSettings(iniPath_, settings); }
+WriteResult FileSettingsStore::WriteSettings(const Settings& settings) {
+  return ratoba::WriteSettings(iniPath_, settings);
+}
 
-void FileSettingsStore::WriteStrength(int strength) { ratoba::WriteStrength(iniPath_, strength); }
+WriteResult FileSettingsStore::WriteStrength(int strength) { return ratoba::WriteStrength(iniPath_, strength); }
 
-void FileSettingsStore::WriteRules(LocalRules rules) { ratoba::WriteRules(iniPath_, rules); }
+WriteResult FileSettingsStore::WriteRules(LocalRules rules) { return ratoba::WriteRules(iniPath_, rules); }
 
 }  // namespace ratoba

@@ -9,10 +9,12 @@ namespace ratoba {
 class FileDealRecord final : public DealRecordStore {
  public:
   explicit FileDealRecord(ProgramPaths paths) : paths_(std::move(paths)) {}
-  // A failing copy, delete or write leaves the game going; what is on disk stays whole.
-  void RecordDeal(const Players& players, const Hands& hands, LocalRules rules) override;
+  // A failing copy, delete or write leaves the game going; what is on disk stays whole. Fails when the
+  // new record or the copy of the previous one could not be written.
+  WriteResult RecordDeal(const Players& players, const Hands& hands, LocalRules rules) override;
   bool RestoreDeal(RecordedDeal& deal, std::string& reason) override;
-  int failedRecords = 0;  // deals whose record could not be kept completely
+  int failedRecords = 0;     // deals whose record could not be kept completely
+  WriteResult firstFailure;  // of the record or its copy, the first that failed
 
  private:
   ProgramPaths paths_;
@@ -21,10 +23,9 @@ class FileDealRecord final : public DealRecordStore {
 class FileSettingsStore final : public SettingsStore {
  public:
   explicit FileSettingsStore(std::string iniPath) : iniPath_(std::move(iniPath)) {}
-  // A failing write is not reported to the player; the setting stays changed for this run.
-  void WriteSettings(const Settings& settings) override;
-  void WriteStrength(int strength) override;
-  void WriteRules(LocalRules rules) override;
+  WriteResult WriteSettings(const Settings& settings) override;
+  WriteResult WriteStrength(int strength) override;
+  WriteResult WriteRules(LocalRules rules) override;
 
  private:
   std::string iniPath_;

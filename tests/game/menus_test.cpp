@@ -8,11 +8,16 @@ namespace {
 
 class RecordingSettings final : public SettingsStore {
  public:
-  void WriteSettings(const Settings& settings) override {
-    written.push_back("settings " + std::to_string(settings.UseJoker));
+  WriteResult WriteSettings(const Settings& settings) override {
+    return Written("settings " + std::to_string(settings.UseJoker));
   }
-  void WriteStrength(int strength) override { written.push_back("strength " + std::to_string(strength)); }
-  void WriteRules(LocalRules rules) override { written.push_back("rules " + std::to_string(rules.bits())); }
+  WriteResult WriteStrength(int strength) override { return Written("strength " + std::to_string(strength)); }
+  WriteResult WriteRules(LocalRules rules) override { return Written("rules " + std::to_string(rules.bits())); }
+  WriteResult Written(std::string what) {
+    written.push_back(std::move(what));
+    return answer;
+  }
+  WriteResult answer;  // how every write goes
   std::vector<std::string> written;
 };
 
