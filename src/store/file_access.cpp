@@ -92,6 +92,28 @@ WriteError WriteErrorOf(int errorNumber) {
   }
 }
 
+std::string_view DescribeWriteError(WriteError error) {
+  switch (error) {
+    case WriteError::None:
+      return "written";
+    case WriteError::FolderNotWritable:
+      return "the folder cannot be written";
+    case WriteError::DiskFull:
+      return "the disk is full";
+    case WriteError::NoFolder:
+      return "the folder does not exist";
+    case WriteError::TooLarge:
+      return "the file would be too large to read back";
+    case WriteError::Unreadable:
+      return "the file there cannot be read";
+    case WriteError::BadEntry:
+      return "a name or a value cannot be written";
+    case WriteError::Failed:
+      break;
+  }
+  return "the system could not write it";
+}
+
 std::optional<std::string_view> TemporaryTargetOf(std::string_view name) {
   const std::size_t tail = TemporaryInfix.size() + TemporarySuffixLength;
   if (name.size() <= tail || name.substr(name.size() - tail, TemporaryInfix.size()) != TemporaryInfix) {

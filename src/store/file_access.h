@@ -43,6 +43,9 @@ struct WriteResult {
 // The WriteError for an errno value of a failed open, write, sync or rename.
 WriteError WriteErrorOf(int errorNumber);
 
+// The error in a few English words, for the tools' messages: "the disk is full".
+std::string_view DescribeWriteError(WriteError error);
+
 // True when path names an existing regular file (a symbolic link to one counts).
 bool IsRegularFile(const std::string& path);
 

@@ -6,21 +6,6 @@
 namespace ratoba::testing {
 namespace {
 
-class RecordingSettings final : public SettingsStore {
- public:
-  WriteResult WriteSettings(const Settings& settings) override {
-    return Written("settings " + std::to_string(settings.UseJoker));
-  }
-  WriteResult WriteStrength(int strength) override { return Written("strength " + std::to_string(strength)); }
-  WriteResult WriteRules(LocalRules rules) override { return Written("rules " + std::to_string(rules.bits())); }
-  WriteResult Written(std::string what) {
-    written.push_back(std::move(what));
-    return answer;
-  }
-  WriteResult answer;  // how every write goes
-  std::vector<std::string> written;
-};
-
 class SetupMenu : public GameTest {
  protected:
   void LoadWithStore(const Settings& settings = {}) {
