@@ -145,9 +145,7 @@ int main(int argc, char** argv) {
   window.StartOnceShown([&] {
     game.Load(dpi);
     window.Sync();
-    if (const std::string notice = ratoba::ScoresFileNotice(paths.IniPath); !notice.empty()) {
-      table.ShowMessage(notice, std::string(ratoba::texts::WindowCaption), ratoba::MessageIcon::Exclamation);
-    }
+    ratoba::TellTooLargeSettingsFile(table, paths.IniPath);
   });
   window.show();
   ratoba::CentreOnScreenWithFrame(window);

@@ -1,6 +1,8 @@
 #include "game/game_files.h"
 
+#include "core/texts.h"
 #include "store/deal_record.h"
+#include "store/score_table.h"
 #include "store/settings.h"
 
 namespace ratoba {
@@ -22,6 +24,11 @@ bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
   deal.hands = read.Hands;
   deal.rules = read.Rules;
   return true;
+}
+
+void TellTooLargeSettingsFile(Table& table, const std::string& iniPath) {
+  if (const std::string notice = ScoresFileNotice(iniPath); !notice.empty())
+    table.ShowMessage(notice, std::string(texts::WindowCaption), MessageIcon::Exclamation);
 }
 
 WriteResult FileSettingsStore::WriteSettings(const Settings& settings) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/seams.h"
+#include "game/table.h"
 #include "store/paths.h"
 
 namespace ratoba {
@@ -19,6 +20,10 @@ class FileDealRecord final : public DealRecordStore {
  private:
   ProgramPaths paths_;
 };
+
+// At start-up: a message box, captioned as the window is, when the settings file is too large to be read
+// (its scores cannot be shown and nothing is written to it). Nothing otherwise.
+void TellTooLargeSettingsFile(Table& table, const std::string& iniPath);
 
 class FileSettingsStore final : public SettingsStore {
  public:

@@ -6,7 +6,9 @@
 #include "game/narrator.h"
 #include "game/save_notices.h"
 #include "game_harness.h"
+#include "core/texts.h"
 #include "store/small_disk.h"
+#include "store/temp_folder.h"
 
 namespace ratoba::testing {
 namespace {
@@ -131,6 +133,18 @@ TEST_F(SaveNoticesTest, OnAFullDiskTheRealFilesAreTold) {
       });
   if (!answer) GTEST_SKIP() << "no tmpfs can be mounted here (it needs root)";
   EXPECT_EQ(*answer, RecordFull + "\n" + SettingsFull + "\n");
+}
+
+TEST(TellTooLargeSettingsFile, TheMessageIsCaptionedAsTheWindowIs) {
+  TempFolder folder;
+  const std::string ini = folder.File("ratoba.INI");
+  SilentTable table;
+  TellTooLargeSettingsFile(table, ini);  // none there: nothing to tell
+  WriteBytes(ini, std::string(MaxProfileBytes + 1, '\n'));
+  TellTooLargeSettingsFile(table, ini);
+  ASSERT_EQ(table.messages.size(), 1u);
+  EXPECT_EQ(table.messages[0].caption, "ラトバ");
+  EXPECT_EQ(table.messages[0].text, texts::SettingsFileTooLarge(ini));
 }
 
 TEST(NotSavedLine, NamesTheFileAndTheReason) {
