@@ -23,12 +23,31 @@ enum class LocalRule : std::uint8_t {
   Upheaval,            // 天変地異: a lowest title with nothing above 10 swaps hands with the top
 };
 
+// The number of LocalRule values; each has one row of texts::LocalRuleRows (core/rule_table.h).
 inline constexpr int LocalRuleCount = 11;
 
-// The keys of section Rules, in LocalRule order.
-inline constexpr std::array<std::string_view, LocalRuleCount> LocalRuleKeys = {
-    "EightCut", "SuitLock",       "SpadeThree",         "JackBack",        "FiveSkip", "NineReverse",
-    "TenDiscard", "FiveRevolution", "SequenceRevolution", "ForbiddenFinish", "Upheaval"};
+// The groups of the rules dialog, in the order they stand; their headings are texts::RulesGroups.
+enum class RuleGroup : std::uint8_t {
+  ClearsOrMovesTurn,   // cards that clear the table or move the turn
+  ChangesOrder,        // rules that change the order of strength
+  GoingOutOrExchange,  // rules of going out and of the exchange
+};
+inline constexpr int RuleGroupCount = 3;
+
+// One house rule: every name it goes by and every list it stands in.
+struct LocalRuleRow {
+  LocalRule rule;
+  std::string_view key;          // its key in section Rules, the trace's "rules" and ratoba-sim's --rules
+  std::string_view name;         // on its check box in the rules dialog and on the title screen's line
+  char accelerator;              // of its check box, after the name: "8切り(&E)"
+  std::string_view explanation;  // the dialog's line beside the check box, and the box's description
+  std::string_view spoken;       // its name in every phrase a screen reader is given
+  RuleGroup group;               // the dialog's group it stands in
+  std::string_view helpName;     // the help document's name of it: "<li><b>NAME</b>" in its group
+  std::string_view helpExample;  // a passage of that entry (its example where it has one)
+  bool popular = false;          // in the dialog's preset よく遊ばれる
+  bool needsJoker = false;       // in force only while the joker is in the deck
+};
 
 // A set of house rules; the empty set is the standard game.
 class LocalRules {

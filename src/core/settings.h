@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/local_rules.h"
+#include "core/rule_table.h"
 
 namespace ratoba {
 
@@ -17,6 +17,7 @@ struct Settings {
   std::int32_t SortOn = 0;
   std::int32_t ProofOn = 0;
   LocalRules Rules;  // section Rules; none in the standard game
+  std::int32_t Seats = 4;  // key Players: the number of seats 3..6 a game takes at its Start
 };
 
 inline constexpr int StrengthLevels = 3;
@@ -24,12 +25,11 @@ inline constexpr int StrengthLevels = 3;
 inline constexpr int FlagOn = -1;
 inline constexpr int FlagOff = 0;
 
-// The house rules a game started with these settings plays: スペ3返し answers the joker, so it
-// counts only while the joker is in the deck.
+// The house rules a game started with these settings plays: a rule that needs the joker (スペ3返し
+// answers it) counts only while the joker is in the deck.
 constexpr LocalRules RulesInForce(const Settings& settings) {
-  LocalRules rules = settings.Rules;
-  if (settings.UseJoker == 0) rules.set(LocalRule::SpadeThree, false);
-  return rules;
+  if (settings.UseJoker != 0) return settings.Rules;
+  return LocalRules(settings.Rules.bits() & ~RulesWhere(&LocalRuleRow::needsJoker).bits());
 }
 
 // The menu's switch: 0 when the flag was on (any non-zero value), -1 when it was off.

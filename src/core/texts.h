@@ -1,8 +1,11 @@
 // Every text the player sees, in one place.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "core/local_rules.h"
 
 namespace ratoba::texts {
 
@@ -50,6 +53,9 @@ inline constexpr std::string_view MenuDecay = "大富豪が負けたら没落(&D
 inline constexpr std::string_view MenuStrength = "コンピュータの強さ(&C)";
 inline constexpr std::string_view MenuStrengthLevel[3] = {"ふつう(&1)", "つよい(&2)", "さいきょう(&3)"};
 inline constexpr std::string_view MenuLocalRules = "ローカルルール(&L)...";
+inline constexpr std::string_view MenuSeats = "人数(&P)";
+// A number of seats as the menu, the title screen and the score window say it: "5人".
+inline std::string SeatsText(int seats) { return std::to_string(seats) + "人"; }
 inline constexpr std::string_view MenuHint = "ヒント(&H)";
 inline constexpr std::string_view MenuHelp = "ヘルプ(&H)";
 inline constexpr std::string_view MenuHowto = "あそびかた(&P)";
@@ -61,28 +67,47 @@ inline constexpr std::string_view MenuSort = "ソート";
 inline constexpr std::string_view MenuProof = "解析表示";
 inline constexpr std::string_view MenuRetry = "リトライ";
 
-// The house rules, in LocalRule order: their names, the accelerator of each one's check box in the
-// rules dialog, and a line that explains it.
-inline constexpr std::string_view LocalRuleNames[11] = {"8切り",     "縛り",       "スペ3返し", "11バック",
-                                                        "5スキップ", "9リバース",  "10捨て",    "5枚革命",
-                                                        "階段革命",  "反則上がり", "天変地異"};
-inline constexpr std::string_view LocalRuleAccelerators = "ELSJKRTVQFU";
-inline constexpr std::string_view LocalRuleExplanations[11] = {
-    "8を出すと場が流れ、続けて自分から出せる",
-    "前の人と同じマークを続けると、場が流れるまでそのマークしか出せない",
-    "ジョーカ1枚にはスペードの3で勝てて、場が流れる",
-    "Jを出すと、場が流れるまでカードの強さが逆になる",
-    "5を出すと、その5の枚数だけ次の人がとばされる",
-    "9を出すと、番のまわる向きが逆になる",
-    "10を出すと、その10の枚数まで好きなカードを捨てられる",
-    "4枚とジョーカの5枚でも革命になる",
-    "5枚以上の階段でも革命になる",
-    "ジョーカ、いちばん強い数、8切りの8、スペ3返しの3で上がると最下位",
-    "ラトバに配られた手が3〜10だけなら、大富豪と手をまるごと取りかえる"};
+// The house rules, one row each in LocalRule order (the fields are explained at LocalRuleRow); the
+// lists of the dialog, the title screen, the settings file, the trace and the spoken phrases are all
+// read from these rows, and core/rule_table.h checks them as the program compiles.
+inline constexpr std::array<LocalRuleRow, LocalRuleCount> LocalRuleRows = {{
+    {LocalRule::EightCut, "EightCut", "8切り", 'E', "8を出すと場が流れ、続けて自分から出せる", "８切り",
+     RuleGroup::ClearsOrMovesTurn, "８切り",
+     "例：７のペアに８のペアを出すと場が流れ、続けてあなたが好きなカードから出します。", true},
+    {LocalRule::SuitLock, "SuitLock", "縛り", 'L',
+     "前の人と同じマークを続けると、場が流れるまでそのマークしか出せない", "縛り",
+     RuleGroup::ClearsOrMovesTurn, "縛り", "例：ハートの５の上にハートの８ → ハートの縛り。", true},
+    {LocalRule::SpadeThree, "SpadeThree", "スペ3返し", 'S', "ジョーカ1枚にはスペードの3で勝てて、場が流れる",
+     "スペ３返し", RuleGroup::ClearsOrMovesTurn, "スペ３返し",
+     "場に１枚だけで出たジョーカには、スペードの３を１枚で出して勝てます。", true, true},
+    {LocalRule::JackBack, "JackBack", "11バック", 'J', "Jを出すと、場が流れるまでカードの強さが逆になる",
+     "イレブンバック", RuleGroup::ChangesOrder, "11バック",
+     "Ｊを含む組を出すと、場が流れるまで強さの順が逆になります。", true},
+    {LocalRule::FiveSkip, "FiveSkip", "5スキップ", 'K', "5を出すと、その5の枚数だけ次の人がとばされる",
+     "５スキップ", RuleGroup::ClearsOrMovesTurn, "５スキップ",
+     "例：４人で５を３枚出すと、ほかの３人がとばされて番が自分にもどり、場が流れて自分から出します。"},
+    {LocalRule::NineReverse, "NineReverse", "9リバース", 'R', "9を出すと、番のまわる向きが逆になる",
+     "９リバース", RuleGroup::ClearsOrMovesTurn, "９リバース",
+     "９を含む組を出すと、番のまわる向きが逆になり、その回の終わりまで続きます"},
+    {LocalRule::TenDiscard, "TenDiscard", "10捨て", 'T', "10を出すと、その10の枚数まで好きなカードを捨てられる",
+     "１０捨て", RuleGroup::ClearsOrMovesTurn, "10捨て",
+     "10を含む組を出したあと、10の枚数まで好きなカードを手札から捨てられます"},
+    {LocalRule::FiveRevolution, "FiveRevolution", "5枚革命", 'V', "4枚とジョーカの5枚でも革命になる",
+     "５枚革命", RuleGroup::ChangesOrder, "５枚革命", "同じ数字４枚とジョーカの５枚の組でも革命が起きます"},
+    {LocalRule::SequenceRevolution, "SequenceRevolution", "階段革命", 'Q', "5枚以上の階段でも革命になる",
+     "階段革命", RuleGroup::ChangesOrder, "階段革命", "５枚以上の階段を出すと革命が起きます。"},
+    {LocalRule::ForbiddenFinish, "ForbiddenFinish", "反則上がり", 'F',
+     "ジョーカ、いちばん強い数、8切りの8、スペ3返しの3で上がると最下位", "反則上がり",
+     RuleGroup::GoingOutOrExchange, "反則上がり",
+     "その順位にはなれず、まだ空いているいちばん下の身分になります", true},
+    {LocalRule::Upheaval, "Upheaval", "天変地異", 'U',
+     "ラトバに配られた手が3〜10だけなら、大富豪と手をまるごと取りかえる", "天変地異",
+     RuleGroup::GoingOutOrExchange, "天変地異", "ラトバと大富豪は交換のかわりに手札をまるごと取りかえます。"},
+}};
 
 // The rules dialog.
 inline constexpr std::string_view RulesCaption = "ローカルルール";
-inline constexpr std::string_view RulesGroups[3] = {"場を流す・番を動かすカード", "強さの順を変えるルール",
+inline constexpr std::string_view RulesGroups[RuleGroupCount] = {"場を流す・番を動かすカード", "強さの順を変えるルール",
                                                     "あがりと交換のルール"};
 inline constexpr std::string_view RulesPresetsLabel = "おすすめ:";
 inline constexpr std::string_view RulesPresets[3] = {"標準(&N)", "よく遊ばれる(&P)", "すべて(&A)"};
@@ -95,10 +120,18 @@ inline constexpr std::string_view RulesLineLeadIn = "ローカルルール：";
 inline constexpr std::string_view RulesLineJoin = " ";
 inline constexpr std::string_view RulesLineAll = "すべて";
 inline std::string RulesCount(int count) { return std::to_string(count) + "種"; }
+// The title screen's word for a table of other than four seats, before the rules: "人数：5人".
+inline constexpr std::string_view SeatsLineLeadIn = "人数：";
+inline constexpr std::string_view SeatsLineJoin = "　";
 
 // Score window.
 inline constexpr std::string_view ScoreCaption = "ラトバのスコア";
 inline constexpr std::string_view ScoreCaptionLocalRules = "ラトバのスコア（ローカルルール）";
+// The caption of a table of other than four seats: "ラトバのスコア（5人）", "ラトバのスコア（5人・ローカルルール）".
+inline std::string ScoreCaptionOf(bool localRules, int seats) {
+  if (seats == 4) return std::string(localRules ? ScoreCaptionLocalRules : ScoreCaption);
+  return std::string(ScoreCaption) + "（" + SeatsText(seats) + (localRules ? "・ローカルルール" : "") + "）";
+}
 inline constexpr std::string_view ScoreHeaderPlace = "順位";
 inline constexpr std::string_view ScoreHeaderPoints = "得点";
 inline constexpr std::string_view ScoreHeaderHands = "ゲーム";
@@ -196,7 +229,16 @@ inline constexpr std::string_view SpokenRanks[14] = {"",   "Ａ", "２", "３", 
                                                      "７", "８", "９", "１０", "Ｊ", "Ｑ", "Ｋ"};
 inline constexpr std::string_view SpokenOf = "の";
 inline constexpr std::string_view SpokenJoker = "ジョーカー";
-inline constexpr std::string_view SpokenSeats[4] = {"あなた", "左", "上", "右"};
+// The seats by their places round the table, in seat order, for a table of 3, 4, 5 and 6 seats.
+inline constexpr std::string_view SpokenSeatPlaces[4][6] = {{"あなた", "左", "右"},
+                                                           {"あなた", "左", "上", "右"},
+                                                           {"あなた", "左", "左上", "右上", "右"},
+                                                           {"あなた", "左", "左上", "上", "右上", "右"}};
+// A seat's place at a table of that many seats; empty for a seat or a table there is not.
+inline std::string_view SpokenSeat(int seat, int seats) {
+  if (seats < 3 || seats > 6 || seat < 0 || seat >= seats) return {};
+  return SpokenSeatPlaces[seats - 3][seat];
+}
 inline constexpr std::string_view SpokenColon = ": ";
 inline constexpr std::string_view SpokenComma = "、";
 inline constexpr std::string_view SpokenStop = "。";
@@ -244,10 +286,7 @@ inline constexpr std::string_view SpokenEscFor = "Escで";
 inline constexpr std::string_view SpokenTitleScreen = "タイトル画面";
 inline constexpr std::string_view SpokenPoints = "点";
 inline constexpr std::string_view SpokenHandsPlayed = "ゲーム";
-// The house rules as they are said, in LocalRule order, and the words of their effects and states.
-inline constexpr std::string_view SpokenRuleNames[11] = {
-    "８切り",   "縛り",     "スペ３返し", "イレブンバック", "５スキップ", "９リバース",
-    "１０捨て", "５枚革命", "階段革命",   "反則上がり",     "天変地異"};
+// The words of the house rules' effects and states (each rule's own spoken name is in its row).
 inline constexpr std::string_view SpokenEffectColon = "：";
 inline constexpr std::string_view SpokenAnd = "と";
 inline constexpr std::string_view SpokenUpTo = "まで選べます";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rule_table.h"
 #include "core/texts.h"
 #include "game/game.h"
 
@@ -158,7 +159,7 @@ std::string CardName(CardCode card) {
 }
 
 std::string SeatName(Seat seat) {
-  return seat >= 0 && seat < SeatCount ? std::string(texts::SpokenSeats[seat]) : std::string();
+  return std::string(texts::SpokenSeat(seat, SeatCount));
 }
 
 std::string WithoutWideSpaces(std::string_view text) {
@@ -265,7 +266,7 @@ std::string ExchangePhrase(std::span<const PassedCard> cards) {
          std::string(texts::SpokenReceived);
 }
 
-std::string RuleName(LocalRule rule) { return std::string(texts::SpokenRuleNames[static_cast<int>(rule)]); }
+std::string RuleName(LocalRule rule) { return std::string(RowOf(rule).spoken); }
 
 std::string LockPhrase(int suits) { return RuleSays(LocalRule::SuitLock, SuitNames(suits)); }
 
@@ -301,8 +302,8 @@ std::string RefusalPhrase(RuleRefusal refusal, int lockedSuits) {
 
 std::string RulesOfGamePhrase(LocalRules rules) {
   std::vector<std::string> names;
-  for (int i = 0; i < LocalRuleCount; ++i)
-    if (rules.has(static_cast<LocalRule>(i))) names.push_back(RuleName(static_cast<LocalRule>(i)));
+  for (const LocalRuleRow& row : texts::LocalRuleRows)
+    if (rules.has(row.rule)) names.push_back(std::string(row.spoken));
   if (names.empty()) return {};
   return std::string(texts::SpokenRulesOfGame) + Joined(names, texts::SpokenComma);
 }

@@ -1,7 +1,7 @@
 // The title screen: the title picture, three face-down hands and a fanned hand for the human.
 #include <bit>
 
-#include "core/texts.h"
+#include "core/rule_table.h"
 #include "game/game.h"
 
 namespace ratoba {
@@ -16,10 +16,10 @@ std::string RulesLineOf(LocalRules rules) {
   std::string line(texts::RulesLineLeadIn);
   if (rules == LocalRules::All()) return line + std::string(texts::RulesLineAll);
   bool first = true;
-  for (int i = 0; i < LocalRuleCount; ++i) {
-    if (!rules.has(static_cast<LocalRule>(i))) continue;
+  for (const LocalRuleRow& row : texts::LocalRuleRows) {
+    if (!rules.has(row.rule)) continue;
     if (!first) line += texts::RulesLineJoin;
-    line += texts::LocalRuleNames[i];
+    line += row.name;
     first = false;
   }
   return line;

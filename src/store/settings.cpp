@@ -2,30 +2,28 @@
 
 #include <array>
 
+#include "core/rule_table.h"
 #include "store/profile_file.h"
 
 namespace ratoba {
 namespace {
 
 constexpr const char* SetupSection = "Setup";
+constexpr int FewestSeats = 3, MostSeats = 6, UsualSeats = 4;
 
 }  // namespace
 
 LocalRules ReadRules(const ProfileReader& file) {
   LocalRules rules;
-  for (int i = 0; i < LocalRuleCount; ++i)
-    rules.set(static_cast<LocalRule>(i),
-              file.Int(RulesSection, LocalRuleKeys[static_cast<std::size_t>(i)], 0) != 0);
+  for (const LocalRuleRow& row : texts::LocalRuleRows) rules.set(row.rule, file.Int(RulesSection, row.key, 0) != 0);
   return rules;
 }
 
 std::array<ProfileEntry, LocalRuleCount> RulesEntries(LocalRules rules) {
   std::array<ProfileEntry, LocalRuleCount> entries;
-  for (int i = 0; i < LocalRuleCount; ++i) {
-    const bool on = rules.has(static_cast<LocalRule>(i));
-    entries[static_cast<std::size_t>(i)] = {std::string(LocalRuleKeys[static_cast<std::size_t>(i)]),
-                                            std::to_string(on ? FlagOn : FlagOff)};
-  }
+  for (const LocalRuleRow& row : texts::LocalRuleRows)
+    entries[static_cast<std::size_t>(row.rule)] = {std::string(row.key),
+                                                   std::to_string(rules.has(row.rule) ? FlagOn : FlagOff)};
   return entries;
 }
 
@@ -43,6 +41,8 @@ Settings ReadSettings(const std::string& iniPath) {
   s.Strength = setup("Strength");
   if (s.Strength < 0 || s.Strength >= StrengthLevels) s.Strength = 0;
   s.Rules = ReadRules(file);
+  s.Seats = file.Int(SetupSection, "Players", UsualSeats);
+  if (s.Seats < FewestSeats || s.Seats > MostSeats) s.Seats = UsualSeats;
   return s;
 }
 
@@ -57,6 +57,11 @@ WriteResult WriteSettings(const std::string& iniPath, const Settings& settings) 
 
 WriteResult WriteStrength(const std::string& iniPath, int strength) {
   const std::array<ProfileEntry, 1> entries{{{"Strength", std::to_string(strength)}}};
+  return WriteProfileStrings(iniPath, SetupSection, entries);
+}
+
+WriteResult WriteSeats(const std::string& iniPath, int seats) {
+  const std::array<ProfileEntry, 1> entries{{{"Players", std::to_string(seats)}}};
   return WriteProfileStrings(iniPath, SetupSection, entries);
 }
 

@@ -8,10 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
-#include "core/texts.h"
+#include "core/rule_table.h"
 #include "ui/widget_text.h"
 
 namespace ratoba {
@@ -21,26 +20,10 @@ constexpr int FontPixels = 14;
 constexpr int ExplanationGap = 12;
 constexpr QRgb DisabledGrey = 0xFF6E6E6E;
 
-LocalRules RulesOf(std::initializer_list<LocalRule> list) {
-  LocalRules rules;
-  for (LocalRule rule : list) rules.set(rule, true);
-  return rules;
-}
-
-// The three groups of the dialog: cards that clear the table or move the turn, rules that change the
-// order of strength, rules of going out and of the exchange.
-const std::array<std::initializer_list<LocalRule>, 3> Groups = {{
-    {LocalRule::EightCut, LocalRule::SuitLock, LocalRule::SpadeThree, LocalRule::FiveSkip,
-     LocalRule::NineReverse, LocalRule::TenDiscard},
-    {LocalRule::JackBack, LocalRule::FiveRevolution, LocalRule::SequenceRevolution},
-    {LocalRule::ForbiddenFinish, LocalRule::Upheaval},
-}};
-
 std::size_t IndexOf(LocalRule rule) { return static_cast<std::size_t>(rule); }
 
-QString BoxCaption(LocalRule rule) {
-  return FromUtf8(texts::LocalRuleNames[IndexOf(rule)]) + QStringLiteral("(&") +
-         QChar::fromLatin1(texts::LocalRuleAccelerators[IndexOf(rule)]) + QStringLiteral(")");
+QString BoxCaption(const LocalRuleRow& row) {
+  return FromUtf8(row.name) + QStringLiteral("(&") + QChar::fromLatin1(row.accelerator) + QStringLiteral(")");
 }
 
 }  // namespace
@@ -48,8 +31,7 @@ QString BoxCaption(LocalRule rule) {
 LocalRules RulesPreset(int preset) {
   switch (preset) {
     case 1:
-      return RulesOf({LocalRule::EightCut, LocalRule::SuitLock, LocalRule::SpadeThree, LocalRule::JackBack,
-                      LocalRule::ForbiddenFinish});
+      return RulesWhere(&LocalRuleRow::popular);
     case 2:
       return LocalRules::All();
     default:
@@ -69,10 +51,11 @@ RulesDialog::RulesDialog(LocalRules chosen, bool jokerOn, const QIcon& icon, con
   auto* column = new QVBoxLayout(this);
   column->setSizeConstraint(QLayout::SetFixedSize);
   std::vector<QGridLayout*> grids;
-  for (int group = 0; group < static_cast<int>(Groups.size()); ++group) {
+  for (int group = 0; group < RuleGroupCount; ++group) {
     auto* box = new QGroupBox(FromUtf8(texts::RulesGroups[group]), this);
     grids.push_back(AddGroup(box, group));
-    for (LocalRule rule : Groups[static_cast<std::size_t>(group)]) AddRule(grids.back(), rule, jokerOn);
+    for (const LocalRuleRow& row : texts::LocalRuleRows)
+      if (static_cast<int>(row.group) == group) AddRule(grids.back(), row, jokerOn);
     column->addWidget(box);
   }
   AlignExplanations(grids);
@@ -109,23 +92,22 @@ void RulesDialog::ShowDisabledTextGrey() {
   setPalette(shades);
 }
 
-void RulesDialog::AddRule(QGridLayout* grid, LocalRule rule, bool jokerOn) {
+void RulesDialog::AddRule(QGridLayout* grid, const LocalRuleRow& row, bool jokerOn) {
   QWidget* parent = grid->parentWidget();
-  const std::string_view key = LocalRuleKeys[IndexOf(rule)];
-  auto* box = new QCheckBox(BoxCaption(rule), parent);
-  box->setObjectName(FromUtf8(key));
-  auto* explanation = new QLabel(FromUtf8(texts::LocalRuleExplanations[IndexOf(rule)]), parent);
-  explanation->setObjectName(FromUtf8(key) + QStringLiteral("Explanation"));
-  if (rule == LocalRule::SpadeThree && !jokerOn) {
+  auto* box = new QCheckBox(BoxCaption(row), parent);
+  box->setObjectName(FromUtf8(row.key));
+  auto* explanation = new QLabel(FromUtf8(row.explanation), parent);
+  explanation->setObjectName(FromUtf8(row.key) + QStringLiteral("Explanation"));
+  if (row.needsJoker && !jokerOn) {
     box->setEnabled(false);
     explanation->setEnabled(false);
     explanation->setText(explanation->text() + FromUtf8(texts::RulesNeedJoker));
   }
   box->setAccessibleDescription(explanation->text());
-  const int row = grid->rowCount() - (grid->count() == 0 ? 1 : 0);
-  grid->addWidget(box, row, 0);
-  grid->addWidget(explanation, row, 1);
-  boxes_[IndexOf(rule)] = box;
+  const int line = grid->rowCount() - (grid->count() == 0 ? 1 : 0);
+  grid->addWidget(box, line, 0);
+  grid->addWidget(explanation, line, 1);
+  boxes_[IndexOf(row.rule)] = box;
 }
 
 QWidget* RulesDialog::BuildPresets() {

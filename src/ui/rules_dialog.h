@@ -25,8 +25,8 @@ class RulesDialog : public FormDialog {
   Q_OBJECT
 
  public:
-  // chosen fills the boxes; while the joker is off スペ3返し is greyed with a note (it is kept as it
-  // was chosen, and counts once the joker is used).
+  // chosen fills the boxes; while the joker is off a rule that needs it (スペ3返し) is greyed with a
+  // note (it is kept as it was chosen, and counts once the joker is used).
   RulesDialog(LocalRules chosen, bool jokerOn, const QIcon& icon, const QFont& baseFont,
               QWidget* parent = nullptr);
 
@@ -43,7 +43,7 @@ class RulesDialog : public FormDialog {
   QGridLayout* AddGroup(QWidget* parent, int group);
   void AlignExplanations(const std::vector<QGridLayout*>& grids) const;
   void ShowDisabledTextGrey();
-  void AddRule(QGridLayout* grid, LocalRule rule, bool jokerOn);
+  void AddRule(QGridLayout* grid, const LocalRuleRow& row, bool jokerOn);
   QWidget* BuildPresets();
   QWidget* BuildButtons();
 

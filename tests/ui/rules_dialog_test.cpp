@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/texts.h"
+#include "core/rule_table.h"
 #include "dialog_harness.h"
 
 namespace ratoba {
@@ -23,7 +23,7 @@ using RulesDialogTest = DialogTest;
 
 QCheckBox* Box(const QWidget& dialog, LocalRule rule) {
   return dialog.findChild<QCheckBox*>(
-      QString::fromLatin1(LocalRuleKeys[static_cast<std::size_t>(rule)].data()));
+      QString::fromLatin1(RowOf(rule).key.data()));
 }
 
 LocalRules Of(std::initializer_list<LocalRule> list) {
@@ -50,8 +50,8 @@ TEST_F(RulesDialogTest, ShowsEveryRuleNamedAndExplainedInThreeGroups) {
     const auto rule = static_cast<LocalRule>(i);
     QCheckBox* box = Box(dialog, rule);
     ASSERT_NE(box, nullptr) << i;
-    EXPECT_TRUE(box->text().startsWith(QString::fromUtf8(texts::LocalRuleNames[i].data()))) << i;
-    EXPECT_EQ(box->accessibleDescription(), QString::fromUtf8(texts::LocalRuleExplanations[i].data()));
+    EXPECT_TRUE(box->text().startsWith(QString::fromUtf8(RowOf(rule).name.data()))) << i;
+    EXPECT_EQ(box->accessibleDescription(), QString::fromUtf8(RowOf(rule).explanation.data()));
     EXPECT_EQ(box->isChecked(), rule == LocalRule::SuitLock || rule == LocalRule::Upheaval) << i;
     EXPECT_TRUE(box->isEnabled()) << i;
   }

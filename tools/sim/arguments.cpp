@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "ai/strong_player.h"
+#include "core/rule_table.h"
 
 namespace ratoba::sim {
 
@@ -46,11 +48,9 @@ bool ParseRules(const char* text, LocalRules& rules) {
   for (std::size_t from = 0; from <= list.size();) {
     const std::size_t comma = std::min(list.find(',', from), list.size());
     const std::string key = list.substr(from, comma - from);
-    int found = -1;
-    for (int r = 0; r < LocalRuleCount; ++r)
-      if (LocalRuleKeys[r] == key) found = r;
-    if (found < 0) return false;
-    parsed.set(static_cast<LocalRule>(found), true);
+    const std::optional<LocalRule> found = RuleOfKey(key);
+    if (!found) return false;
+    parsed.set(*found, true);
     from = comma + 1;
   }
   rules = parsed;

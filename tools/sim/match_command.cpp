@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/rule_table.h"
 #include "game/autopilot.h"
 #include "game/game.h"
 #include "game/search_player.h"
@@ -113,7 +114,7 @@ class Worker {
     table_.errors.clear();
     counter_ = PlaceCounter{};
     SearchStrategy human(computer_, seats_[0], &random_);
-    Autopilot autopilot(human);
+    Autopilot autopilot(human, &table_);
     game_->MenuStart();
     autopilot.PlayHands(*game_, options_.hands);
     GameResult result;
@@ -186,9 +187,10 @@ int RunMatch(int argc, char** argv) {
   std::printf("games: %d of %d hands, strength %s,%s,%s,%s, seats rotated", o.games, o.hands,
               LevelName(o.strength[0]).c_str(), LevelName(o.strength[1]).c_str(),
               LevelName(o.strength[2]).c_str(), LevelName(o.strength[3]).c_str());
-  for (int r = 0, listed = 0; r < LocalRuleCount; ++r)
-    if (o.rules.has(static_cast<LocalRule>(r)))
-      std::printf("%s%s", listed++ == 0 ? ", rules " : ",", std::string(LocalRuleKeys[r]).c_str());
+  int listed = 0;
+  for (const LocalRuleRow& row : texts::LocalRuleRows)
+    if (o.rules.has(row.rule))
+      std::printf("%s%s", listed++ == 0 ? ", rules " : ",", std::string(row.key).c_str());
   std::printf("\n");
   std::map<int, LevelFigures> levels;
   std::map<int, int> errors;

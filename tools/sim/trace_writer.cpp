@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "core/rule_table.h"
+
 namespace ratoba::sim {
 
 // Every line is built in one buffer kept from line to line, so that signing a game's events
@@ -79,9 +81,9 @@ void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay,
   if (!rules.none()) {
     Text(",\"rules\":[");
     bool first = true;
-    for (int r = 0; r < LocalRuleCount; ++r) {
-      if (!rules.has(static_cast<LocalRule>(r))) continue;
-      Text(first ? "\"" : ",\"").Text(LocalRuleKeys[r]).Text("\"");
+    for (const LocalRuleRow& row : texts::LocalRuleRows) {
+      if (!rules.has(row.rule)) continue;
+      Text(first ? "\"" : ",\"").Text(row.key).Text("\"");
       first = false;
     }
     Text("]");
