@@ -7,7 +7,8 @@
 
 namespace ratoba {
 
-WriteResult FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules) {
+WriteResult FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules,
+                                       int /*seats*/) {
   const DealRecordReport report = ratoba::RecordDeal(paths_, players, hands, rules);
   if (!report.AllDone()) ++failedRecords;
   if (firstFailure && !report.Kept()) firstFailure = report.Kept();

@@ -12,7 +12,7 @@ class FileDealRecord final : public DealRecordStore {
   explicit FileDealRecord(ProgramPaths paths) : paths_(std::move(paths)) {}
   // A failing copy, delete or write leaves the game going; what is on disk stays whole. Fails when the
   // new record or the copy of the previous one could not be written.
-  WriteResult RecordDeal(const Players& players, const Hands& hands, LocalRules rules) override;
+  WriteResult RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int seats) override;
   bool RestoreDeal(RecordedDeal& deal, std::string& reason) override;
   int failedRecords = 0;     // deals whose record could not be kept completely
   WriteResult firstFailure;  // of the record or its copy, the first that failed

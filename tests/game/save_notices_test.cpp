@@ -15,7 +15,7 @@ namespace {
 
 class ScriptedRecords final : public DealRecordStore {
  public:
-  WriteResult RecordDeal(const Players&, const Hands&, LocalRules) override {
+  WriteResult RecordDeal(const Players&, const Hands&, LocalRules, int) override {
     ++deals;
     return answer;
   }
