@@ -138,10 +138,7 @@ void Game::Discard(Seat seat, PlayOrder discard) {
 // What a computer seat discards after tens: the planner's choice among its cards (none for the
 // planner blind to the rules).
 PlayOrder Game::ComputerDiscard(Seat seat) {
-  const SeatKnowledge k = knowledgeOf(seat);
-  const SlotList chosen =
-      ChooseDiscards(k.hand, k.dealt, hand_.discardDue, k.field, k.PlannerView(strengths_[seat] != RuleBlindLevel));
-  return DiscardOf(chosen);
+  return DiscardOf(computer_.ChooseDiscard(knowledgeOf(seat), hand_.discardDue, strengths_[seat]));
 }
 
 bool Game::HumanDiscards() const {
@@ -187,7 +184,7 @@ void Game::CommandPass() {
 
 // The players' records follow the hand: the cards each seat holds and the titles earned.
 void Game::TakeOverCounts() {
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     players_[s].CardsLeft = hand_.cardsLeft[s];
     if (hand_.places[s] != 0) players_[s].NextTitle = hand_.nextTitles[s];
   }
@@ -305,9 +302,9 @@ void Game::ShowEffect(const HandEvent& event) {
 
 // The run of skip events from index first on, told as one; returns the index of its last.
 int Game::ShowSkips(Seat player, const TurnEffects& effects, int first) {
-  std::array<Seat, SeatCount> skipped{};
+  std::array<Seat, MaxSeats> skipped{};
   int count = 0, last = first;
-  for (; last < effects.count && effects.events[last].kind == HandEventKind::Skip && count < SeatCount;
+  for (; last < effects.count && effects.events[last].kind == HandEventKind::Skip && count < MaxSeats;
        ++last)
     skipped[count++] = effects.events[last].seat;
   if (observer_) observer_->OnSkip(player, std::span<const Seat>(skipped.data(), count));
