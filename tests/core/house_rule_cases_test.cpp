@@ -241,7 +241,7 @@ TEST(HouseRules, DiscardingTheLastCardIsNoFoul) {
   const TurnEffects fx = h.Discard({S(2)});
   ASSERT_TRUE(h.applied);
   EXPECT_EQ(EventsOf(fx), (std::vector<Event>{{K::Discard, 0, 1}, {K::Out, 0, 1}}));
-  EXPECT_EQ(h.state.nextTitles[0], TitleTycoon);
+  EXPECT_EQ(h.state.nextTitles[0], TopTitle(DefaultSeats));
   EXPECT_EQ(h.state.current, 1);
 }
 
