@@ -26,7 +26,7 @@ class ProofHook {
 struct SearchRequest {
   int seat = 0;
   const HandRow* hand = nullptr;  // slots 1..dealt are searched; never written
-  int dealt = 0;                  // brought into 0..14
+  int dealt = 0;                  // brought into 0..MaxPlanSteps
   FieldState field;               // never written
   bool proofOn = false;
   ErrorReporter* errors = nullptr;  // may be null: reports are then dropped
@@ -104,7 +104,7 @@ struct SearchTables {
 
 // The plan being explored, level by level.
 struct SearchWork {
-  Plan Steps{};
+  Plan Steps;  // each step is written before it is read: its slots are left unset
   std::array<StepTake, MaxPlanSteps + 1> Takes{};  // what Steps[k] takes from its hand
   std::array<int, MaxPlanSteps + 1> ScoreSoFar{};  // the score of Steps[1..k] being explored
   int LeafLevel = 0;       // the steps of the complete plan reached last

@@ -14,8 +14,12 @@ inline constexpr std::string_view AppTitle = "Ratoba";
 inline constexpr std::string_view ProgramName =
     "ratoba";  // the command; a screen reader's name of the program
 
-// Titles by value 0..3, and the text for any other value.
+// Titles by value 0 (the lowest) up, for four seats and for each number of seats 3..6, and the
+// text for any other value.
 inline constexpr std::string_view TitleTexts[4] = {"ラトバ", "貧　民", "富　豪", "大富豪"};
+inline constexpr std::string_view TitleTexts3[3] = {"ラトバ", "平　民", "大富豪"};
+inline constexpr std::string_view TitleTexts5[5] = {"ラトバ", "貧　民", "平　民", "富　豪", "大富豪"};
+inline constexpr std::string_view TitleTexts6[6] = {"ラトバ", "貧　民", "平　民", "平　民", "富　豪", "大富豪"};
 inline constexpr std::string_view UnknownTitle = "？？？";
 
 // Buttons of the table window.
@@ -53,6 +57,9 @@ inline constexpr std::string_view MenuDecay = "大富豪が負けたら没落(&D
 inline constexpr std::string_view MenuStrength = "コンピュータの強さ(&C)";
 inline constexpr std::string_view MenuStrengthLevel[3] = {"ふつう(&1)", "つよい(&2)", "さいきょう(&3)"};
 inline constexpr std::string_view MenuLocalRules = "ローカルルール(&L)...";
+inline constexpr std::string_view MenuSeats = "人数(&P)";
+// A number of seats as the menu, the title screen and the score window say it: "5人".
+inline std::string SeatsText(int seats) { return std::to_string(seats) + "人"; }
 inline constexpr std::string_view MenuHint = "ヒント(&H)";
 inline constexpr std::string_view MenuHelp = "ヘルプ(&H)";
 inline constexpr std::string_view MenuHowto = "あそびかた(&P)";
@@ -117,10 +124,18 @@ inline constexpr std::string_view RulesLineLeadIn = "ローカルルール：";
 inline constexpr std::string_view RulesLineJoin = " ";
 inline constexpr std::string_view RulesLineAll = "すべて";
 inline std::string RulesCount(int count) { return std::to_string(count) + "種"; }
+// The title screen's word for a table of other than four seats, before the rules: "人数：5人".
+inline constexpr std::string_view SeatsLineLeadIn = "人数：";
+inline constexpr std::string_view SeatsLineJoin = "　";
 
 // Score window.
 inline constexpr std::string_view ScoreCaption = "ラトバのスコア";
 inline constexpr std::string_view ScoreCaptionLocalRules = "ラトバのスコア（ローカルルール）";
+// The caption of a table of other than four seats: "ラトバのスコア（5人）", "ラトバのスコア（5人・ローカルルール）".
+inline std::string ScoreCaptionOf(bool localRules, int seats) {
+  if (seats == 4) return std::string(localRules ? ScoreCaptionLocalRules : ScoreCaption);
+  return std::string(ScoreCaption) + "（" + SeatsText(seats) + (localRules ? "・ローカルルール" : "") + "）";
+}
 inline constexpr std::string_view ScoreHeaderPlace = "順位";
 inline constexpr std::string_view ScoreHeaderPoints = "得点";
 inline constexpr std::string_view ScoreHeaderHands = "ゲーム";
@@ -202,7 +217,16 @@ inline constexpr std::string_view SpokenRanks[14] = {"",   "Ａ", "２", "３", 
                                                      "７", "８", "９", "１０", "Ｊ", "Ｑ", "Ｋ"};
 inline constexpr std::string_view SpokenOf = "の";
 inline constexpr std::string_view SpokenJoker = "ジョーカー";
-inline constexpr std::string_view SpokenSeats[4] = {"あなた", "左", "上", "右"};
+// The seats by their places round the table, in seat order, for a table of 3, 4, 5 and 6 seats.
+inline constexpr std::string_view SpokenSeatPlaces[4][6] = {{"あなた", "左", "右"},
+                                                           {"あなた", "左", "上", "右"},
+                                                           {"あなた", "左", "左上", "右上", "右"},
+                                                           {"あなた", "左", "左上", "上", "右上", "右"}};
+// A seat's place at a table of that many seats; empty for a seat or a table there is not.
+inline std::string_view SpokenSeat(int seat, int seats) {
+  if (seats < 3 || seats > 6 || seat < 0 || seat >= seats) return {};
+  return SpokenSeatPlaces[seats - 3][seat];
+}
 inline constexpr std::string_view SpokenColon = ": ";
 inline constexpr std::string_view SpokenComma = "、";
 inline constexpr std::string_view SpokenStop = "。";
@@ -269,8 +293,16 @@ inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してく�
 inline constexpr std::string_view ProofLevelName = "Level";
 inline constexpr std::string_view HelpDocumentName = "ヘルプ";
 
-inline std::string_view TitleText(int title) {
-  return title >= 0 && title <= 3 ? TitleTexts[title] : UnknownTitle;
+// The title's text at a table of the given number of seats (3..6).
+inline std::string_view TitleText(int title, int seats) {
+  if (title < 0 || title >= seats) return UnknownTitle;
+  switch (seats) {
+    case 3: return TitleTexts3[title];
+    case 4: return TitleTexts[title];
+    case 5: return TitleTexts5[title];
+    case 6: return TitleTexts6[title];
+    default: return UnknownTitle;
+  }
 }
 
 }  // namespace ratoba::texts
