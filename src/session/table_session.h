@@ -90,7 +90,7 @@ class TableSession {
   // A decision a seat's player made: a play (or pass), slots to give or discard, or a choice.
   struct Decision {
     PlayOrder play;
-    SlotList slots;
+    SlotList chosen;  // the cards to give or discard
     bool yes = true;  // continue, start
   };
   struct Applied {
