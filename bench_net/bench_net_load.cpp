@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -23,7 +26,12 @@
 
 namespace {
 
-constexpr int Tables = 500, ClientThreads = 4, HandsPerTable = 3;
+constexpr int ClientThreads = 4, HandsPerTable = 3;
+// RATOBA_BENCH_TABLES sets another number of tables (a multiple of four), to try the bench small.
+const int Tables = [] {
+  const char* set = std::getenv("RATOBA_BENCH_TABLES");
+  return set != nullptr && std::atoi(set) >= ClientThreads ? std::atoi(set) / ClientThreads * ClientThreads : 500;
+}();
 
 long ResidentKb(qint64 pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -103,25 +111,32 @@ std::string ServerProgram() {
 
 void FiveHundredTables(benchmark::State& state) {
   for (auto _ : state) {
+    // A free port of the loopback, taken and let go; the server's log goes nowhere (it is not read).
+    quint16 port = 0;
+    {
+      QTcpServer probe;
+      if (probe.listen(QHostAddress::LocalHost, 0)) port = probe.serverPort();
+    }
     QProcess server;
     server.setProgram(QString::fromStdString(ServerProgram()));
-    server.setArguments({"--port", "0", "--max-tables", QString::number(Tables + 10)});
-    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.setArguments({"--port", QString::number(port), "--max-tables", QString::number(Tables + 10)});
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(QProcess::nullDevice());
     server.start();
-    quint16 port = 0;
-    QByteArray log;
-    while (port == 0 && server.waitForReadyRead(5000)) {
-      log += server.readAllStandardError();
-      const int at = log.indexOf(" port ");
-      const int end = log.indexOf('\n', at);
-      if (at >= 0 && end > at) port = static_cast<quint16>(log.mid(at + 6, end - at - 6).toUInt());
+    bool up = false;
+    for (int attempt = 0; attempt < 100 && !up; ++attempt) {
+      QTcpSocket knock;
+      knock.connectToHost(QHostAddress::LocalHost, port);
+      up = knock.waitForConnected(100);
+      if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (port == 0) {
+    if (!up) {
       state.SkipWithError("ratoba-server did not start");
       return;
     }
     const long baseKb = ResidentKb(server.processId());
-    const QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(port));
+    QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(port));
+    if (const char* other = std::getenv("RATOBA_BENCH_URL")) url = QUrl(QString::fromLocal8Bit(other));  // a server of one's own
     Tally tally;
     std::vector<std::unique_ptr<QThread>> threads;
     std::vector<Players*> players;

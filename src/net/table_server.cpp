@@ -16,7 +16,7 @@ using session::Refusal;
 
 namespace {
 
-constexpr qint64 MaxFrameBytes = 64 * 1024;  // larger frames are refused by the socket itself
+constexpr qint64 MaxFrameBytes = qint64{64} * 1024;  // larger frames are refused by the socket itself
 
 qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -59,6 +59,7 @@ struct TableServer::Table {
 
 TableServer::TableServer(const ServerOptions& options, QObject* parent)
     : QObject(parent), options_(options), server_(QStringLiteral("ratoba"), QWebSocketServer::NonSecureMode) {
+  server_.setMaxPendingConnections(1024);
   connect(&server_, &QWebSocketServer::newConnection, this, &TableServer::Accept);
   const int limits[] = {options_.limits.joinTimeoutMs, options_.limits.idleMs, options_.limits.pingMs};
   sweep_.setInterval(std::max(20, *std::min_element(std::begin(limits), std::end(limits)) / 5));
