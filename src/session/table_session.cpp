@@ -245,12 +245,13 @@ bool TableSession::AnswersFor(Seat seat, const std::string& kind) const {
   return state.info.human || kind == "start";  // the host's seat waits for him to come
 }
 
-TableSession::Clock::time_point TableSession::Deadline(Seat seat) const {
+TableSession::Clock::time_point TableSession::Deadline(Seat seat, const std::string& kind) const {
   const SeatState& state = seats_[seat];
   const auto grace = std::chrono::milliseconds(config_.graceMs);
   if (!state.info.human) return Clock::time_point::max();  // the host has not come yet
   if (!state.info.connected) return std::max(state.lostAt + grace, waitingSince_);
-  const int limitMs = config_.turnLimitMs >= 0 ? config_.turnLimitMs : config_.settings.turnLimit * 1000;
+  // The turn limit is for the game's decisions; the host starts the table when he likes.
+  const int limitMs = kind == "start" ? 0 : config_.turnLimitMs >= 0 ? config_.turnLimitMs : config_.settings.turnLimit * 1000;
   Clock::time_point deadline = Clock::time_point::max();
   if (limitMs > 0) deadline = waitingSince_ + std::chrono::milliseconds(limitMs);
   if (closing_) deadline = std::min(deadline, waitingSince_ + grace);
@@ -278,7 +279,7 @@ TableSession::Decision TableSession::Await(Seat seat, const std::string& kind, i
       computer = true;
       break;
     }
-    const Clock::time_point deadline = Deadline(seat);
+    const Clock::time_point deadline = Deadline(seat, kind);
     if (Clock::now() >= deadline) {
       computer = true;
       break;
