@@ -115,5 +115,22 @@ TEST(SeatCountGame, TheHintRaisesALegalPlayAtEveryNumberOfSeats) {
   }
 }
 
+TEST(SeatCountGame, ARetryReplaysTheDealWithItsOwnNumberOfSeats) {
+  SeatedGame g(5, true);
+  const Hands dealt = g.game->hands();
+  const Players players = g.game->players();
+  g.game->SetSeats(3);  // for the next game: the replay keeps the record's five
+  g.game->MenuRetry();
+  ASSERT_EQ(g.game->phase(), Phase::Exchange);
+  EXPECT_EQ(g.game->seats(), 5);
+  for (Seat s = 0; s < 5; ++s) {
+    EXPECT_EQ(g.game->players()[s].Title, players[s].Title) << s;
+    EXPECT_EQ(g.game->players()[s].Dealt, players[s].Dealt) << s;
+  }
+  // The exchange of the computer seats runs again on the same cards.
+  EXPECT_EQ(g.game->hands(), dealt);
+  EXPECT_TRUE(g.table.errors.empty());
+}
+
 }  // namespace
 }  // namespace ratoba
