@@ -140,6 +140,15 @@ void Game::ChooseLocalRules(LocalRules rules) {
   });
 }
 
+void Game::ChooseSeats(int seats) {
+  Handle([&] {
+    if (seats < 3 || seats > 6) return;
+    settings_.Seats = seats;
+    if (settingsStore_) settingsStore_->WriteSeats(seats);
+    ShowRulesLine();
+  });
+}
+
 void Game::SaveSettings() {
   if (settingsStore_) settingsStore_->WriteSettings(settings_);
 }

@@ -93,6 +93,8 @@ struct GameServices {
 std::string RulesLineOf(LocalRules rules);
 // The same line with the number of rules in place of their names: "ローカルルール：7種".
 std::string RulesLineShortOf(LocalRules rules);
+// The title screen's line: the number of seats when it is not four ("人数：5人"), then the rules line.
+std::string TitleLineOf(int seats, const std::string& rulesLine);
 
 class Game {
  public:
@@ -123,6 +125,7 @@ class Game {
   void SwitchDecay();
   void ChooseStrength(int strength);        // 0..StrengthLevels-1; written back at once
   void ChooseLocalRules(LocalRules rules);  // section Rules, written back at once
+  void ChooseSeats(int seats);              // 3..6 for the next Start; written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();

@@ -27,4 +27,6 @@ void FileSettingsStore::WriteStrength(int strength) { ratoba::WriteStrength(iniP
 
 void FileSettingsStore::WriteRules(LocalRules rules) { ratoba::WriteRules(iniPath_, rules); }
 
+void FileSettingsStore::WriteSeats(int seats) { ratoba::WriteSeats(iniPath_, seats); }
+
 }  // namespace ratoba

@@ -25,6 +25,7 @@ class FileSettingsStore final : public SettingsStore {
   void WriteSettings(const Settings& settings) override;
   void WriteStrength(int strength) override;
   void WriteRules(LocalRules rules) override;
+  void WriteSeats(int seats) override;
 
  private:
   std::string iniPath_;

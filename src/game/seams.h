@@ -88,6 +88,8 @@ class SettingsStore {
   virtual void WriteStrength(int strength) = 0;
   // The house rules, section Rules alone.
   virtual void WriteRules(LocalRules rules) = 0;
+  // The number of seats, key Players alone.
+  virtual void WriteSeats(int seats) = 0;
 };
 
 // One card that changes hands in the exchange.

@@ -31,10 +31,17 @@ std::string RulesLineShortOf(LocalRules rules) {
   return std::string(texts::RulesLineLeadIn) + texts::RulesCount(std::popcount(rules.bits()));
 }
 
-// Under the title picture, in front of whatever the table shows; nothing in the standard game.
+std::string TitleLineOf(int seats, const std::string& rulesLine) {
+  if (seats == 4) return rulesLine;
+  std::string line = std::string(texts::SeatsLineLeadIn) + texts::SeatsText(seats);
+  if (!rulesLine.empty()) line += std::string(texts::SeatsLineJoin) + rulesLine;
+  return line;
+}
+
+// Under the title picture, in front of whatever the table shows; nothing in the standard game of four.
 void Game::ShowRulesLine() {
-  model_.rulesLine = RulesLineOf(RulesInForce(settings_));
-  model_.rulesLineShort = RulesLineShortOf(RulesInForce(settings_));
+  model_.rulesLine = TitleLineOf(settings_.Seats, RulesLineOf(RulesInForce(settings_)));
+  model_.rulesLineShort = TitleLineOf(settings_.Seats, RulesLineShortOf(RulesInForce(settings_)));
   const bool shown = !model_.rulesLine.empty() && model_.pictures[PicGameTitle].visible;
   model_.ShowPicture(PicRulesLine, shown);
   if (shown) model_.BringPictureToFront(PicRulesLine);

@@ -13,6 +13,7 @@ class RecordingSettings final : public SettingsStore {
   }
   void WriteStrength(int strength) override { written.push_back("strength " + std::to_string(strength)); }
   void WriteRules(LocalRules rules) override { written.push_back("rules " + std::to_string(rules.bits())); }
+  void WriteSeats(int seats) override { written.push_back("seats " + std::to_string(seats)); }
   std::vector<std::string> written;
 };
 
@@ -111,6 +112,34 @@ TEST_F(SetupMenu, TheTitleScreenListsTheRulesInForce) {
   EXPECT_EQ(game->model().rulesLine, "ローカルルール：すべて");
   game->ChooseLocalRules({});
   EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+}
+
+// The number of seats may be chosen at any time, is written alone at once and is named on the title
+// screen before the rules; four seats name nothing.
+TEST_F(SetupMenu, TheNumberOfSeatsIsWrittenWhenChosenAndNamedOnTheTitleScreen) {
+  LoadWithStore();
+  game->ChooseSeats(2);
+  game->ChooseSeats(7);
+  EXPECT_EQ(game->settings().Seats, 4);
+  game->ChooseSeats(5);
+  EXPECT_EQ(game->settings().Seats, 5);
+  EXPECT_TRUE(game->model().pictures[PicRulesLine].visible);
+  EXPECT_EQ(game->model().rulesLine, "人数：5人");
+  game->ChooseLocalRules(Popular());
+  EXPECT_EQ(game->model().rulesLine, "人数：5人　ローカルルール：8切り 縛り 11バック 反則上がり");
+  EXPECT_EQ(game->model().rulesLineShort, "人数：5人　ローカルルール：4種");
+  game->ChooseLocalRules({});
+  game->ChooseSeats(4);
+  EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+  EXPECT_EQ(game->model().rulesLine, "");
+  random.QueueDeal(StandardDeal());
+  game->PressButton(CmdStart);
+  game->ChooseSeats(3);  // during a game too, for the next Start
+  EXPECT_EQ(game->settings().Seats, 3);
+  EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+  EXPECT_EQ(store.written,
+            (std::vector<std::string>{"seats 5", "rules " + std::to_string(Popular().bits()), "rules 0", "seats 4",
+                                      "seats 3"}));
 }
 
 TEST_F(SetupMenu, ResultsGoToTheTableOfTheRulesInForce) {
