@@ -1,4 +1,5 @@
 // The buttons, the Game menu and the end of the program.
+#include <algorithm>
 #include <string>
 
 #include "core/texts.h"
@@ -142,10 +143,12 @@ void Game::ChooseLocalRules(LocalRules rules) {
 
 void Game::ChooseSeats(int seats) {
   Handle([&] {
-    if (seats < 3 || seats > 6) return;
+    if (!IsSeatCount(seats)) return;
+    SetSeats(seats);
     settings_.Seats = seats;
     if (settingsStore_) settingsStore_->WriteSeats(seats);
     ShowRulesLine();
+    if (phase_ == Phase::Idle && handNumber_ == 0) LayOutTitleBacks();  // the title screen's table
   });
 }
 
@@ -154,6 +157,10 @@ void Game::SaveSettings() {
 }
 
 void Game::SetDebug(bool on) { settings_.DebugOn = on ? -1 : 0; }
+
+void Game::SetSeats(int seats) {
+  pendingSeats_ = std::clamp(seats, MinSeats, MaxSeats);
+}
 void Game::SwitchSort() { settings_.SortOn = SwitchFlag(settings_.SortOn); }
 void Game::SwitchProof() { settings_.ProofOn = SwitchFlag(settings_.ProofOn); }
 

@@ -85,8 +85,8 @@ struct GameServices {
   DealRecordStore& records;
   GameObserver* observer = nullptr;
   SettingsStore* settingsStore = nullptr;  // none: the settings are not written back
-  // Fixed levels of seats 1..3 (entry 0 is not read); none: they play at the setting Strength.
-  const std::array<int, SeatCount>* strengths = nullptr;
+  // Fixed levels of seats 1..seats-1 (entry 0 is not read); none: they play at the setting Strength.
+  const std::array<int, MaxSeats>* strengths = nullptr;
 };
 
 // The title screen's line of the house rules: "ローカルルール：8切り・縛り", empty for none.
@@ -129,9 +129,16 @@ class Game {
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
+  // The number of seats (MinSeats..MaxSeats, brought into range) of the games started from now on;
+  // the game on keeps its own.
+  void SetSeats(int seats);
 
   // The state, read-only.
   Phase phase() const { return phase_; }
+  // The number of seats of the game on, or of the last one (before any: 4); seats 0..seats()-1
+  // play, the human in seat 0 and the others after him in turn order. A replayed deal brings its own.
+  int seats() const { return seats_; }
+  int pendingSeats() const { return pendingSeats_; }  // of the next game
   int handNumber() const { return handNumber_; }  // 1 for a game's first hand
   Seat currentSeat() const { return hand_.current; }
   Seat lastPlayedSeat() const { return hand_.lastPlayed; }  // whose play is on the table
@@ -142,8 +149,8 @@ class Game {
   const std::array<int, RankCount + 1>& playedCount() const { return playedCount_; }
   int finishedCount() const { return hand_.finished; }  // seats that have gone out this hand
   // The seat's part in the exchange: |amount| cards each way, its strongest when negative, its
-  // own choice when positive; 0 for a title outside 0..3.
-  int exchangeAmount(Seat seat) const { return ExchangeAmountOf(players_[seat].Title); }
+  // own choice when positive; 0 for a middle title or a value that is no title.
+  int exchangeAmount(Seat seat) const { return ExchangeAmountOf(players_[seat].Title, seats_); }
   int humanExchangeAmount() const { return humanExchangeAmount_; }
   int exchangeMoveCount() const { return exchangeMoveCount_; }
   const ExchangeMove& exchangeMove(int m) const { return exchangeMoves_[m]; }  // m 1..count
@@ -246,6 +253,14 @@ class Game {
   void StopGame();
   void SaveSettings();
 
+  // The places of the table of the game's seats; inside the game they stand in for the free
+  // functions of the four-seat table.
+  int CardX(Seat seat, int n) const { return ratoba::CardX(seats_, seat, n); }
+  int CardY(Seat seat, int n) const { return ratoba::CardY(seats_, seat, n); }
+  Offset TowardTable(Seat seat) const { return ratoba::TowardTable(seats_, seat); }
+  // Lays the labels out anew when the number of seats has changed.
+  void LayOutSeats();
+
   // Sprites and motion.
   void SetCardFace(int sprite, CardCode card, Seat seat, bool faceUp);
   // A card placed anywhere or hidden no longer stands raised.
@@ -284,6 +299,7 @@ class Game {
 
   // Title screen and labels.
   void ShowTitleScreen();
+  void LayOutTitleBacks();
   void ShowRulesLine();
   void DrawTitleLabel(Seat seat, bool highlight);
   void DrawScoreLabel(Seat seat);
@@ -301,6 +317,7 @@ class Game {
   bool pendingTick_ = false;
 
   Settings settings_;
+  int dpi_ = 96;
   TableLayout layout_;
   TableModel model_;
   PaceMakerState paceMaker_;
@@ -323,11 +340,13 @@ class Game {
   int humanExchangeAmount_ = 0;
   // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
   std::array<ExchangeMove, 7> exchangeMoves_{};
+  int seats_ = DefaultSeats;         // of the game on
+  int pendingSeats_ = DefaultSeats;  // of the next game
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
   HandLog handLog_;  // the plays and passes of this hand
-  const std::array<int, SeatCount>* fixedStrengths_;
-  std::array<int, SeatCount> strengths_{};
+  const std::array<int, MaxSeats>* fixedStrengths_;
+  std::array<int, MaxSeats> strengths_{};
 };
 
 }  // namespace ratoba

@@ -32,7 +32,7 @@ QString RowName(const TableView& view) {
 }
 
 QRect RowPlace() {
-  return QRect(CardX(0, 1), CardY(0, 1) - RaiseHeight, CardX(0, HandSlots) + CardWidth - CardX(0, 1),
+  return QRect(CardX(0, 1), CardY(0, 1) - RaiseHeight, CardX(0, RowSlotsOf(DefaultSeats)) + CardWidth - CardX(0, 1),
                CardImageHeight + RaiseHeight);
 }
 
@@ -53,19 +53,19 @@ QRect ResultLinePlace(const TableLayout& layout, int line) {
 }
 
 PartLook SeatLook(const TableView& view, const TableLayout& layout, Seat seat) {
-  return {QAccessible::StaticText, QString::fromStdString(SeatPhrase(seat, view.seats[seat])),
-          SeatPlace(layout, seat), view.seatsShown,
+  return {QAccessible::StaticText, QString::fromStdString(SeatPhrase({seat, view.seatCount}, view.seats[seat])),
+          SeatPlace(layout, seat), view.seatsShown && seat < view.seatCount,
           FromUtf8(texts::SpokenScore) + QString::fromStdString(view.seats[seat].score)};
 }
 
 PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLayout& layout) {
   switch (kind) {
-    case TablePartKind::LeftSeat:
-      return SeatLook(view, layout, 1);
-    case TablePartKind::TopSeat:
-      return SeatLook(view, layout, 2);
-    case TablePartKind::RightSeat:
-      return SeatLook(view, layout, 3);
+    case TablePartKind::Seat1:
+    case TablePartKind::Seat2:
+    case TablePartKind::Seat3:
+    case TablePartKind::Seat4:
+    case TablePartKind::Seat5:
+      return SeatLook(view, layout, static_cast<int>(kind) - static_cast<int>(TablePartKind::Seat1) + 1);
     case TablePartKind::OwnSeat:
       return SeatLook(view, layout, 0);
     case TablePartKind::Field:

@@ -52,7 +52,7 @@ TEST(SpokenTest, PlaysAreNamedByKindAndSize) {
       {1, PlaySequence, {D(7), D(6), Joker}, "左: ジョーカー・６・７の階段"},
       {1, PlaySequence, {Joker, D(4), D(5)}, "左: ジョーカー・４・５の階段"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PlayPhrase(c.seat, c.kind, c.cards), c.phrase);
+  for (const Case& c : cases) EXPECT_EQ(PlayPhrase({c.seat}, c.kind, c.cards), c.phrase);
 
   PlayOrder order;
   order.Kind = PlayGroup;
@@ -62,33 +62,33 @@ TEST(SpokenTest, PlaysAreNamedByKindAndSize) {
 }
 
 TEST(SpokenTest, EventPhrases) {
-  EXPECT_EQ(PassPhrase(2), "上: パス");
+  EXPECT_EQ(PassPhrase({2}), "上: パス");
   EXPECT_EQ(ClearPhrase(), "場が流れました");
-  EXPECT_EQ(OutPhrase(3, 1), "右があがりました 1位");
-  EXPECT_EQ(OutPhrase(0, 2), "あなたがあがりました 2位");
+  EXPECT_EQ(OutPhrase({3}, 1), "右があがりました 1位");
+  EXPECT_EQ(OutPhrase({0}, 2), "あなたがあがりました 2位");
   EXPECT_EQ(RevolutionPhrase(true), "革命");
   EXPECT_EQ(RevolutionPhrase(false), "革命返し");
-  EXPECT_EQ(TurnPhrase(0), "あなたの番です");
-  EXPECT_EQ(TurnPhrase(1), "左の番です");
+  EXPECT_EQ(TurnPhrase({0}), "あなたの番です");
+  EXPECT_EQ(TurnPhrase({1}), "左の番です");
   EXPECT_EQ(DealPhrase(2, 14), "ゲーム2: 配りました、あなたは14枚");
   const PassedCard moves[] = {{3, 2, C(2)}, {0, 1, S(1)}, {0, 1, S(2)}, {1, 0, H(3)}, {1, 0, H(4)}};
-  EXPECT_EQ(ExchangePhrase(moves),
+  EXPECT_EQ(ExchangePhrase(moves, 4),
             "交換: 左にスペードのＡ、スペードの２を渡し、ハートの３、ハートの４を受け取りました");
-  EXPECT_EQ(ExchangePhrase(std::span(moves, 1)), "");
+  EXPECT_EQ(ExchangePhrase(std::span(moves, 1), 4), "");
 }
 
 TEST(SpokenTest, WhatTheHumanDoesAndWhatWaitsForHim) {
   Players players{};
-  const int titles[] = {TitleTycoon, TitleRich, TitlePoor, TitleRatoba};
+  const int titles[] = {TopTitle(DefaultSeats), (TopTitle(DefaultSeats) - 1), (TitleRatoba + 1), TitleRatoba};
   const int points[] = {20, 10, -10, 0};
-  for (Seat s = 0; s < SeatCount; ++s) players[s].Title = titles[s], players[s].Points = points[s];
-  EXPECT_EQ(TitlesPhrase(players),
+  for (Seat s = 0; s < DefaultSeats; ++s) players[s].Title = titles[s], players[s].Points = points[s];
+  EXPECT_EQ(TitlesPhrase(players, 4),
             "あなた: 大富豪、スコア +20。左: 富豪、スコア +10。上: 貧民、スコア -10。右: ラトバ、スコア 0");
   EXPECT_EQ(RaisePhrase(H(7), true), "ハートの７ 上げました");
   EXPECT_EQ(RaisePhrase(Joker, false), "ジョーカー 下げました");
-  EXPECT_EQ(ExchangeWaitPhrase(1, -2, {H(2), D(2)}),
+  EXPECT_EQ(ExchangeWaitPhrase({1}, -2, {H(2), D(2)}),
             "交換: 左に2枚渡します、上げたカード: ハートの２、ダイヤの２。Enterで交換します");
-  EXPECT_EQ(ExchangeWaitPhrase(3, 1, {S(3)}),
+  EXPECT_EQ(ExchangeWaitPhrase({3}, 1, {S(3)}),
             "交換: 右に1枚選んで渡します、上げたカード: スペードの３。Enterで交換します");
   EXPECT_EQ(HintPhrase(PlayGroup, {S(5), H(5)}), "ヒント: ５のペアを上げました");
   EXPECT_EQ(HintPhrase(PlaySequence, {S(5), Joker, S(7)}), "ヒント: ５・ジョーカー・７の階段を上げました");
@@ -127,11 +127,11 @@ TEST(SpokenTest, HouseRulePhrases) {
   EXPECT_EQ(LockPhrase((1 << 0) | (1 << 3)), "縛り：スペードとクラブ");
   EXPECT_EQ(DirectionPhrase(-1), "逆回り");
   EXPECT_EQ(DirectionPhrase(1), "元の回り");
-  EXPECT_EQ(SkipPhrase({3, 2}), "５スキップ：右と上");
-  EXPECT_EQ(SkipPhrase({0}), "５スキップ：あなた");
+  EXPECT_EQ(SkipPhrase({3, 2}, 4), "５スキップ：右と上");
+  EXPECT_EQ(SkipPhrase({0}, 4), "５スキップ：あなた");
   EXPECT_EQ(DiscardPhrase(2), "１０捨て：２枚");
   EXPECT_EQ(DiscardPhrase(10), "１０捨て：１０枚");
-  EXPECT_EQ(FoulPhrase(1), "反則上がり：左");
+  EXPECT_EQ(FoulPhrase({1}), "反則上がり：左");
   EXPECT_EQ(RulesOfGamePhrase({}), "");
   LocalRules rules;
   rules.set(LocalRule::SuitLock, true);
@@ -161,10 +161,10 @@ TEST(SpokenTest, LabelsLoseTheirPaddingAndSeatsReadAsTheTableShowsThem) {
   EXPECT_EQ(WithoutWideSpaces("富　豪"), "富豪");
   EXPECT_EQ(WithoutWideSpaces("次は　貧　民　です"), "次は貧民です");
   EXPECT_EQ(WithoutWideSpaces("パ ス"), "パ ス");
-  EXPECT_EQ(SeatPhrase(1, {"大富豪", "+20", 11, true, false}), "左: 大富豪、11枚、パス");
-  EXPECT_EQ(SeatPhrase(1, {"大富豪", "+20", 11, true, false}, true), "左: 大富豪、11枚、スコア +20、パス");
-  EXPECT_EQ(SeatPhrase(3, {"貧民", "-10", 0, false, false}), "右: 貧民、あがり");
-  EXPECT_EQ(SeatPhrase(0, {"富豪", "+10", 13, false, true}), "あなた: 富豪、スコア +10、13枚");
+  EXPECT_EQ(SeatPhrase({1}, {"大富豪", "+20", 11, true, false}), "左: 大富豪、11枚、パス");
+  EXPECT_EQ(SeatPhrase({1}, {"大富豪", "+20", 11, true, false}, true), "左: 大富豪、11枚、スコア +20、パス");
+  EXPECT_EQ(SeatPhrase({3}, {"貧民", "-10", 0, false, false}), "右: 貧民、あがり");
+  EXPECT_EQ(SeatPhrase({0}, {"富豪", "+10", 13, false, true}), "あなた: 富豪、スコア +10、13枚");
   EXPECT_EQ(FieldPhrase({}), "場: なし");
   EXPECT_EQ(FieldPhrase({D(9), S(9)}), "場: ダイヤの９、スペードの９");
   EXPECT_EQ(RowPhrase({}), "手札: なし");
@@ -198,7 +198,7 @@ TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
   EXPECT_EQ(phrases[2], "交換: 左に2枚渡します、上げたカード: スペードの２、スペードのＡ。Enterで交換します");
   // Seat 1 beats anything single with its king of hearts, then passes; the others pass.
   computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState& field) {
-    for (int s = 1; s <= HandSlots; ++s)
+    for (int s = 1; s <= MaxHandSlots; ++s)
       if (seat == 1 && field.FieldKind != PlayNone && hand[s] == H(13)) return Play(PlayGroup, {s});
     return Pass();
   };
@@ -306,7 +306,7 @@ TEST_F(SpokenGameTest, HouseRulesAreToldAsTheyHappen) {
   GameTestAccess::SetHands(
       *game, {{S(8), S(5), S(10), C(12), C(13)}, {S(6), H(4), H(5)}, {D(3), D(4)}, {C(3), C(4)}});
   computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState& field) {
-    for (int s = 1; s <= HandSlots; ++s)
+    for (int s = 1; s <= MaxHandSlots; ++s)
       if (seat == 1 && field.FieldKind != PlayNone && hand[s] == S(6)) return Play(PlayGroup, {s});
     return Pass();
   };
