@@ -73,6 +73,8 @@ inline constexpr int MinSeats = 3;
 inline constexpr int MaxSeats = 6;
 inline constexpr int DefaultSeats = 4;
 constexpr bool IsSeatCount(int seats) { return seats >= MinSeats && seats <= MaxSeats; }
+// A number of seats as given, or four for a value outside 3..6.
+constexpr int SeatsInRange(int seats) { return IsSeatCount(seats) ? seats : DefaultSeats; }
 constexpr Seat NextSeat(Seat s, int seats) { return (s + 1) % seats; }
 
 // A row holds the largest deal and the two slots the exchange parks its cards in: 20 for three

@@ -145,7 +145,6 @@ void Game::ChooseSeats(int seats) {
   Handle([&] {
     if (!IsSeatCount(seats)) return;
     SetSeats(seats);
-    settings_.Seats = seats;
     if (settingsStore_) settingsStore_->WriteSeats(seats);
     ShowRulesLine();
     if (phase_ == Phase::Idle && handNumber_ == 0) LayOutTitleBacks();  // the title screen's table
@@ -158,9 +157,7 @@ void Game::SaveSettings() {
 
 void Game::SetDebug(bool on) { settings_.DebugOn = on ? -1 : 0; }
 
-void Game::SetSeats(int seats) {
-  pendingSeats_ = std::clamp(seats, MinSeats, MaxSeats);
-}
+void Game::SetSeats(int seats) { settings_.Seats = std::clamp(seats, MinSeats, MaxSeats); }
 void Game::SwitchSort() { settings_.SortOn = SwitchFlag(settings_.SortOn); }
 void Game::SwitchProof() { settings_.ProofOn = SwitchFlag(settings_.ProofOn); }
 

@@ -148,11 +148,10 @@ struct Point {
   int x, y;
 };
 
-// The corners of a flight from p0 to the target t, t included. Seats 0 and 2 lie in rows, 1 and
-// 3 in columns: between opposite seats the card crosses the table's middle, between neighbours
-// it travels along two sides of a rectangle.
-int FlightCorners(int giver, int receiver, Point p0, Point t, std::array<Point, 3>& corners) {
-  const bool giverInRow = giver % 2 == 0, receiverInRow = receiver % 2 == 0;
+// The corners of a flight from p0 to the target t, t included, between seats whose rows run across
+// the table or down its side: between two rows or two columns the card crosses the table's middle,
+// between a row and a column it travels along two sides of a rectangle.
+int FlightCorners(bool giverInRow, bool receiverInRow, Point p0, Point t, std::array<Point, 3>& corners) {
   const int row = TableRowY(), middle = TableX(1, 1);
   if (giverInRow && receiverInRow) {
     corners = {{{p0.x, row}, {t.x, row}, t}};
@@ -176,7 +175,7 @@ void Game::AnimateExchange() {
     Point from{flying.left, flying.top};
     std::array<Point, 3> corners{};
     const int legs = FlightCorners(
-        move.giver, move.receiver, from,
+        RowRunsAcross(seats_, move.giver), RowRunsAcross(seats_, move.receiver), from,
         {CardX(move.receiver, move.targetSlot), CardY(move.receiver, move.targetSlot)}, corners);
     for (int leg = 0; leg < legs; ++leg) {
       SlideSprite(move.flyingSprite, from.x, from.y, corners[leg].x, corners[leg].y);

@@ -85,7 +85,7 @@ void Game::HideAllButtons() {
 
 void Game::StartGame() {
   phase_ = Phase::BetweenHands;
-  seats_ = pendingSeats_;
+  seats_ = pendingSeats();
   LayOutSeats();
   // The human begins every game with the lowest title, the others with the titles from the top
   // down in seat order.
@@ -179,7 +179,7 @@ void Game::DealHand() {
 }
 
 void Game::RestoreDeal(const RecordedDeal& deal) {
-  seats_ = IsSeatCount(deal.seats) ? deal.seats : DefaultSeats;
+  seats_ = SeatsInRange(deal.seats);
   LayOutSeats();
   players_ = deal.players;
   hand_.hands = deal.hands;

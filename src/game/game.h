@@ -129,8 +129,8 @@ class Game {
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
-  // The number of seats (MinSeats..MaxSeats, brought into range) of the games started from now on;
-  // the game on keeps its own.
+  // The number of seats (MinSeats..MaxSeats, brought into range) of the games started from now on
+  // (the setting Seats); the game on keeps its own.
   void SetSeats(int seats);
 
   // The state, read-only.
@@ -138,7 +138,7 @@ class Game {
   // The number of seats of the game on, or of the last one (before any: 4); seats 0..seats()-1
   // play, the human in seat 0 and the others after him in turn order. A replayed deal brings its own.
   int seats() const { return seats_; }
-  int pendingSeats() const { return pendingSeats_; }  // of the next game
+  int pendingSeats() const { return SeatsInRange(settings_.Seats); }  // of the next game (the setting)
   int handNumber() const { return handNumber_; }  // 1 for a game's first hand
   Seat currentSeat() const { return hand_.current; }
   Seat lastPlayedSeat() const { return hand_.lastPlayed; }  // whose play is on the table
@@ -340,8 +340,7 @@ class Game {
   int humanExchangeAmount_ = 0;
   // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
   std::array<ExchangeMove, 7> exchangeMoves_{};
-  int seats_ = DefaultSeats;         // of the game on
-  int pendingSeats_ = DefaultSeats;  // of the next game
+  int seats_ = DefaultSeats;  // of the game on
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
   HandLog handLog_;  // the plays and passes of this hand

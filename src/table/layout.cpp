@@ -8,8 +8,8 @@ namespace ratoba {
 
 namespace {
 
-// A number of seats the tables below hold: 3..6 as it is, any other four.
-int TableOf(int seats) { return (IsSeatCount(seats) ? seats : DefaultSeats) - MinSeats; }
+// The index of the tables below for a number of seats: 3..6 as it is, any other four.
+int TableOf(int seats) { return SeatsInRange(seats) - MinSeats; }
 
 // The places round the table in turn order, for 3..6 seats.
 constexpr SeatPlace Places[4][6] = {
