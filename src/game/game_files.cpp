@@ -5,8 +5,8 @@
 
 namespace ratoba {
 
-void FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int /*seats*/) {
-  if (!ratoba::RecordDeal(paths_, players, hands, rules).AllDone()) ++failedRecords;
+void FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int seats) {
+  if (!ratoba::RecordDeal(paths_, players, hands, rules, seats).AllDone()) ++failedRecords;
 }
 
 bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
@@ -18,6 +18,7 @@ bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
   deal.players = read.Players;
   deal.hands = read.Hands;
   deal.rules = read.Rules;
+  deal.seats = read.Seats;
   return true;
 }
 
