@@ -170,9 +170,11 @@ class Game {
   // What the seat may know of the hand now: its own cards, the table, every seat's count, the
   // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
   SeatKnowledge knowledgeOf(Seat seat) const;
-  // The high-score table the human's results go to: the house rules' own one when any is in force.
+  // The high-score table the human's results go to: the house rules' own one when any is in force, of
+  // the game's number of seats (outside a game, of the next game's).
   ScoreBoard scoreBoard() const {
-    return RulesInForce(settings_).none() ? ScoreBoard::Standard : ScoreBoard::LocalRules;
+    const bool gameOn = phase_ >= Phase::BetweenHands && phase_ <= Phase::Play;
+    return {!RulesInForce(settings_).none(), gameOn ? seats_ : pendingSeats()};
   }
   // The house rules the hand in play (or the last one) is played under.
   LocalRules handRules() const { return handRules_; }

@@ -31,9 +31,10 @@ QString RowName(const TableView& view) {
          FromUtf8(texts::SpokenCards);
 }
 
-QRect RowPlace() {
-  return QRect(CardX(0, 1), CardY(0, 1) - RaiseHeight, CardX(0, RowSlotsOf(DefaultSeats)) + CardWidth - CardX(0, 1),
-               CardImageHeight + RaiseHeight);
+// The human's row with room for its raised cards, at the table of that many seats.
+QRect RowPlace(int seats) {
+  const int left = CardX(seats, 0, 1), right = CardX(seats, 0, RowSlotsOf(seats)) + CardWidth;
+  return QRect(left, CardY(seats, 0, 1) - RaiseHeight, right - left, CardImageHeight + RaiseHeight);
 }
 
 QRect FieldPlace() {
@@ -75,7 +76,7 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
       return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolution),
               ToQRect(layout.pictures[PicRevolutionMark]), view.revolution};
     case TablePartKind::Row:
-      return {QAccessible::List, RowName(view), RowPlace(), !view.row.empty()};
+      return {QAccessible::List, RowName(view), RowPlace(view.seatCount), !view.row.empty()};
     case TablePartKind::ResultLine1:
     case TablePartKind::ResultLine2: {
       const int line = kind == TablePartKind::ResultLine1 ? 0 : 1;

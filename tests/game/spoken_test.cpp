@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "game/autopilot.h"
 #include "game/narrator.h"
 #include "game_harness.h"
 #include "game_test_access.h"
@@ -170,6 +174,56 @@ TEST(SpokenTest, LabelsLoseTheirPaddingAndSeatsReadAsTheTableShowsThem) {
   EXPECT_EQ(RowPhrase({}), "手札: なし");
 }
 
+// Every phrase names a seat by its place at the table of the game's seats.
+TEST(SpokenTest, SeatsAreNamedByTheirPlacesAtEveryNumberOfSeats) {
+  const std::vector<std::string> names[] = {{"あなた", "左", "右"},
+                                            {"あなた", "左", "上", "右"},
+                                            {"あなた", "左", "左上", "右上", "右"},
+                                            {"あなた", "左", "左上", "上", "右上", "右"}};
+  for (int seats = 3; seats <= 6; ++seats)
+    for (Seat s = 0; s < seats; ++s) EXPECT_EQ(SeatName({s, seats}), names[seats - 3][s]) << seats << " " << s;
+  EXPECT_EQ(SeatName({5, 5}), "");
+  EXPECT_EQ(SeatName({3, 7}), "");
+
+  EXPECT_EQ(PlayPhrase({2, 5}, PlayGroup, {D(9), S(9)}), "左上: ９のペア");
+  EXPECT_EQ(PassPhrase({3, 6}), "上: パス");
+  EXPECT_EQ(PassPhrase({2, 3}), "右: パス");
+  EXPECT_EQ(OutPhrase({4, 5}, 2), "右があがりました 2位");
+  EXPECT_EQ(TurnPhrase({4, 6}), "右上の番です");
+  EXPECT_EQ(FoulPhrase({2, 6}), "反則上がり：左上");
+  // Five skips walk over six seats.
+  EXPECT_EQ(SkipPhrase({2, 3, 4, 5, 0}, 6), "５スキップ：左上と上と右上と右とあなた");
+  const PassedCard moves[] = {{0, 5, S(2)}, {5, 0, H(3)}};
+  EXPECT_EQ(ExchangePhrase(moves, 6), "交換: 右にスペードの２を渡し、ハートの３を受け取りました");
+  EXPECT_EQ(ExchangeWaitPhrase({3, 5}, 1, {S(3)}),
+            "交換: 右上に1枚選んで渡します、上げたカード: スペードの３。Enterで交換します");
+
+  Players players{};
+  for (Seat s = 0; s < 5; ++s) players[s].Title = s == 0 ? 0 : 5 - s, players[s].Points = 10 * s;
+  EXPECT_EQ(TitlesPhrase(players, 5),
+            "あなた: ラトバ、スコア 0。左: 大富豪、スコア +10。左上: 富豪、スコア +20。右上: 平民、スコア +30。"
+            "右: 貧民、スコア +40");
+  players[1].Title = 2, players[2].Title = 1;
+  EXPECT_EQ(TitlesPhrase(players, 3), "あなた: ラトバ、スコア 0。左: 大富豪、スコア +10。右: 平民、スコア +20");
+}
+
+// F1 names the others round the table in turn order, then the human.
+TEST(SpokenTest, TheSituationNamesEverySeatOfTheTable) {
+  TableView view;
+  view.seatsShown = true;
+  view.seatCount = 6;
+  for (Seat s = 0; s < 6; ++s) view.seats[s] = {"平民", "0", 8, false, s == 3};
+  const std::string situation = SituationPhrase(view);
+  EXPECT_NE(situation.find("。上の番です。左: 平民、8枚、スコア 0。左上: 平民、8枚、スコア 0。上: 平民、8枚、"
+                           "スコア 0。右上: 平民、8枚、スコア 0。右: 平民、8枚、スコア 0。あなた: 平民、スコア 0、8枚。"),
+            std::string::npos)
+      << situation;
+  view.seatCount = 3;
+  const std::string three = SituationPhrase(view);
+  EXPECT_NE(three.find("。左: 平民、8枚、スコア 0。右: 平民、8枚、スコア 0。あなた: "), std::string::npos) << three;
+  EXPECT_EQ(three.find("上"), std::string::npos) << three;
+}
+
 // Records the narrator's phrases.
 class SpokenGameTest : public GameTest {
  protected:
@@ -227,6 +281,40 @@ TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
                       0),
       0u)
       << situation;
+}
+
+// A whole hand at five and at six seats: every phrase that names a seat names one of the table's places.
+TEST_F(SpokenGameTest, AHandAtFiveOrSixSeatsNamesEverySeatByItsPlace) {
+  for (int seats : {5, 6}) {
+    phrases.clear();
+    Load();
+    narrator.seatCount = [this] { return game->seats(); };
+    game->SetSeats(seats);
+    game->PressButton(CmdStart);
+    ASSERT_EQ(game->seats(), seats);
+    SearchPlayer human(table);
+    SearchStrategy strategy(human);
+    Autopilot autopilot(strategy);
+    ASSERT_EQ(autopilot.PlayHands(*game, 1), 1);
+    std::set<std::string> named;
+    for (const std::string& phrase : phrases) {
+      const std::size_t colon = phrase.find(": ");
+      const std::size_t out = phrase.find("があがりました");
+      if (colon != std::string::npos && phrase.rfind("ゲーム", 0) != 0 && phrase.rfind("交換", 0) != 0 &&
+          phrase.rfind("手札", 0) != 0 && phrase.rfind("ヒント", 0) != 0)
+        named.insert(phrase.substr(0, colon));
+      if (out != std::string::npos) named.insert(phrase.substr(0, out));
+    }
+    std::set<std::string> places;
+    for (Seat s = 0; s < seats; ++s) places.insert(SeatName({s, seats}));
+    for (const std::string& name : named) EXPECT_EQ(places.count(name), 1u) << seats << " seats: " << name;
+    EXPECT_GE(named.size(), 4u) << seats;  // most seats play or pass in a hand
+    // The deal's titles name every seat.
+    const auto titles = std::find_if(phrases.begin(), phrases.end(),
+                                     [](const std::string& p) { return p.rfind("あなた: ラトバ", 0) == 0; });
+    ASSERT_NE(titles, phrases.end());
+    EXPECT_EQ(static_cast<int>(std::count(titles->begin(), titles->end(), ':')), seats) << *titles;
+  }
 }
 
 TEST_F(SpokenGameTest, TheRowShowsRaisedCardsAndTheCursor) {
