@@ -11,7 +11,8 @@ sanitize=(-fsanitize=address,undefined -fno-sanitize-recover=all)
 
 mkdir -p "$out/obj"
 objects=()
-for source in "$root"/src/store/*.cpp "$root"/src/core/*.cpp; do
+# The store's readers, and the reader of the table's client messages with its JSON reader.
+for source in "$root"/src/store/*.cpp "$root"/src/core/*.cpp "$root"/src/session/json.cpp "$root"/src/session/messages.cpp; do
   object="$out/obj/$(basename "$source" .cpp).o"
   if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find "$root/src" -name '*.h' -newer "$object")" ]; then
     "$cxx" "${flags[@]}" "${sanitize[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"

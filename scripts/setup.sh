@@ -3,7 +3,7 @@
 set -euo pipefail
 llvm=$(bash "$(dirname "$0")/llvm_version.sh")  # the release's clang, clang-tidy and libFuzzer
 
-packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-websockets-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev "clang-$llvm" "clang-tidy-$llvm" "libclang-rt-$llvm-dev" fonts-ipafont-gothic
   qt6-translations-l10n qt6-wayland dpkg-dev fakeroot file lintian debootstrap desktop-file-utils appstream man-db bsdextrautils
   xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-gi python3-pyatspi)
