@@ -43,8 +43,8 @@ SeatRecord SeatRecordOf(const SeatLine& line, int seats) {
   for (int& value : n) value = ClampTo16Bits(value);
   SeatRecord record;
   record.Player = PlayerRecord{n[0], n[1], n[2], n[3], n[4], n[5]};
-  for (int slot = 1; slot <= RowSlotsOf(seats); ++slot)
-    record.Hand[static_cast<std::size_t>(slot)] = n[static_cast<std::size_t>(SeatFields - 1 + slot)];
+  const auto slots = static_cast<std::size_t>(RowSlotsOf(seats));
+  for (std::size_t slot = 1; slot <= slots; ++slot) record.Hand[slot] = n[SeatFields - 1 + slot];
   return record;
 }
 
