@@ -74,7 +74,7 @@ class TableServer final : public QObject {
   void Bind(Client& client, Table& table, const session::TableSession::Seated& seated);
   void Lost(QWebSocket* socket);
   void Sweep();
-  void Deliver(int table, ratoba::Seat seat, const std::string& message);
+  void Deliver(int table, ratoba::Seat seat, const QString& message);
   void Ended(int table);
   void Fail(Client& client, session::Refusal refusal, bool close);
   void Log(const std::string& line) const;
