@@ -25,8 +25,8 @@ int RevolutionBonus(const SearchState& state) { return state.HandValue < 0 ? 3 :
 
 bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCards& cards) {
   const int rank = GroupRank(step);
-  if (rank == 8 && rules.plays(LocalRule::EightCut)) return true;
-  if (rank == 10 && rules.plays(LocalRule::TenDiscard)) return true;
+  if (rank == EightRank && rules.plays(LocalRule::EightCut)) return true;
+  if (rank == TenRank && rules.plays(LocalRule::TenDiscard)) return true;
   return step.Kind == PlayGroup && rules.plays(LocalRule::SpadeThree) && rules.jokerUnseen &&
          HoldsCard(step, cards, SpadeThreeCard);
 }
@@ -39,7 +39,7 @@ void ReadRuleSlots(SearchState& state) {
   const bool searchReversed = state.SearchOrder == &ReversedOrder;
   const auto slotsOfRank = [&](int rank) { return state.PositionSlots[StrengthOf(rank, searchReversed)]; };
   state.ForbiddenSlots = state.JokerSlots | slotsOfRank(StrongestRank(state.Field.Revolution));
-  if (state.Rules.has(LocalRule::EightCut)) state.EightSlots = slotsOfRank(8);
+  if (state.Rules.has(LocalRule::EightCut)) state.EightSlots = slotsOfRank(EightRank);
   state.ForbiddenCount = std::popcount(state.ForbiddenSlots | state.EightSlots);
 }
 

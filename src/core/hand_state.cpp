@@ -23,8 +23,6 @@ struct PlayFacts {
   int Effect(int effectRank) const { return kind == PlayGroup && rank == effectRank ? naturals : 0; }
 };
 
-constexpr int EightRank = 8, JackRank = 11, FiveRank = 5, NineRank = 9, TenRank = 10;
-
 PlayFacts FactsOf(const HandRow& row, const PlayOrder& order) {
   PlayFacts facts;
   facts.kind = order.Kind;
@@ -321,7 +319,7 @@ PlayOrder FallbackTurn(const HandState& h) {
 
 bool UpheavalDue(LocalRules rules, const HandRow& lowest, int dealt) {
   if (!rules.has(LocalRule::Upheaval)) return false;
-  constexpr int TenRankPosition = 8;  // 3 4 5 6 7 8 9 10
+  constexpr int TenRankPosition = StrengthOf(TenRank, false);  // 3 4 5 6 7 8 9 10
   int held = 0;
   for (int s = 1; s <= dealt && s <= HandSlots; ++s) {
     if (lowest[s] == NoCard) continue;
