@@ -58,7 +58,7 @@ DealSampler::DealSampler(const SeatKnowledge& k) {
   ReadLockPasses(k, unseen);
 }
 
-// A seat that passed on a single locked to some suits holds no card of them that beat it then
+// A seat that passed on a single locked to some suits seldom held a card of them that beat it then
 // (the lone joker, also legal, is left open: a seat may keep it back).
 void DealSampler::ReadLockPasses(const SeatKnowledge& k, CardMask unseen) {
   if (k.rules.none() || k.turns == nullptr) return;
@@ -68,11 +68,24 @@ void DealSampler::ReadLockPasses(const SeatKnowledge& k, CardMask unseen) {
     const FieldState& f = turn.before;
     if (!turn.passed || turn.seat == k.seat || turn.seat < 0 || turn.seat >= SeatCount) continue;
     if (f.LockedSuits == 0 || f.FieldKind != PlayGroup || f.FieldCount != 1 || IsJoker(f.FieldStrength)) continue;
+    PassBar bar{turn.seat, 0};
     for (CardCode c = 1; c <= 52; ++c)
       if ((f.LockedSuits >> SuitOf(c) & 1u) != 0 && f.StrengthOfRank(RankOf(c)) > f.TablePosition())
-        passBarred_[turn.seat] |= CardBit(c) & unseen;
+        bar.cards |= CardBit(c) & unseen;
+    if (bar.cards != 0) passBars_[passBarCount_++] = bar;
   }
-  for (Seat s = 0; s < SeatCount; ++s) anyPassBar_ = anyPassBar_ || passBarred_[s] != 0;
+}
+
+// In games of strong players, a seat holding a card of the locked suits that beats a single
+// passes on it about one time in four (the planner one in six, the strongest level one in three):
+// a deal keeps such a card with that seat at that chance.
+constexpr int PassBarOdds = 4;
+
+std::array<CardMask, SeatCount> DealSampler::DrawPassBars(LocalRandom& random) const {
+  std::array<CardMask, SeatCount> barred{};
+  for (int i = 0; i < passBarCount_; ++i)
+    if (random.Below(PassBarOdds) != 0) barred[passBars_[i].seat] |= passBars_[i].cards;
+  return barred;
 }
 
 void DealSampler::ReadKnownCards(const SeatKnowledge& k, CardMask unseen) {
@@ -125,15 +138,16 @@ void DealSampler::Deal(LocalRandom& random, PlayoutPosition& position) const {
     const Seat seat = positionSeat_[order[i]];
     position.hands[seat][++filled[seat]] = card;
   }
-  if (anyPassBar_) HonourPassBars(random, position);
+  if (passBarCount_ > 0) HonourPassBars(random, DrawPassBars(random), position);
 }
 
-void DealSampler::HonourPassBars(LocalRandom& random, PlayoutPosition& p) const {
+void DealSampler::HonourPassBars(LocalRandom& random, const std::array<CardMask, SeatCount>& passBarred,
+                                 PlayoutPosition& p) const {
   auto allowed = [&](Seat s, CardCode c) {
-    return (passBarred_[s] & CardBit(c)) == 0 && (s != partner_ || (partnerBarred_ & CardBit(c)) == 0);
+    return (passBarred[s] & CardBit(c)) == 0 && (s != partner_ || (partnerBarred_ & CardBit(c)) == 0);
   };
   for (Seat s = 0; s < SeatCount; ++s) {
-    if (s == seat_ || passBarred_[s] == 0) continue;
+    if (s == seat_ || passBarred[s] == 0) continue;
     for (int slot = known_[s] + 1; slot <= p.cardsLeft[s]; ++slot) {
       const CardCode c = p.hands[s][slot];
       if (allowed(s, c)) continue;

@@ -1,6 +1,7 @@
 // Random deals of the cards a seat cannot see, as far as its knowledge allows: the cards it gave
 // its partner stay with the partner, and a partner that had to give its strongest cards holds
-// nothing stronger than the weakest of them.
+// nothing stronger than the weakest of them. A pass on a locked single makes the cards that beat
+// it unlikely in the passer's hand, not impossible: players hold such cards back.
 #pragma once
 
 #include <array>
@@ -23,17 +24,24 @@ class DealSampler {
   const std::array<int, HandSlots + 1>& OwnSlots() const { return ownSlots_; }
 
  private:
+  // A pass on a locked single by a seat: the unseen cards of the locked suits that beat it.
+  struct PassBar {
+    Seat seat = 0;
+    CardMask cards = 0;
+  };
   void ReadKnownCards(const SeatKnowledge& k, CardMask unseen);
   void ReadLockPasses(const SeatKnowledge& k, CardMask unseen);
-  // Moves each dealt card that a seat's passes rule out to a seat that may hold it, swapping it
+  // The cards each seat is kept from holding in one deal: each pass's bar holds, or by chance not.
+  std::array<CardMask, SeatCount> DrawPassBars(LocalRandom& random) const;
+  // Moves each dealt card that a seat's bar rules out to a seat that may hold it, swapping it
   // for one of that seat's cards the first may hold.
-  void HonourPassBars(LocalRandom& random, PlayoutPosition& position) const;
+  void HonourPassBars(LocalRandom& random, const std::array<CardMask, SeatCount>& passBarred,
+                      PlayoutPosition& position) const;
   PlayoutPosition base_;
   Seat seat_ = 0, partner_ = 0;
   CardMask partnerBarred_ = 0;
-  // The cards each seat cannot hold: it passed on a locked single they would have beaten.
-  std::array<CardMask, SeatCount> passBarred_{};
-  bool anyPassBar_ = false;
+  std::array<PassBar, MaxTurnRecords> passBars_{};
+  int passBarCount_ = 0;
   std::array<int, SeatCount> known_{};  // slots 1..known_[s] of each row hold cards known to be there
   std::array<int, HandSlots + 1> ownSlots_{};
   std::array<CardCode, 54> free_{};     // unseen cards that any other seat may hold

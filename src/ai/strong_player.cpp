@@ -11,6 +11,7 @@
 #include "ai/exchange_pick.h"
 #include "ai/hand_playout.h"
 #include "ai/sampled_choice.h"
+#include "ai/tie_costs.h"
 
 namespace ratoba {
 namespace {
@@ -107,83 +108,6 @@ std::array<int, HandSlots + 1> PlayoutSlotsOf(const DealSampler& sampler) {
   return compact;
 }
 
-// The cards of slots 1..dealt, and how many of each rank.
-struct HeldCards {
-  int cards = 0;
-  std::array<int, RankCount + 1> ofRank{};
-};
-
-HeldCards HeldBy(const SeatKnowledge& k) {
-  HeldCards held;
-  for (int s = 1; s <= k.dealt && s <= HandSlots; ++s) {
-    const CardCode card = k.hand[s];
-    if (card < 1 || card > JokerCode) continue;
-    ++held.cards;
-    if (!IsJoker(card)) ++held.ofRank[RankOf(card)];
-  }
-  return held;
-}
-
-CardCode CardAt(const SeatKnowledge& k, int slot) { return k.hand[std::clamp(slot, 0, HandSlots)]; }
-
-// What a play spends that a strong player keeps while he can: the joker, and a set of four (more
-// to break it up than to lay it whole). The play that goes out spends nothing.
-int PlayCost(const SeatKnowledge& k, const HeldCards& held, const PlayOrder& play) {
-  if (play.Count >= held.cards) return 0;
-  std::array<int, RankCount + 1> played{};
-  int cost = 0;
-  for (int e = 1; e <= play.Count; ++e) {
-    const CardCode card = CardAt(k, play.Slots[e]);
-    if (IsJoker(card))
-      cost += 2;
-    else if (card >= 1 && card <= 52)
-      ++played[RankOf(card)];
-  }
-  for (int rank = 1; rank <= RankCount; ++rank)
-    if (held.ofRank[rank] == 4 && played[rank] > 0) cost += played[rank] < 4 ? 2 : 1;
-  return cost;
-}
-
-// The plays a strong player does not make: the joker alone while he holds eight cards or more (an
-// ordinary lead or a pass keeps it for the end), and a set of four broken up to answer a single or
-// a pair that a weaker rank beats.
-class WinceCheck {
- public:
-  WinceCheck(const SeatKnowledge& k, const HeldCards& held, const CandidateList& legal) : k_(k), held_(held) {
-    const FieldState& f = k.field;
-    answersSmallGroup_ = f.FieldKind == PlayNone || (f.FieldKind == PlayGroup && f.FieldCount <= 2);
-    for (int i = 0; i < legal.count; ++i)
-      if (IsPlainGroup(legal.plays[i])) weakestPlain_ = std::min(weakestPlain_, Strength(legal.plays[i]));
-  }
-  bool Winces(const PlayOrder& play) const {
-    if (!answersSmallGroup_ || play.Kind != PlayGroup) return false;
-    const CardCode card = CardAt(k_, play.Slots[1]);
-    if (IsJoker(card)) return play.Count == 1 && held_.cards >= ManyCards;
-    return k_.field.FieldKind != PlayNone && held_.ofRank[RankOf(card)] == 4 &&
-           weakestPlain_ < Strength(play);
-  }
-
- private:
-  static constexpr int NoPlain = 99;
-  static constexpr int ManyCards = 8;
-  // A group without the joker that keeps every set of four whole.
-  bool IsPlainGroup(const PlayOrder& play) const {
-    if (play.Kind != PlayGroup) return false;
-    for (int e = 1; e <= play.Count; ++e) {
-      const CardCode card = CardAt(k_, play.Slots[e]);
-      if (IsJoker(card) || held_.ofRank[RankOf(card)] == 4) return false;
-    }
-    return play.Count <= 2;
-  }
-  int Strength(const PlayOrder& play) const {
-    return k_.field.StrengthOfRank(RankOf(CardAt(k_, play.Slots[1])));
-  }
-  const SeatKnowledge& k_;
-  const HeldCards& held_;
-  bool answersSmallGroup_ = false;
-  int weakestPlain_ = NoPlain;
-};
-
 // The candidates: the planner's move first, then the pass when the table holds a play, then every
 // other legal play a strong player would make; as many as the level tries.
 CandidateList Candidates(const SeatKnowledge& k, const CandidateList& legal, const WinceCheck& wince,
@@ -216,11 +140,23 @@ Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
 }
 
 // The cards the other seats give in the exchange of a sampled deal: the other choosing seat as the
-// planner gives, the lower titles their strongest cards. The seat's own part is left empty.
+// planner gives under the house rules in force, the lower titles their strongest cards. The seat's
+// own part is left empty.
 struct OthersGives {
   std::array<SlotList, SeatCount> gives{};
   int errors = 0;  // internal errors met in choosing them
 };
+
+// The house rules as a choosing seat of a sampled deal sees them before the exchange: the planner
+// plays for them, and the joker is unseen when another seat holds it.
+PlannerRules ExchangeRulesOf(const PlayoutPosition& p, Seat s) {
+  PlannerRules view;
+  view.rules = p.rules;
+  for (Seat other = 0; other < SeatCount; ++other)
+    for (int slot = 1; other != s && slot <= p.cardsLeft[other]; ++slot)
+      view.jokerUnseen = view.jokerUnseen || IsJoker(p.hands[other][slot]);
+  return view;
+}
 
 OthersGives OthersGivesOf(const PlayoutPosition& p, Seat seat) {
   CountedErrors errors;
@@ -234,6 +170,7 @@ OthersGives OthersGivesOf(const PlayoutPosition& p, Seat seat) {
       request.hand = &p.hands[s];
       request.dealt = p.cardsLeft[s];
       request.errors = &errors;
+      request.rules = ExchangeRulesOf(p, s);
       gives[s] = ChooseGiveaway(request, amount);
     } else {
       gives[s] = PickExchangeCards(p.hands[s], p.cardsLeft[s], amount, errors);
@@ -313,34 +250,6 @@ int ExchangeAndPlay(PlayoutPosition p, Seat seat, const SlotList& own, const Oth
   const int points = PlayOutHand(p, seat, ok, &memo);
   ok = ok && others.errors == 0;
   return points;
-}
-
-// The strongest cards of the normal order, which a strong player never gives away: the joker, the
-// two and the ace.
-constexpr int StrongestKept = 2;
-
-int NormalStrength(CardCode card) { return IsJoker(card) ? RankCount + 1 : StrengthOf(RankOf(card), false); }
-
-// What a giveaway hands over: the stronger its cards, the more.
-int GiveawayCost(const SeatKnowledge& k, const SlotList& give) {
-  int cost = 0;
-  for (int e = 1; e <= give.Count; ++e) cost += NormalStrength(CardAt(k, give.Slots[e]));
-  return cost;
-}
-
-bool GivesStrongest(const SeatKnowledge& k, const SlotList& give) {
-  for (int e = 1; e <= give.Count; ++e)
-    if (NormalStrength(CardAt(k, give.Slots[e])) > RankCount - StrongestKept) return true;
-  return false;
-}
-
-// The seat's weakest ordinary cards of slots 1..dealt below the ace, weakest first, at most pool.
-int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, HandSlots + 1>& slots) {
-  int n = 0;
-  for (int p = 1; p <= RankCount - StrongestKept && n < pool; ++p)
-    for (int s = 1; s <= k.dealt && s <= HandSlots && n < pool; ++s)
-      if (k.hand[s] >= 1 && k.hand[s] <= 52 && StrengthOf(RankOf(k.hand[s]), false) == p) slots[n++] = s;
-  return n;
 }
 
 // The ranks a giveaway hands over, as a sorted pair, to tell apart choices that differ only in suit.

@@ -4,7 +4,8 @@
 namespace ratoba {
 
 // The numbers of the internal consistency reports. Each marks a state correct play never reaches;
-// after the report the caller goes on as its comment says, and only NoSeatLeftToPlay ends the program.
+// after the report the caller goes on as its comment says, and only NoSeatLeftToPlay ends the program
+// (HandWithoutEnd stops the simulator's game).
 enum InternalError : int {
   ExchangeCardsMissing = 101,  // too few cards to hand over; those found stand
   NoExchangePartner = 111,     // no seat with the opposite amount; seat 0 is taken
@@ -13,6 +14,7 @@ enum InternalError : int {
   FourthSeatOut = 192,         // a fourth seat went out; the hand ends as after the third
   DecayMeetsTycoon = 193,      // the decay would lift a seat with the top title; it stays
   DecayMeetsRich = 194,        // the decay would lift a seat with title 2; it stays
+  HandWithoutEnd = 195,        // a game driven without a window went on past a hand's most turns; it stops
   IllegalOkay = 201,           // OK with a selection that is no legal play; nothing is played
   IllegalTurn = 202,           // a turn the rules refuse (an illegal play or discard); nothing is played
   SingleOnSequence = 211,      // one card against a sequence of one; not legal

@@ -7,24 +7,32 @@
 namespace ratoba {
 
 Autopilot::Step Autopilot::Advance(Game& game) {
-  if (game.ended()) return Step::Stuck;
+  if (game.ended() || overran) return Step::Stuck;
   switch (game.phase()) {
     case Phase::Exchange:
       Exchange(game);
-      return Step::Acted;
+      return Acted();
     case Phase::Play:
       if (game.currentSeat() == 0 && game.model().isButtonActive(CmdPass)) {
         Play(game);
-        return Step::Acted;
+        return Acted();
       }
       if (!game.paceMaker().enabled) return Step::Stuck;
       game.Tick();
-      return Step::Acted;
+      return Acted();
     case Phase::BetweenHands:
+      stepsThisHand_ = 0;
       return game.model().isButtonActive(CmdNext) ? Step::HandOver : Step::Stuck;
     default:
       return Step::Stuck;
   }
+}
+
+Autopilot::Step Autopilot::Acted() {
+  if (++stepsThisHand_ <= MostStepsPerHand) return Step::Acted;
+  overran = true;
+  if (errors_ != nullptr) errors_->ReportInternalError(HandWithoutEnd);
+  return Step::Stuck;
 }
 
 int Autopilot::PlayHands(Game& game, int hands) {

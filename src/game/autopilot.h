@@ -19,25 +19,37 @@ class HumanStrategy {
   virtual SlotList ChooseDiscard(const Game& /*game*/, int /*most*/) { return {}; }
 };
 
+// The most steps (a computer turn, a move of the human, the exchange) one hand may take: 54 cards
+// laid one at a time with three passes after each and a discard after each ten take far fewer. A
+// hand that goes on past it is a fault.
+inline constexpr int MostStepsPerHand = 1000;
+
 class Autopilot {
  public:
   enum class Step { Acted, HandOver, Stuck };
 
-  explicit Autopilot(HumanStrategy& strategy) : strategy_(strategy) {}
+  // A hand that goes on past MostStepsPerHand is reported to errors (when set) as HandWithoutEnd.
+  explicit Autopilot(HumanStrategy& strategy, ErrorReporter* errors = nullptr)
+      : strategy_(strategy), errors_(errors) {}
   // One event: a tick while the timer runs and the human cannot act, otherwise the human's move.
-  // HandOver when the hand has ended and the result waits; Stuck when nothing can happen.
+  // HandOver when the hand has ended and the result waits; Stuck when nothing can happen, or when
+  // the hand has gone on past its most steps (then overran is set).
   Step Advance(Game& game);
   // Advances until `hands` hands have ended, pressing Next between them (not after the last),
   // or until nothing can happen; the number of hands that ended.
   int PlayHands(Game& game, int hands);
   int refusedPlays = 0;  // human plays the table would not take (then the human passes)
+  bool overran = false;  // a hand went on past MostStepsPerHand
 
  private:
   void Exchange(Game& game);
   void Play(Game& game);
   void Discard(Game& game);
   void RaiseExactly(Game& game, const SlotList& slots);
+  Step Acted();
   HumanStrategy& strategy_;
+  ErrorReporter* errors_;
+  int stepsThisHand_ = 0;
 };
 
 // The human plays like a computer player of the given level (0 the planner): the same decisions

@@ -62,8 +62,9 @@ TEST(DealSampler, ReadsWhatTheRulesReveal) {
   const DealSampler sampler(k);
   ASSERT_TRUE(sampler.Valid());
   LocalRandom random(5);
-  std::set<CardCode> heartsAtZero;
-  for (int n = 0; n < 300; ++n) {
+  constexpr int Deals = 400;
+  int beatingHeld = 0;  // deals that give seat 0 a heart above the ♥5 it passed on
+  for (int n = 0; n < Deals; ++n) {
     PlayoutPosition p;
     sampler.Deal(random, p);
     std::set<CardCode> all;
@@ -71,10 +72,16 @@ TEST(DealSampler, ReadsWhatTheRulesReveal) {
       for (int slot = 1; slot <= p.cardsLeft[s]; ++slot) all.insert(p.hands[s][slot]);
     ASSERT_EQ(all.size(), 49u);
     EXPECT_FALSE(all.count(D(2)) || all.count(D(3)));
+    bool beating = false;
     for (int slot = 1; slot <= p.cardsLeft[0]; ++slot)
-      if (SuitOf(p.hands[0][slot]) == 1) heartsAtZero.insert(p.hands[0][slot]);
+      beating = beating || (SuitOf(p.hands[0][slot]) == 1 && RankOf(p.hands[0][slot]) != 3 &&
+                            RankOf(p.hands[0][slot]) != 4);
+    beatingHeld += beating ? 1 : 0;
   }
-  EXPECT_EQ(heartsAtZero, (std::set<CardCode>{H(3), H(4)}));  // the weaker hearts it may still hold
+  // Unbarred, 13 of the 49 cards hold one of the ten beating hearts in 97 % of the deals; the pass
+  // keeps that to about one deal in four, and never to none: it is evidence, not proof.
+  EXPECT_GT(beatingHeld, Deals / 8) << beatingHeld << " of " << Deals;
+  EXPECT_LT(beatingHeld, Deals * 3 / 8) << beatingHeld << " of " << Deals;
 }
 
 }  // namespace

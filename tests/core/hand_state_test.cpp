@@ -6,65 +6,12 @@
 #include <numeric>
 #include <vector>
 
-#include "core/rules.h"
-#include "fixtures.h"
+#include "hand_fixture.h"
 
 namespace ratoba {
 namespace {
 
 using namespace fixtures;
-
-LocalRules RulesOf(std::initializer_list<LocalRule> rules) {
-  LocalRules set;
-  for (LocalRule r : rules) set.set(r, true);
-  return set;
-}
-
-// A hand in play from chosen rows, seat 0 to lead, every seat with title 0..3 as its number.
-struct Hand {
-  Hand(LocalRules rules, const std::vector<std::vector<CardCode>>& rows) {
-    state.rules = rules;
-    for (Seat s = 0; s < SeatCount; ++s) {
-      for (CardCode c : rows[s]) state.hands[s][++state.cardsLeft[s]] = c;
-      state.titles[s] = s;
-    }
-  }
-  // The current seat lays these cards, in the play order the table's own check gives them.
-  TurnEffects Play(std::initializer_list<CardCode> cards) {
-    const Seat seat = state.current;
-    PlayOrder order;
-    for (CardCode c : cards)
-      for (int s = 1; s <= state.cardsLeft[seat]; ++s)
-        if (state.hands[seat][s] == c) order.Slots[++order.Count] = s;
-    const SelectionVerdict v = JudgePlay(state.hands[seat], order, state.field, errors, state.rules);
-    order.Kind = v.Legal ? v.Order.Kind : PlayGroup;
-    if (v.Legal) order.Slots = v.Order.Slots;
-    return Apply(order);
-  }
-  TurnEffects Pass() { return Apply(PlayOrder{}); }
-  // The current seat's discard of these cards.
-  TurnEffects Discard(std::initializer_list<CardCode> cards) {
-    PlayOrder order;
-    for (CardCode c : cards)
-      for (int s = 1; s <= state.cardsLeft[state.current]; ++s)
-        if (state.hands[state.current][s] == c) order.Slots[++order.Count] = s;
-    return Apply(order);
-  }
-  TurnEffects Apply(const PlayOrder& order) {
-    TurnEffects fx;
-    applied = ApplyTurn(state, order, errors, &fx);
-    return fx;
-  }
-  HandState state;
-  RecordedErrors errors;
-  bool applied = false;
-};
-
-std::vector<HandEventKind> KindsOf(const TurnEffects& fx) {
-  std::vector<HandEventKind> kinds;
-  for (int i = 0; i < fx.count; ++i) kinds.push_back(fx.events[i].kind);
-  return kinds;
-}
 
 using K = HandEventKind;
 const LocalRules All = LocalRules::All();

@@ -148,5 +148,78 @@ TEST(CheckSelection, OnlySlotsUpToDealtCount) {
   EXPECT_TRUE(CheckSelection(hand, 4, raised, 1, kEmpty, errors).Legal);
 }
 
+
+// Why the house rules alone refused the cards: the lock, or the jack back's order, and never a reason
+// where the standard rules refuse them as well.
+struct RefusalCase {
+  const char* name;
+  FieldState field;
+  CardCode card;  // raised alone
+  LocalRules rules;
+  bool legal;
+  RuleRefusal refusal;
+};
+
+FieldState Ruled(FieldState field, bool jackBack, std::uint8_t lockedSuits) {
+  field.JackBack = jackBack;
+  field.LockedSuits = lockedSuits;
+  return field;
+}
+
+class RefusalCases : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalCases, LegalOrRefusedForTheRulesReason) {
+  const RefusalCase& c = GetParam();
+  RaisedSlots raised{};
+  raised[1] = true;
+  RecordedErrors errors;
+  const SelectionVerdict v = CheckSelection(HandOf({c.card}), 1, raised, 1, c.field, errors, c.rules);
+  EXPECT_EQ(v.Legal, c.legal);
+  EXPECT_EQ(v.Refusal, c.refusal);
+  PlayOrder play;
+  play.Count = 1;
+  play.Slots[1] = 1;
+  const SelectionVerdict judged = JudgePlay(HandOf({c.card}), play, c.field, errors, c.rules);
+  EXPECT_EQ(judged.Legal, c.legal);
+  EXPECT_EQ(judged.Refusal, c.refusal);
+  EXPECT_TRUE(errors.numbers.empty());
+}
+
+const FieldState kHeartSix = OnTable(1, 1, Card(6, 1));
+const FieldState kLoneJoker = OnTable(1, 1, Joker);
+constexpr std::uint8_t kHearts = 1 << 1;
+const LocalRules kSpadeThree = [] {
+  LocalRules rules;
+  rules.set(LocalRule::SpadeThree, true);
+  return rules;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalCases,
+    testing::Values(
+        RefusalCase{"StrongerCardOfTheLockedSuit", Ruled(kHeartSix, false, kHearts), Card(9, 1), {}, true,
+                    RuleRefusal::None},
+        RefusalCase{"StrongerCardOfAnotherSuit", Ruled(kHeartSix, false, kHearts), Card(9, 0), {}, false,
+                    RuleRefusal::Lock},
+        RefusalCase{"WeakerCardOfAnotherSuitIsNoLockMatter", Ruled(kHeartSix, false, kHearts), Card(4, 0), {},
+                    false, RuleRefusal::None},
+        RefusalCase{"TheJokerUnderALock", Ruled(kHeartSix, false, kHearts), Joker, {}, true, RuleRefusal::None},
+        RefusalCase{"UnderTheJackBackAWeakerRankBeats", Ruled(kHeartSix, true, 0), Card(4, 0), {}, true,
+                    RuleRefusal::None},
+        RefusalCase{"UnderTheJackBackAStrongerRankIsRefused", Ruled(kHeartSix, true, 0), Card(9, 0), {}, false,
+                    RuleRefusal::JackBack},
+        RefusalCase{"UnderTheJackBackAnEqualRankIsNoJackBackMatter", Ruled(kHeartSix, true, 0), Card(6, 0), {},
+                    false, RuleRefusal::None},
+        RefusalCase{"TheJackBackUnderARevolutionRefusesTheWeakerRank",
+                    Ruled(OnTable(1, 1, Card(6, 1), true), true, 0), Card(4, 0), {}, false, RuleRefusal::JackBack},
+        RefusalCase{"ALockedAnotherSuitUnderTheJackBackIsTheLocks", Ruled(kHeartSix, true, kHearts), Card(4, 0),
+                    {}, false, RuleRefusal::Lock},
+        RefusalCase{"TheSpadeThreeAnswersTheJokerUnderALock", Ruled(kLoneJoker, false, kHearts), Card(3, 0),
+                    kSpadeThree, true, RuleRefusal::None},
+        RefusalCase{"WithoutTheRuleTheSpadeThreeLosesToTheJoker", Ruled(kLoneJoker, false, 0), Card(3, 0), {},
+                    false, RuleRefusal::None},
+        RefusalCase{"TheSpadeThreeLeadsAsAPlainCard", kEmpty, Card(3, 0), kSpadeThree, true, RuleRefusal::None}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace ratoba

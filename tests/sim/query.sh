@@ -76,6 +76,47 @@ if [[ "$actual" != "$expected" ]]; then
   exit 1
 fi
 
+# The rule state of check (JB LOCK): a lock of hearts and a jack back, what they let through and
+# why they refuse; the ♠3 answers a lone joker under a lock only with スペ3返し.
+ruled_questions='check 22,23 1 1 1 21 0 0 2
+check 22,10 2 1 1 21 0 0 2
+check 22,10 2 1 1 21 0 0 0
+check 22,17 1 1 1 19 0 1 0
+check 22,17 2 1 1 19 0 1 0
+check 22,17 1 1 1 19 1 1 0
+check 22,17 2 1 1 19 1 1 2
+check 22,4 2 1 1 19 0 1 2
+check 16,22 1,2 1 2 18 0 1 2
+check 3,22 1 1 1 53 0 0 2
+check 22 1 1 1 19 0 2 0
+check 22 1 1 1 19 0 0 16
+check 22 1 0 0 0 0 0 1
+check 22 1 1 1 19 0 0'
+ruled_expected='1 1
+illegal lock
+1 2
+illegal jackback
+1 2
+1 1
+illegal jackback
+illegal lock
+illegal
+illegal
+error: jack back must be 0 or 1
+error: locked suits outside 0..15
+error: a lock needs a play on the table
+error: wrong field count'
+actual="$(printf '%s\n' "$ruled_questions" | "$sim" query)"
+if [[ "$actual" != "$ruled_expected" ]]; then
+  diff <(printf '%s\n' "$ruled_expected") <(printf '%s\n' "$actual") || true
+  echo "query answers under a lock or a jack back differ" >&2
+  exit 1
+fi
+[[ "$(printf 'check 3,22 1 1 1 53 0 0 2\n' | "$sim" query --rules SpadeThree)" == "1 1" ]] || {
+  echo "the spade three does not answer the lone joker under a lock" >&2
+  exit 1
+}
+
 # CRLF lines read alike, and a line without a final newline is answered.
 [[ "$(printf 'choose 53 0 0 0 0\r\nchoose 53 0 0 0 0' | "$sim" query)" == $'1 1 1\n1 1 1' ]] || {
   echo "CRLF or last line mishandled" >&2

@@ -108,7 +108,7 @@ int RunCheck(int argc, char** argv) {
     settings.DecayOn = (pick() & 1) != 0 ? FlagOn : FlagOff;
     Game game({table, random, computer, records, &audit, nullptr, &levels}, settings);
     SearchStrategy human(computer, options->level, &random);
-    Autopilot autopilot(human);
+    Autopilot autopilot(human, &table);
     game.Load();
     game.PressButton(CmdStart);
     const int hands = static_cast<int>(std::min<long long>(left, HandsPerGame));

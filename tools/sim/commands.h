@@ -32,7 +32,9 @@ inline std::vector<Command> Commands() {
                 "  answers one question a line from standard input, one answer a line:\n"
                 "  choose HAND FK FC FR REV    the computer's play: pass | KIND COUNT SLOTS\n"
                 "  giveaway HAND WANT          the computer's exchange choice: SLOTS\n"
-                "  check HAND RAISED FK FC FR REV   the human's selection: illegal | KIND SLOTS\n"
+                "  check HAND RAISED FK FC FR REV [JB LOCK]   the human's selection: illegal [lock|jackback]"
+                " | KIND SLOTS\n"
+                "                              (JB 1: a jack back in force; LOCK: the locked suits, bit s)\n"
                 "  pick HAND AMOUNT            the forced or proposed exchange cards: SLOTS\n"
                 "  --rules LIST    answer under these house rules (keys separated by commas, or all)\n",
        RunQuery},

@@ -114,7 +114,7 @@ class Worker {
     table_.errors.clear();
     counter_ = PlaceCounter{};
     SearchStrategy human(computer_, seats_[0], &random_);
-    Autopilot autopilot(human);
+    Autopilot autopilot(human, &table_);
     game_->MenuStart();
     autopilot.PlayHands(*game_, options_.hands);
     GameResult result;

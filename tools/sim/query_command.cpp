@@ -16,7 +16,7 @@
 namespace ratoba::sim {
 namespace {
 
-constexpr int MaxFields = 8;
+constexpr int MaxFields = 9;
 constexpr int SearchedSeat = 1;
 
 // The house rules every answer is given under (--rules); none: the standard game.
@@ -205,8 +205,32 @@ const char* AnswerGiveaway(const Fields& f, Answer& out, CollectedErrors& errors
   return nullptr;
 }
 
+// JB LOCK: the jack back in force (0 or 1) and the locked suits (bit s for suit s, 0..15).
+const char* ParseRuleState(const Fields& f, int first, FieldState& field) {
+  int jackBack = 0, locked = 0;
+  if (!ParseInt(f.At[first], jackBack) || !ParseInt(f.At[first + 1], locked)) return "error: not a number";
+  if (jackBack != 0 && jackBack != 1) return "error: jack back must be 0 or 1";
+  if (locked < 0 || locked > 15) return "error: locked suits outside 0..15";
+  if (locked != 0 && field.FieldKind == PlayNone) return "error: a lock needs a play on the table";
+  field.JackBack = jackBack == 1;
+  field.LockedSuits = static_cast<std::uint8_t>(locked);
+  return nullptr;
+}
+
+// What a house rule alone refused, after "illegal".
+std::string_view RefusalWord(RuleRefusal refusal) {
+  switch (refusal) {
+    case RuleRefusal::Lock:
+      return " lock";
+    case RuleRefusal::JackBack:
+      return " jackback";
+    default:
+      return "";
+  }
+}
+
 const char* AnswerCheck(const Fields& f, Answer& out, CollectedErrors& errors) {
-  if (f.Count != 7) return "error: wrong field count";
+  if (f.Count != 7 && f.Count != 9) return "error: wrong field count";
   ParsedHand hand;
   RaisedSlots raised{};
   int selected = 0;
@@ -214,9 +238,11 @@ const char* AnswerCheck(const Fields& f, Answer& out, CollectedErrors& errors) {
   if (const char* why = ParseHand(f.At[1], HandSlots, hand)) return why;
   if (const char* why = ParseRaised(f.At[2], hand.Count, raised, selected)) return why;
   if (const char* why = ParseField(f, 3, field)) return why;
+  if (f.Count == 9)
+    if (const char* why = ParseRuleState(f, 7, field)) return why;
   const SelectionVerdict verdict =
       CheckSelection(hand.Row, hand.Count, raised, selected, field, errors, QueryRules);
-  if (!verdict.Legal) return out.Put("illegal"), nullptr;
+  if (!verdict.Legal) return out.Put("illegal"), out.Put(RefusalWord(verdict.Refusal)), nullptr;
   out.PutInt(verdict.Order.Kind);
   out.Put(" ");
   out.PutSlots(verdict.Order.Slots.data() + 1, verdict.Order.Count);

@@ -199,13 +199,17 @@ int RunSimulate(int argc, char** argv) {
   settings.Rules = options->rules;
   Game game({table, random, computer, records, &tally, nullptr, &options->strength}, settings);
   TracedSearchStrategy human(computer, options->strength[0], random, tally);
-  Autopilot autopilot(human);
+  Autopilot autopilot(human, &table);
 
   const auto started = std::chrono::steady_clock::now();
   game.Load();
   game.PressButton(CmdStart);
   if (autopilot.PlayHands(game, options->hands) < options->hands) {
-    std::fputs("simulate: the game stopped unexpectedly\n", stderr);
+    if (autopilot.overran)
+      std::fprintf(stderr, "simulate: hand %d went on past %d steps (internal error %d); the game stops\n",
+                   game.handNumber(), MostStepsPerHand, HandWithoutEnd);
+    else
+      std::fputs("simulate: the game stopped unexpectedly\n", stderr);
     return 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
