@@ -187,24 +187,12 @@ TEST(HandState, GoingOutOnTheStrongestRankInARunIsAFoul) {
 }
 
 // The effects of a play that goes out come in the order the table shows them: what the laid cards
-// bring, then the going out, then the clear; a foul on 8s or on the ♠3's answer is a cut or an answer
-// as well. The hand's last play ends it with nothing of the table after.
+// bring, then the going out (the fouls' cuts: house_rule_cases_test). The hand's last play ends it
+// with nothing of the table after, and an ended hand refuses every turn.
 TEST(HandState, APlayThatGoesOutReportsItsEffectsInTheTablesOrder) {
   {
     Hand h(All, {{S(4), H(4), D(4), C(4)}, {S(6)}, {H(6)}, {D(6)}});
     EXPECT_EQ(KindsOf(h.Play({S(4), H(4), D(4), C(4)})), (std::vector{K::Revolution, K::Out}));
-  }
-  {
-    Hand h(All, {{S(8)}, {S(5)}, {H(5)}, {D(5)}});
-    EXPECT_EQ(KindsOf(h.Play({S(8)})), (std::vector{K::Out, K::Foul, K::Cut, K::Clear}));
-    EXPECT_EQ(h.state.nextTitles[0], TitleRatoba);
-    EXPECT_EQ(h.state.current, 1);
-  }
-  {
-    Hand h(All, {{Joker, S(4)}, {S(3)}, {H(5)}, {D(5)}});
-    h.Play({Joker});
-    EXPECT_EQ(KindsOf(h.Play({S(3)})), (std::vector{K::Out, K::Foul, K::SpadeThree, K::Clear}));
-    EXPECT_EQ(h.state.current, 2);
   }
   {
     Hand h(All, {{S(11), S(4)}, {H(10)}, {H(6), H(9)}, {D(6), D(7)}});
