@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/program_accessible.h"
@@ -104,6 +106,15 @@ int main(int argc, char** argv) {
   const ratoba::Settings settings = ratoba::ReadSettings(paths.IniPath);
   ratoba::ScoreTable scores = ratoba::LoadScores(paths.IniPath, ratoba::ScoreBoard::Standard);
   ratoba::ScoreTable rulesScores = ratoba::LoadScores(paths.IniPath, ratoba::ScoreBoard::LocalRules);
+  // The tables of the other numbers of seats, read when first shown.
+  std::map<std::pair<bool, int>, ratoba::ScoreTable> otherScores;
+  const auto scoresOf = [&](ratoba::ScoreBoard board) -> ratoba::ScoreTable& {
+    if (board == ratoba::ScoreBoard::Standard) return scores;
+    if (board == ratoba::ScoreBoard::LocalRules) return rulesScores;
+    const auto [at, fresh] = otherScores.try_emplace({board.localRules, board.seats});
+    if (fresh) at->second = ratoba::LoadScores(paths.IniPath, board);
+    return at->second;
+  };
 
   ratoba::MersenneSource random(line.seed ? *line.seed : ratoba::ClockSeed());
   ratoba::QtTable table;
@@ -126,8 +137,7 @@ int main(int argc, char** argv) {
   ratoba::HelpViewer help(paths.HelpPath, ratoba::TableFont(10, false));
 
   table.openScoreWindow = [&](int score, int hands, int reserved, ratoba::ScoreBoard board) {
-    ratoba::ScoreTable& shown = board == ratoba::ScoreBoard::LocalRules ? rulesScores : scores;
-    ratoba::ScoreWindow::Open(shown, board, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
+    ratoba::ScoreWindow::Open(scoresOf(board), board, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
                               ratoba::TableFont(10, false), &window);
   };
   table.quitHelp = [&] { return help.Quit(); };

@@ -20,6 +20,7 @@ struct Settings {
   std::int32_t SortOn = 0;
   std::int32_t ProofOn = 0;
   LocalRules Rules;  // section Rules; none in the standard game
+  std::int32_t Seats = 4;  // key Players: the number of seats 3..6 a game takes at its Start
 };
 
 inline constexpr int StrengthLevels = 3;

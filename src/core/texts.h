@@ -53,6 +53,9 @@ inline constexpr std::string_view MenuDecay = "大富豪が負けたら没落(&D
 inline constexpr std::string_view MenuStrength = "コンピュータの強さ(&C)";
 inline constexpr std::string_view MenuStrengthLevel[3] = {"ふつう(&1)", "つよい(&2)", "さいきょう(&3)"};
 inline constexpr std::string_view MenuLocalRules = "ローカルルール(&L)...";
+inline constexpr std::string_view MenuSeats = "人数(&P)";
+// A number of seats as the menu, the title screen and the score window say it: "5人".
+inline std::string SeatsText(int seats) { return std::to_string(seats) + "人"; }
 inline constexpr std::string_view MenuHint = "ヒント(&H)";
 inline constexpr std::string_view MenuHelp = "ヘルプ(&H)";
 inline constexpr std::string_view MenuHowto = "あそびかた(&P)";
@@ -117,10 +120,18 @@ inline constexpr std::string_view RulesLineLeadIn = "ローカルルール：";
 inline constexpr std::string_view RulesLineJoin = " ";
 inline constexpr std::string_view RulesLineAll = "すべて";
 inline std::string RulesCount(int count) { return std::to_string(count) + "種"; }
+// The title screen's word for a table of other than four seats, before the rules: "人数：5人".
+inline constexpr std::string_view SeatsLineLeadIn = "人数：";
+inline constexpr std::string_view SeatsLineJoin = "　";
 
 // Score window.
 inline constexpr std::string_view ScoreCaption = "ラトバのスコア";
 inline constexpr std::string_view ScoreCaptionLocalRules = "ラトバのスコア（ローカルルール）";
+// The caption of a table of other than four seats: "ラトバのスコア（5人）", "ラトバのスコア（5人・ローカルルール）".
+inline std::string ScoreCaptionOf(bool localRules, int seats) {
+  if (seats == 4) return std::string(localRules ? ScoreCaptionLocalRules : ScoreCaption);
+  return std::string(ScoreCaption) + "（" + SeatsText(seats) + (localRules ? "・ローカルルール" : "") + "）";
+}
 inline constexpr std::string_view ScoreHeaderPlace = "順位";
 inline constexpr std::string_view ScoreHeaderPoints = "得点";
 inline constexpr std::string_view ScoreHeaderHands = "ゲーム";
@@ -202,7 +213,16 @@ inline constexpr std::string_view SpokenRanks[14] = {"",   "Ａ", "２", "３", 
                                                      "７", "８", "９", "１０", "Ｊ", "Ｑ", "Ｋ"};
 inline constexpr std::string_view SpokenOf = "の";
 inline constexpr std::string_view SpokenJoker = "ジョーカー";
-inline constexpr std::string_view SpokenSeats[4] = {"あなた", "左", "上", "右"};
+// The seats by their places round the table, in seat order, for a table of 3, 4, 5 and 6 seats.
+inline constexpr std::string_view SpokenSeatPlaces[4][6] = {{"あなた", "左", "右"},
+                                                           {"あなた", "左", "上", "右"},
+                                                           {"あなた", "左", "左上", "右上", "右"},
+                                                           {"あなた", "左", "左上", "上", "右上", "右"}};
+// A seat's place at a table of that many seats; empty for a seat or a table there is not.
+inline std::string_view SpokenSeat(int seat, int seats) {
+  if (seats < 3 || seats > 6 || seat < 0 || seat >= seats) return {};
+  return SpokenSeatPlaces[seats - 3][seat];
+}
 inline constexpr std::string_view SpokenColon = ": ";
 inline constexpr std::string_view SpokenComma = "、";
 inline constexpr std::string_view SpokenStop = "。";

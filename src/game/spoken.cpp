@@ -159,7 +159,7 @@ std::string CardName(CardCode card) {
 }
 
 std::string SeatName(Seat seat) {
-  return seat >= 0 && seat < SeatCount ? std::string(texts::SpokenSeats[seat]) : std::string();
+  return std::string(texts::SpokenSeat(seat, SeatCount));
 }
 
 std::string WithoutWideSpaces(std::string_view text) {

@@ -12,12 +12,7 @@
 namespace ratoba {
 namespace {
 
-constexpr const char* ScoreSection = "Score";
-constexpr const char* RulesScoreSection = "RulesScore";
-
-const char* SectionOf(ScoreBoard board) {
-  return board == ScoreBoard::LocalRules ? RulesScoreSection : ScoreSection;
-}
+constexpr int FourSeats = 4;
 constexpr int ScoreLineBuffer = 200;
 // Room for 200 characters of up to four bytes each: the name is cut by characters, not by bytes.
 constexpr int NameBuffer = PlayerNameLength * 4 + 1;
@@ -36,7 +31,7 @@ std::string StorableName(std::string_view name) {
   return std::string(TrimBlanks(CutToCharacters(TrimBlanks(line), PlayerNameLength)));
 }
 
-ScoreEntry LoadEntry(const ProfileReader& file, const char* section, int i) {
+ScoreEntry LoadEntry(const ProfileReader& file, const std::string& section, int i) {
   ScoreEntry entry;
   const std::string line = file.String(section, ScoreKey(i), "0", ScoreLineBuffer);
   std::array<int, 4> numbers{};
@@ -63,6 +58,12 @@ ScoreRow RowOf(const ScoreEntry& entry, int i, bool nameBoxHere) {
 
 }  // namespace
 
+std::string ScoreSectionOf(ScoreBoard board) {
+  std::string section = board.localRules ? "RulesScore" : "Score";
+  if (board.seats != FourSeats) section += std::to_string(board.seats);
+  return section;
+}
+
 std::int32_t ScoreCheckValue(const ScoreEntry& entry) {
   const long long sum = static_cast<long long>(entry.FinalPoints) + entry.HandsPlayed + entry.Reserved;
   return static_cast<std::int32_t>(sum % CheckModulus + CheckOffset);
@@ -70,9 +71,9 @@ std::int32_t ScoreCheckValue(const ScoreEntry& entry) {
 
 ScoreTable LoadScores(const std::string& iniPath, ScoreBoard board) {
   const ProfileReader file(iniPath);
+  const std::string section = ScoreSectionOf(board);
   ScoreTable table;
-  for (int i = 0; i < ScoreEntryCount; ++i)
-    table[static_cast<std::size_t>(i)] = LoadEntry(file, SectionOf(board), i);
+  for (int i = 0; i < ScoreEntryCount; ++i) table[static_cast<std::size_t>(i)] = LoadEntry(file, section, i);
   return table;
 }
 
@@ -90,7 +91,7 @@ bool SaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board)
     entries.push_back({ScoreKey(i), JoinNumbers(numbers, 4)});
     entries.push_back({GamerKey(i), StorableName(entry.PlayerName)});
   }
-  return WriteProfileStrings(iniPath, SectionOf(board), entries);
+  return WriteProfileStrings(iniPath, ScoreSectionOf(board), entries);
 }
 
 void ClearScores(ScoreTable& table) {

@@ -1,6 +1,7 @@
 // The ten best game results: kept in section Score of the settings file, shown by the score window.
 // Games played with any house rule keep a table of their own, in the same layout in section
-// RulesScore, so that the standard results stay comparable.
+// RulesScore, so that the standard results stay comparable. So does every number of seats other
+// than four: sections Score3, RulesScore3, Score5, RulesScore5, Score6 and RulesScore6.
 #pragma once
 
 #include <array>
@@ -25,8 +26,21 @@ struct ScoreEntry {
 // Index 0 is first place; ordered by FinalPoints from highest, the older of equal results higher.
 using ScoreTable = std::array<ScoreEntry, ScoreEntryCount>;
 
-// Which of the two tables: the standard game's, or that of the games with house rules.
-enum class ScoreBoard { Standard, LocalRules };
+// Which table: the standard game's or that of the games with house rules, at a number of seats.
+struct ScoreBoard {
+  bool localRules = false;
+  int seats = 4;
+  // The two tables of four seats.
+  static const ScoreBoard Standard;
+  static const ScoreBoard LocalRules;
+  bool operator==(const ScoreBoard&) const = default;
+};
+inline constexpr ScoreBoard ScoreBoard::Standard{false, 4};
+inline constexpr ScoreBoard ScoreBoard::LocalRules{true, 4};
+
+// The board's section of the settings file: Score and RulesScore at four seats, Score5 and
+// RulesScore5 at five and so on.
+std::string ScoreSectionOf(ScoreBoard board);
 
 // (FinalPoints + HandsPlayed + Reserved) mod 99991, the remainder taking the sum's sign, plus 12345.
 std::int32_t ScoreCheckValue(const ScoreEntry& entry);

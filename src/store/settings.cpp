@@ -9,6 +9,7 @@ namespace ratoba {
 namespace {
 
 constexpr const char* SetupSection = "Setup";
+constexpr int FewestSeats = 3, MostSeats = 6, UsualSeats = 4;
 
 }  // namespace
 
@@ -40,6 +41,8 @@ Settings ReadSettings(const std::string& iniPath) {
   s.Strength = setup("Strength");
   if (s.Strength < 0 || s.Strength >= StrengthLevels) s.Strength = 0;
   s.Rules = ReadRules(file);
+  s.Seats = file.Int(SetupSection, "Players", UsualSeats);
+  if (s.Seats < FewestSeats || s.Seats > MostSeats) s.Seats = UsualSeats;
   return s;
 }
 
@@ -54,6 +57,11 @@ bool WriteSettings(const std::string& iniPath, const Settings& settings) {
 
 bool WriteStrength(const std::string& iniPath, int strength) {
   const std::array<ProfileEntry, 1> entries{{{"Strength", std::to_string(strength)}}};
+  return WriteProfileStrings(iniPath, SetupSection, entries);
+}
+
+bool WriteSeats(const std::string& iniPath, int seats) {
+  const std::array<ProfileEntry, 1> entries{{{"Players", std::to_string(seats)}}};
   return WriteProfileStrings(iniPath, SetupSection, entries);
 }
 

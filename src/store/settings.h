@@ -11,7 +11,8 @@
 namespace ratoba {
 
 // A missing file, section or key gives 0; a Skill or Strength outside 0..2 reads as 0. Flags are
-// kept as read; a rule of section Rules is on for any value but 0.
+// kept as read; a rule of section Rules is on for any value but 0. Players (the seats) outside 3..6,
+// missing or unreadable reads as 4.
 Settings ReadSettings(const std::string& iniPath);
 
 // Writes Skill, Joker and Decay, in that order, to section Setup; false when the file could not be written.
@@ -19,6 +20,9 @@ bool WriteSettings(const std::string& iniPath, const Settings& settings);
 
 // Writes Strength alone to section Setup; false when the file could not be written.
 bool WriteStrength(const std::string& iniPath, int strength);
+
+// Writes Players alone to section Setup; false when the file could not be written.
+bool WriteSeats(const std::string& iniPath, int seats);
 
 // Section Rules, as the settings file and the deal record keep it: one key a rule, in LocalRule
 // order, 0 or -1; a missing key is off.

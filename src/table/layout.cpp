@@ -1,21 +1,105 @@
 #include "table/layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace ratoba {
 
-SeatLayoutTable SeatLayout{};
+namespace {
 
-void InitSeatLayout() {
-  SeatLayout[0] = {161, 330, 20, 0};
-  SeatLayout[1] = {20, 80, 0, 15};
-  SeatLayout[2] = {401, 10, -20, 0};
-  SeatLayout[3] = {543, 260, 0, -15};
+constexpr int FewestSeats = 3, MostSeats = 6, FourSeats = 4;
+
+int SeatsInRange(int seats) { return seats < FewestSeats || seats > MostSeats ? FourSeats : seats; }
+
+// The places round the table in turn order, for 3..6 seats.
+constexpr SeatPlace Places[4][6] = {
+    {SeatPlace::Bottom, SeatPlace::Left, SeatPlace::Right},
+    {SeatPlace::Bottom, SeatPlace::Left, SeatPlace::Top, SeatPlace::Right},
+    {SeatPlace::Bottom, SeatPlace::Left, SeatPlace::UpperLeft, SeatPlace::UpperRight, SeatPlace::Right},
+    {SeatPlace::Bottom, SeatPlace::Left, SeatPlace::UpperLeft, SeatPlace::Top, SeatPlace::UpperRight,
+     SeatPlace::Right}};
+
+// The rows, for 3..6 seats. Three seats hold 20 cards a row: the human's closes up to stay clear of the
+// right column, the side columns to stay inside the window. From five seats on the top of the table
+// holds two or three rows, each with its labels beside it, and the side columns start below them.
+constexpr SeatGeometry Rows[4][6] = {
+    {{161, 330, 16, 0}, {20, 80, 0, 11}, {543, 260, 0, -11}},
+    {{161, 330, 20, 0}, {20, 80, 0, 15}, {401, 10, -20, 0}, {543, 260, 0, -15}},
+    {{161, 330, 20, 0}, {20, 125, 0, 13}, {229, 10, -12, 0}, {478, 10, -12, 0}, {543, 282, 0, -13}},
+    {{161, 330, 20, 0}, {20, 125, 0, 15}, {135, 10, -5, 0}, {276, 10, -5, 0}, {478, 10, -5, 0}, {543, 280, 0, -15}}};
+
+constexpr int LabelGap = 10;   // between a row and the labels beside it
+constexpr int ColumnGap = 7;   // between a side column and the labels above or below it
+
+}  // namespace
+
+SeatPlace PlaceOf(int seats, int seat) { return Places[SeatsInRange(seats) - FewestSeats][seat]; }
+
+int RowSlotsAt(int seats) {
+  constexpr int slots[4] = {20, 16, 13, 11};
+  return slots[SeatsInRange(seats) - FewestSeats];
 }
 
-int CardX(int seat, int n) { return SeatLayout[seat].x0 + (n - 1) * SeatLayout[seat].dx; }
-int CardY(int seat, int n) { return SeatLayout[seat].y0 + (n - 1) * SeatLayout[seat].dy; }
+SeatGeometry SeatRow(int seats, int seat) { return Rows[SeatsInRange(seats) - FewestSeats][seat]; }
+
+bool RowRunsAcross(int seats, int seat) { return SeatRow(seats, seat).dy == 0; }
+
+int CardX(int seats, int seat, int n) {
+  const SeatGeometry row = SeatRow(seats, seat);
+  return row.x0 + (n - 1) * row.dx;
+}
+int CardY(int seats, int seat, int n) {
+  const SeatGeometry row = SeatRow(seats, seat);
+  return row.y0 + (n - 1) * row.dy;
+}
+int CardX(int seat, int n) { return CardX(FourSeats, seat, n); }
+int CardY(int seat, int n) { return CardY(FourSeats, seat, n); }
+
+Offset TowardTable(int seats, int seat) {
+  switch (PlaceOf(seats, seat)) {
+    case SeatPlace::Bottom:
+      return {0, -15};
+    case SeatPlace::Left:
+      return {20, 0};
+    case SeatPlace::Right:
+      return {-20, 0};
+    default:
+      return {0, 15};
+  }
+}
+
+SeatLabelPlaces SeatLabelsAt(int seats, int seat) {
+  constexpr int w = LabelWidth, h = LabelHeight;
+  const SeatGeometry row = SeatRow(seats, seat);
+  const int lastLeft = CardX(seats, seat, RowSlotsAt(seats));
+  SeatLabelPlaces labels{};
+  switch (PlaceOf(seats, seat)) {
+    case SeatPlace::Bottom:  // left of the row, bottom-aligned with it; the score above
+      labels.title = {row.x0 - LabelGap - w, row.y0 + CardHeight - h, w, h};
+      labels.score = {labels.title.left, labels.title.top - h, w, h};
+      labels.pass = {labels.score.left, labels.score.top, w, PassHeight};
+      return labels;
+    case SeatPlace::Left:  // above the column; the score above the title
+      labels.title = {row.x0, row.y0 - ColumnGap - h, w, h};
+      labels.score = {row.x0, labels.title.top - h, w, h};
+      labels.pass = {labels.score.left, labels.score.top, w, PassHeight};
+      return labels;
+    case SeatPlace::UpperLeft:  // left of the row, at its top
+      labels.title = {lastLeft - LabelGap - w, row.y0, w, h};
+      break;
+    case SeatPlace::Top:
+    case SeatPlace::UpperRight:  // right of the row, at its top
+      labels.title = {row.x0 + CardWidth + LabelGap, row.y0, w, h};
+      break;
+    case SeatPlace::Right:  // below the column, right-aligned with it
+      labels.title = {row.x0 + CardWidth - w, row.y0 + CardHeight + ColumnGap, w, h};
+      break;
+  }
+  labels.score = {labels.title.left, labels.title.top + h, w, h};
+  labels.pass = {labels.title.left, labels.title.top, w, PassHeight};
+  return labels;
+}
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -57,8 +141,7 @@ int TableX(int i, int n) {
 int LabelFontSize(int dpi) { return static_cast<int>(std::floor(11.0 * 96 / dpi + 0.5)); }
 int ButtonFontSize(int dpi) { return static_cast<int>(std::floor(14.0 * 96 / dpi)); }
 
-TableLayout LayoutTable(int dpi) {
-  InitSeatLayout();
+TableLayout LayoutTable(int dpi, int seats) {
   TableLayout layout;
   layout.labelFontSize = LabelFontSize(dpi);
   layout.buttonFontSize = ButtonFontSize(dpi);
@@ -86,17 +169,12 @@ TableLayout LayoutTable(int dpi) {
 
   LayOutRulePictures(layout, titleTop + TitleHeight, buttonTop, pairLeft);
 
-  constexpr int w = LabelWidth, h = LabelHeight;
-  const Rect layer[4] = {{CardX(0, 1) - 10 - w, CardY(0, 1) + CardHeight - h, w, h},
-                         {CardX(1, 1), CardY(1, 1) - 7 - h, w, h},
-                         {CardX(2, 1) + CardWidth + 10, CardY(2, 1), w, h},
-                         {CardX(3, 1) + CardWidth - w, CardY(3, 1) + CardHeight + 7, w, h}};
-  for (int seat = 0; seat < 4; ++seat) {
-    pics[PicTitleLabel(seat)] = layer[seat];
-    const int scoreTop = seat < 2 ? layer[seat].top - h : layer[seat].top + h;
-    pics[PicScoreLabel(seat)] = {layer[seat].left, scoreTop, w, h};
-    const Rect& cover = seat < 2 ? pics[PicScoreLabel(seat)] : layer[seat];
-    pics[PicPassMark(seat)] = {cover.left, cover.top, w, PassHeight};
+  constexpr int labelledSeats = PicScoreLabel0 - PicTitleLabel0;
+  for (int seat = 0; seat < std::min(SeatsInRange(seats), labelledSeats); ++seat) {
+    const SeatLabelPlaces labels = SeatLabelsAt(seats, seat);
+    pics[PicTitleLabel(seat)] = labels.title;
+    pics[PicScoreLabel(seat)] = labels.score;
+    pics[PicPassMark(seat)] = labels.pass;
   }
   return layout;
 }

@@ -12,15 +12,32 @@ inline constexpr int ClientWidth = 634;
 inline constexpr int ClientHeight = 436;
 inline constexpr int RaiseHeight = 15;
 
+struct Rect {
+  int left, top, width, height;
+};
+
 // A seat's row: slot 1 stands at (x0, y0), each next slot dx, dy further.
 struct SeatGeometry {
   int x0, y0, dx, dy;
 };
-using SeatLayoutTable = std::array<SeatGeometry, 4>;
-extern SeatLayoutTable SeatLayout;
-void InitSeatLayout();
 
-// Left and top of slot n (1..16) of a seat's row.
+// Where a seat sits at a table of 3..6 seats. The human sits at the bottom, the others round the table
+// in turn order: 3 seats left and right; 4 left, top, right; 5 left, upper left, upper right, right; 6
+// left, upper left, top, upper right, right.
+enum class SeatPlace { Bottom, Left, UpperLeft, Top, UpperRight, Right };
+SeatPlace PlaceOf(int seats, int seat);
+// The seat's row at a table of that many seats, room for RowSlotsAt(seats) cards: the largest deal and
+// the two cards of the exchange. The rows close up as the table fills, so that no two seats, their
+// labels and the table's middle ever meet.
+int RowSlotsAt(int seats);
+SeatGeometry SeatRow(int seats, int seat);
+// A row that runs across the table (the human's and those at the top), not down its side.
+bool RowRunsAcross(int seats, int seat);
+
+// Left and top of slot n (1..RowSlotsAt(seats)) of a seat's row; without the number of seats, of the
+// four-seat table (slots 1..16).
+int CardX(int seats, int seat, int n);
+int CardY(int seats, int seat, int n);
 int CardX(int seat, int n);
 int CardY(int seat, int n);
 // Left of the i-th of n cards of the play on the table, and the top of the table row.
@@ -28,14 +45,19 @@ int TableX(int i, int n);
 int TableRowY();
 
 // How a seat's cards move toward the middle of the table when nudged for the exchange or shown
-// before a play: seat 0 up 15 px, seat 1 right 20 px, seat 2 down 15 px, seat 3 left 20 px.
+// before a play: the bottom seat up 15 px, the left right 20 px, the top ones down 15 px, the right
+// left 20 px.
 struct Offset {
   int dx, dy;
 };
-constexpr Offset TowardTable(int seat) {
-  constexpr Offset offsets[4] = {{0, -15}, {20, 0}, {0, 15}, {-20, 0}};
-  return offsets[seat];
-}
+Offset TowardTable(int seats, int seat);
+inline Offset TowardTable(int seat) { return TowardTable(4, seat); }
+
+// A seat's title label, its score label and its pass mark, which covers the two.
+struct SeatLabelPlaces {
+  Rect title, score, pass;
+};
+SeatLabelPlaces SeatLabelsAt(int seats, int seat);
 
 // Nearest integer, a tie going to the even one.
 int RoundHalfEven(double value);
@@ -86,9 +108,6 @@ constexpr Picture PicScoreLabel(int seat) { return static_cast<Picture>(PicScore
 constexpr Picture PicPassMark(int seat) { return static_cast<Picture>(PicPassMark0 + seat); }
 constexpr bool IsPassMark(int picture) { return picture >= PicPassMark0 && picture < PicPassMark0 + 4; }
 
-struct Rect {
-  int left, top, width, height;
-};
 struct ButtonPlace {
   int left, top;
 };
@@ -103,6 +122,7 @@ struct TableLayout {
 
 int LabelFontSize(int dpi);
 int ButtonFontSize(int dpi);
-TableLayout LayoutTable(int dpi);
+// The layout of a table of that many seats (the labels of seats beyond them stay where they are).
+TableLayout LayoutTable(int dpi, int seats = 4);
 
 }  // namespace ratoba

@@ -142,8 +142,7 @@ ScoreWindow::ScoreWindow(ScoreTable& table, ScoreBoard board, std::string iniPat
     : FormDialog(OuterSize, false, parent), table_(table), board_(board), iniPath_(std::move(iniPath)) {
   setObjectName(QStringLiteral("Score"));
   InstallRowCells();
-  setWindowTitle(
-      FromUtf8(board == ScoreBoard::LocalRules ? texts::ScoreCaptionLocalRules : texts::ScoreCaption));
+  setWindowTitle(FromUtf8(texts::ScoreCaptionOf(board.localRules, board.seats)));
   setWindowIcon(icon);
   setMinimumSize(OuterSize);  // the controls stand at fixed places: in a smaller window they would leave it
   PaintFormGrey(*this);

@@ -110,6 +110,33 @@ TEST(SaveScores, TheHouseRulesTableHasASectionOfItsOwnInTheSameLayout) {
   EXPECT_EQ(LoadScores(path, ScoreBoard::LocalRules)[0].FinalPoints, 0);
 }
 
+TEST(SaveScores, EachNumberOfSeatsKeepsItsOwnTablesBesideTheFourSeatOnes) {
+  const std::pair<ScoreBoard, const char*> sections[] = {
+      {ScoreBoard::Standard, "Score"},      {ScoreBoard::LocalRules, "RulesScore"},
+      {{false, 3}, "Score3"},               {{true, 3}, "RulesScore3"},
+      {{false, 5}, "Score5"},               {{true, 5}, "RulesScore5"},
+      {{false, 6}, "Score6"},               {{true, 6}, "RulesScore6"}};
+  TempFolder folder;
+  const std::string path = folder.File("n.INI");
+  for (std::size_t k = 0; k < std::size(sections); ++k) {
+    EXPECT_EQ(ScoreSectionOf(sections[k].first), sections[k].second);
+    ScoreTable table = TableWithPoints({static_cast<std::int32_t>(100 + k)});
+    ASSERT_TRUE(SaveScores(path, table, sections[k].first));
+  }
+  const std::string text = ReadBytes(path);
+  for (std::size_t k = 0; k < std::size(sections); ++k) {
+    EXPECT_NE(text.find("[" + std::string(sections[k].second) + "]\nScore0=" + std::to_string(100 + k) + ","),
+              std::string::npos)
+        << sections[k].second;
+    EXPECT_EQ(LoadScores(path, sections[k].first)[0].FinalPoints, static_cast<std::int32_t>(100 + k));
+  }
+  ScoreTable five = LoadScores(path, {false, 5});
+  ASSERT_TRUE(ClearAndSaveScores(path, five, {false, 5}));
+  EXPECT_EQ(LoadScores(path, {false, 5})[0].FinalPoints, 0);
+  EXPECT_EQ(LoadScores(path, {true, 5})[0].FinalPoints, 105);
+  EXPECT_EQ(LoadScores(path)[0].FinalPoints, 100);
+}
+
 TEST(LoadScores, HandEditedOrOutOfRangeLinesLoadAsZerosAndKeepTheirNames) {
   TempFolder folder;
   const std::string path = folder.File("r.INI");

@@ -59,6 +59,31 @@ TEST(Settings, StrengthReadsZeroWhenMissingOrOutsideItsRange) {
   }
 }
 
+TEST(Settings, PlayersReadsFourWhenMissingUnreadableOrOutsideThreeToSix) {
+  TempFolder folder;
+  const std::string path = folder.File("r.INI");
+  const std::pair<const char*, int> cases[] = {{"", 4},           {"Players=3\n", 3}, {"Players=6\n", 6},
+                                               {"players= 5\n", 5}, {"Players=2\n", 4}, {"Players=7\n", 4},
+                                               {"Players=\n", 4},   {"Players=x\n", 4}, {"Players=-5\n", 4}};
+  for (const auto& [line, seats] : cases) {
+    WriteBytes(path, std::string("[Setup]\nSkill=1\n") + line);
+    EXPECT_EQ(ReadSettings(path).Seats, seats) << line;
+  }
+}
+
+TEST(Settings, PlayersIsWrittenAloneAndOnlyWhenChosen) {
+  TempFolder folder;
+  const std::string path = folder.File("w.INI");
+  WriteBytes(path, "[Setup]\r\nSkill=1\r\n[Score]\r\nScore0=0\r\n");
+  Settings s = ReadSettings(path);
+  ASSERT_TRUE(WriteSettings(path, s));  // the other settings never write the key
+  EXPECT_EQ(ReadBytes(path), "[Setup]\r\nSkill=1\r\nJoker=0\r\nDecay=0\r\n[Score]\r\nScore0=0\r\n");
+  ASSERT_TRUE(WriteSeats(path, 5));
+  EXPECT_EQ(ReadBytes(path),
+            "[Setup]\r\nSkill=1\r\nJoker=0\r\nDecay=0\r\nPlayers=5\r\n[Score]\r\nScore0=0\r\n");
+  EXPECT_EQ(ReadSettings(path).Seats, 5);
+}
+
 TEST(Settings, StrengthIsWrittenAloneAndTheOtherKeysKeepTheirOrder) {
   TempFolder folder;
   const std::string path = folder.File("ratoba.INI");

@@ -296,5 +296,23 @@ TEST_F(ScoreWindowTest, TheHouseRulesTableSaysSoInItsCaptionAndKeepsToItsSection
   EXPECT_EQ(ratoba::testing::ReadBytes(ini_).rfind("[RulesScore]", 0), 0u);
 }
 
+TEST_F(ScoreWindowTest, AnotherNumberOfSeatsIsNamedInTheCaptionAndKeepsToItsSection) {
+  const std::pair<ScoreBoard, const char*> captions[] = {{{false, 3}, "ラトバのスコア（3人）"},
+                                                         {{true, 6}, "ラトバのスコア（6人・ローカルルール）"}};
+  for (const auto& [board, caption] : captions) {
+    ScoreTable five = SampleTable();
+    ScoreWindow window(five, board, ini_, {600, 12, 0}, QIcon(), QFont());
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8(caption));
+    WhenModalOpens([](QWidget& open) {
+      Child<QLineEdit>(open, "InpGamer")->setText(QStringLiteral("Taro"));
+      Child<QPushButton>(open, "CmdOK")->click();
+    });
+    window.exec();
+    EXPECT_EQ(LoadScores(ini_, board)[0].PlayerName, "Taro");
+  }
+  EXPECT_EQ(LoadScores(ini_)[0].FinalPoints, 0);
+  EXPECT_EQ(LoadScores(ini_, ScoreBoard::LocalRules)[0].FinalPoints, 0);
+}
+
 }  // namespace
 }  // namespace ratoba
