@@ -24,7 +24,7 @@ void CheckPlayable(const DealRecordRead& read) {
     fuzz::Check(p.Dealt == 13 || p.Dealt == 14, "Dealt");
     fuzz::Check(p.CardsLeft == p.Dealt && p.NextTitle == 0 && p.FirstSprite == total + 1, "fields");
     fuzz::Check(p.Title >= 0 && p.Title <= 3 && ++titles[static_cast<std::size_t>(p.Title)] == 1, "titles");
-    for (int slot = 1; slot <= HandSlots; ++slot) {
+    for (int slot = 1; slot <= RecordSlots; ++slot) {
       const int card = read.Hands[s][static_cast<std::size_t>(slot)];
       if (slot > p.Dealt) {
         fuzz::Check(card == 0, "empty above Dealt");
@@ -42,7 +42,7 @@ void CheckPlayable(const DealRecordRead& read) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::ScratchFile("Zcard.CRD");
   fuzz::WriteFile(path, std::string(reinterpret_cast<const char*>(data), size));
-  for (Seat seat = 0; seat < SeatCount; ++seat) {
+  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
     const SeatRecord record = ReadSeatRecord(path, seat);
     for (int n : SeatLineOf(record.Player, record.Hand)) fuzz::Check(n >= -32768 && n <= 32767, "16 bits");
   }

@@ -41,14 +41,14 @@ HandState Deal(Bytes& in) {
   const int cards = joker ? 53 : 52;
   for (int i = 0; i < cards; ++i) deck[i] = i + 1;
   for (int i = cards - 1; i > 0; --i) std::swap(deck[i], deck[in.Below(i + 1)]);
-  std::array<int, SeatCount> titles = {0, 1, 2, 3};
-  for (int i = SeatCount - 1; i > 0; --i) std::swap(titles[i], titles[in.Below(i + 1)]);
-  for (Seat s = 0; s < SeatCount; ++s) {
+  std::array<int, DefaultSeats> titles = {0, 1, 2, 3};
+  for (int i = DefaultSeats - 1; i > 0; --i) std::swap(titles[i], titles[in.Below(i + 1)]);
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     h.titles[s] = titles[s];
     if (titles[s] == TitleRatoba) h.current = h.lastPlayed = s;
   }
   for (int i = 0; i < cards; ++i) {
-    const Seat seat = static_cast<Seat>((h.current + i) % SeatCount);
+    const Seat seat = static_cast<Seat>((h.current + i) % DefaultSeats);
     h.hands[seat][++h.cardsLeft[seat]] = deck[i];
   }
   return h;
@@ -62,7 +62,7 @@ PlayOrder RandomTurn(const HandState& h, Bytes& in) {
              : h.field.FieldKind != PlayNone ? h.field.FieldCount
                                               : 1 + static_cast<int>(in.Below(5));
   if (want > held) want = held;
-  std::array<int, HandSlots + 1> slots{};
+  std::array<int, MaxHandSlots + 1> slots{};
   for (int s = 1; s <= held; ++s) slots[s] = s;
   PlayOrder order;
   for (int e = 1; e <= want; ++e) {
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Bytes in(data, size);
   HandState h = Deal(in);
   int dealt = 0;
-  for (Seat s = 0; s < SeatCount; ++s) dealt += h.cardsLeft[s];
+  for (Seat s = 0; s < DefaultSeats; ++s) dealt += h.cardsLeft[s];
   Abort errors;
   int laid = 0, turns = 0;
   while (!h.ended) {
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!discard && turn.Kind != PlayNone) laid += turn.Count;
   }
   int held = 0, titleSet = 0, points = 0;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     held += h.cardsLeft[s];
     if (!IsTitle(h.nextTitles[s])) std::abort();
     titleSet |= 1 << h.nextTitles[s];

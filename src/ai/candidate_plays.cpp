@@ -42,7 +42,7 @@ class Collector {
     for (int i = 0; i < list_.count; ++i)
       if (SlotMaskOf(list_.plays[i]) == mask) return;
     RaisedSlots raised{};
-    for (int s = 1; s <= HandSlots; ++s) raised[s] = (mask >> s) & 1u;
+    for (int s = 1; s <= MaxHandSlots; ++s) raised[s] = (mask >> s) & 1u;
     const SelectionVerdict verdict =
         CheckSelection(hand_, dealt_, raised, std::popcount(mask), field_, errors_, rules_);
     if (verdict.Legal) list_.plays[list_.count++] = verdict.Order;
@@ -122,14 +122,14 @@ void CollectSequences(const HandByPosition& h, const CandidateShape& shape, Coll
 unsigned SlotMaskOf(const PlayOrder& play) {
   unsigned mask = 0;
   for (int e = 1; e <= play.Count && e <= MaxPlayCards; ++e)
-    if (play.Slots[e] >= 1 && play.Slots[e] <= HandSlots) mask |= 1u << play.Slots[e];
+    if (play.Slots[e] >= 1 && play.Slots[e] <= MaxHandSlots) mask |= 1u << play.Slots[e];
   return mask;
 }
 
 CandidateList LegalPlays(const HandRow& hand, int dealt, const FieldState& field, const CandidateShape& shape,
                          ErrorReporter& errors, LocalRules rules) {
   CandidateList list;
-  dealt = std::clamp(dealt, 0, HandSlots);
+  dealt = std::clamp(dealt, 0, MaxHandSlots);
   const HandByPosition h = SortIntoPositions(hand, dealt, field);
   Collector collect(hand, dealt, field, errors, list, rules);
   if (SuitsMatter(field, rules))

@@ -36,18 +36,19 @@ DealSampler::DealSampler(const SeatKnowledge& k) {
   base_.tableJoker = k.tableJoker;
   base_.fouls = k.fouls;
   base_.titles = k.titles;
+  base_.seats = k.seats;
   base_.current = k.seat;
   base_.lastPlayed = k.lastPlayedSeat;
-  for (Seat s = 0; s < SeatCount; ++s) {
-    if (k.places[s] >= 1 && k.places[s] <= 3) {
-      base_.nextTitles[s] = k.fouls > 0 ? k.outTitles[s] : 4 - k.places[s];
+  for (Seat s = 0; s < k.seats; ++s) {
+    if (k.places[s] >= 1 && k.places[s] < k.seats) {
+      base_.nextTitles[s] = k.fouls > 0 ? k.outTitles[s] : k.seats - k.places[s];
       base_.places[s] = k.places[s];
       ++base_.finished;
     }
     base_.cardsLeft[s] = k.cardsLeft[s];
   }
   int own = 0;
-  for (int s = 1; s <= k.dealt && s <= HandSlots; ++s) {
+  for (int s = 1; s <= k.dealt && s <= MaxHandSlots; ++s) {
     if (k.hand[s] < 1 || k.hand[s] > JokerCode) continue;
     base_.hands[k.seat][++own] = k.hand[s];
     ownSlots_[own] = s;
@@ -66,7 +67,7 @@ void DealSampler::ReadLockPasses(const SeatKnowledge& k, CardMask unseen) {
   for (int t = 0; t < log.turnCount && t < MaxTurnRecords; ++t) {
     const TurnRecord& turn = log.turns[t];
     const FieldState& f = turn.before;
-    if (!turn.passed || turn.seat == k.seat || turn.seat < 0 || turn.seat >= SeatCount) continue;
+    if (!turn.passed || turn.seat == k.seat || turn.seat < 0 || turn.seat >= k.seats) continue;
     if (f.LockedSuits == 0 || f.FieldKind != PlayGroup || f.FieldCount != 1 || IsJoker(f.FieldStrength)) continue;
     PassBar bar{turn.seat, 0};
     for (CardCode c = 1; c <= 52; ++c)
@@ -81,8 +82,8 @@ void DealSampler::ReadLockPasses(const SeatKnowledge& k, CardMask unseen) {
 // a deal keeps such a card with that seat at that chance.
 constexpr int PassBarOdds = 4;
 
-std::array<CardMask, SeatCount> DealSampler::DrawPassBars(LocalRandom& random) const {
-  std::array<CardMask, SeatCount> barred{};
+std::array<CardMask, MaxSeats> DealSampler::DrawPassBars(LocalRandom& random) const {
+  std::array<CardMask, MaxSeats> barred{};
   for (int i = 0; i < passBarCount_; ++i)
     if (random.Below(PassBarOdds) != 0) barred[passBars_[i].seat] |= passBars_[i].cards;
   return barred;
@@ -90,8 +91,8 @@ std::array<CardMask, SeatCount> DealSampler::DrawPassBars(LocalRandom& random) c
 
 void DealSampler::ReadKnownCards(const SeatKnowledge& k, CardMask unseen) {
   // The cards the seat gave and that have not been played are still the partner's.
-  const bool partnerIn = k.partner != k.seat && k.partner >= 0 && k.partner < SeatCount;
-  std::array<int, SeatCount> open = base_.cardsLeft;
+  const bool partnerIn = k.partner != k.seat && k.partner >= 0 && k.partner < k.seats;
+  std::array<int, MaxSeats> open = base_.cardsLeft;
   open[k.seat] = 0;
   for (int i = 0; i < k.givenCount && partnerIn; ++i) {
     const CardCode card = k.given[i];
@@ -102,9 +103,9 @@ void DealSampler::ReadKnownCards(const SeatKnowledge& k, CardMask unseen) {
   }
   seat_ = k.seat;
   partner_ = partnerIn ? k.partner : k.seat;
-  for (Seat s = 0; s < SeatCount; ++s) known_[s] = base_.cardsLeft[s] - open[s];
+  for (Seat s = 0; s < k.seats; ++s) known_[s] = base_.cardsLeft[s] - open[s];
   CardMask barred = partnerIn ? BarredForPartner(k) & unseen : 0;
-  for (Seat s = 0; s < SeatCount; ++s)
+  for (Seat s = 0; s < k.seats; ++s)
     if (!partnerIn || s != k.partner)
       for (int i = 0; i < open[s]; ++i) positionSeat_[othersPositions_++] = s;
   positions_ = othersPositions_;
@@ -129,8 +130,8 @@ void DealSampler::Deal(LocalRandom& random, PlayoutPosition& position) const {
   // The barred cards go to random positions of the other seats, then the rest fill what is left.
   for (int i = 0; i < barredCount_; ++i) std::swap(order[i], order[i + random.Below(othersPositions_ - i)]);
   for (int i = barredCount_; i < positions_ - 1; ++i) std::swap(order[i], order[i + random.Below(positions_ - i)]);
-  std::array<int, SeatCount> filled{};
-  for (Seat s = 0; s < SeatCount; ++s)
+  std::array<int, MaxSeats> filled{};
+  for (Seat s = 0; s < base_.seats; ++s)
     for (int slot = 1; slot <= base_.cardsLeft[s]; ++slot)
       if (base_.hands[s][slot] != NoCard) filled[s] = slot;
   for (int i = 0; i < positions_; ++i) {
@@ -141,19 +142,19 @@ void DealSampler::Deal(LocalRandom& random, PlayoutPosition& position) const {
   if (passBarCount_ > 0) HonourPassBars(random, DrawPassBars(random), position);
 }
 
-void DealSampler::HonourPassBars(LocalRandom& random, const std::array<CardMask, SeatCount>& passBarred,
+void DealSampler::HonourPassBars(LocalRandom& random, const std::array<CardMask, MaxSeats>& passBarred,
                                  PlayoutPosition& p) const {
   auto allowed = [&](Seat s, CardCode c) {
     return (passBarred[s] & CardBit(c)) == 0 && (s != partner_ || (partnerBarred_ & CardBit(c)) == 0);
   };
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < p.seats; ++s) {
     if (s == seat_ || passBarred[s] == 0) continue;
     for (int slot = known_[s] + 1; slot <= p.cardsLeft[s]; ++slot) {
       const CardCode c = p.hands[s][slot];
       if (allowed(s, c)) continue;
       std::array<std::pair<Seat, int>, 54> swaps{};
       int n = 0;
-      for (Seat t = 0; t < SeatCount; ++t) {
+      for (Seat t = 0; t < p.seats; ++t) {
         if (t == s || t == seat_ || !allowed(t, c)) continue;
         for (int other = known_[t] + 1; other <= p.cardsLeft[t]; ++other)
           if (n < static_cast<int>(swaps.size()) && allowed(s, p.hands[t][other])) swaps[n++] = {t, other};
@@ -179,8 +180,8 @@ std::uint64_t RankSignature(const CardCode* cards, int count) {
 int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int mostTurns, int enough) {
   if (k.turns == nullptr || k.turns->turnCount >= MaxTurnRecords) return 0;  // nothing sure to go by
   const HandLog& log = *k.turns;
-  std::array<HandRow, SeatCount> rows = deal.hands;
-  std::array<int, SeatCount> held = deal.cardsLeft;
+  Hands rows = deal.hands;
+  std::array<int, MaxSeats> held = deal.cardsLeft;
   CountedErrors errors;
   // The others play for the rules as the planner does; the suits of the tables they faced are not kept.
   PlannerRules view = k.PlannerView();
@@ -189,8 +190,8 @@ int PlannerMismatches(const PlayoutPosition& deal, const SeatKnowledge& k, int m
   for (int t = log.turnCount - 1; t >= 0 && checked < mostTurns && mismatches < enough; --t) {
     const TurnRecord& turn = log.turns[t];
     const Seat seat = turn.seat;
-    if (seat < 0 || seat >= SeatCount) return mismatches;
-    for (int i = 0; i < turn.count && held[seat] < HandSlots; ++i) rows[seat][++held[seat]] = log.cards.played[turn.firstCard + i];
+    if (seat < 0 || seat >= deal.seats) return mismatches;
+    for (int i = 0; i < turn.count && held[seat] < MaxHandSlots; ++i) rows[seat][++held[seat]] = log.cards.played[turn.firstCard + i];
     if (seat == k.seat) continue;
     ++checked;
     const PlayOrder move = PlannerMoveFor(seat, rows[seat], held[seat], turn.before, errors, view);

@@ -21,7 +21,7 @@ class DealSampler {
   void Deal(LocalRandom& random, PlayoutPosition& position) const;
   // The seat's own row as the playout holds it: slot k of the playout row is slot ownSlot[k] of the
   // knowledge's row.
-  const std::array<int, HandSlots + 1>& OwnSlots() const { return ownSlots_; }
+  const std::array<int, MaxHandSlots + 1>& OwnSlots() const { return ownSlots_; }
 
  private:
   // A pass on a locked single by a seat: the unseen cards of the locked suits that beat it.
@@ -32,18 +32,18 @@ class DealSampler {
   void ReadKnownCards(const SeatKnowledge& k, CardMask unseen);
   void ReadLockPasses(const SeatKnowledge& k, CardMask unseen);
   // The cards each seat is kept from holding in one deal: each pass's bar holds, or by chance not.
-  std::array<CardMask, SeatCount> DrawPassBars(LocalRandom& random) const;
+  std::array<CardMask, MaxSeats> DrawPassBars(LocalRandom& random) const;
   // Moves each dealt card that a seat's bar rules out to a seat that may hold it, swapping it
   // for one of that seat's cards the first may hold.
-  void HonourPassBars(LocalRandom& random, const std::array<CardMask, SeatCount>& passBarred,
+  void HonourPassBars(LocalRandom& random, const std::array<CardMask, MaxSeats>& passBarred,
                       PlayoutPosition& position) const;
   PlayoutPosition base_;
   Seat seat_ = 0, partner_ = 0;
   CardMask partnerBarred_ = 0;
   std::array<PassBar, MaxTurnRecords> passBars_{};
   int passBarCount_ = 0;
-  std::array<int, SeatCount> known_{};  // slots 1..known_[s] of each row hold cards known to be there
-  std::array<int, HandSlots + 1> ownSlots_{};
+  std::array<int, MaxSeats> known_{};  // slots 1..known_[s] of each row hold cards known to be there
+  std::array<int, MaxHandSlots + 1> ownSlots_{};
   std::array<CardCode, 54> free_{};     // unseen cards that any other seat may hold
   std::array<CardCode, 54> barred_{};   // unseen cards the partner cannot hold
   std::array<Seat, 54> positionSeat_{};  // the seat of each open position, the partner's last

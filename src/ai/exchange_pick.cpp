@@ -10,7 +10,7 @@ namespace ratoba {
 SlotList PickExchangeCards(const HandRow& hand, int dealt, int amount, ErrorReporter& errors) {
   SlotList list;
   const int want = std::min(std::abs(amount), MaxPlayCards);
-  dealt = std::clamp(dealt, 0, HandSlots);
+  dealt = std::clamp(dealt, 0, MaxHandSlots);
   if (list.Full(want)) return list;
   if (amount < 0) {
     const CardLookup joker = FindCard(hand, dealt, JokerCode);

@@ -40,7 +40,7 @@ bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field, const 
 
 // Whether a seat other than the one to move holds the joker.
 bool JokerWithAnother(const PlayoutPosition& p) {
-  for (Seat s = 0; s < SeatCount; ++s)
+  for (Seat s = 0; s < p.seats; ++s)
     for (int slot = 1; s != p.current && slot <= p.RowEnd(s); ++slot)
       if (IsJoker(p.hands[s][slot])) return true;
   return false;
@@ -98,14 +98,14 @@ int PlayOutHand(PlayoutPosition& position, Seat watched, bool& ok, PlannerMemo* 
   while (!position.ended && errors.count == 0) {
     // Out without the decay rule, or out first: the watched seat's title is settled.
     if (position.cardsLeft[watched] == 0 &&
-        (!position.decayOn || position.nextTitles[watched] == TitleTycoon))
+        (!position.decayOn || position.nextTitles[watched] == TopTitle(position.seats)))
       break;
     const PlayOrder move = PlannerMove(position, errors, memo);
     // A planner that does not know a house rule may propose what it forbids: a legal turn stands in.
     if (!ApplyTurn(position, move, errors)) ApplyTurn(position, FallbackTurn(position), errors);
   }
   ok = errors.count == 0;
-  return PointsForTitle(position.nextTitles[watched]);
+  return PointsForTitle(position.nextTitles[watched], position.seats);
 }
 
 }  // namespace ratoba

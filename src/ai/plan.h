@@ -13,11 +13,13 @@ struct PlanStep {
   int Count = 0;
   CardCode Representative = NoCard;           // the card in Slots[1]
   bool WithJoker = false;                     // built with the joker option
-  std::array<int, MaxPlayCards + 1> Slots{};  // 1..Count in play order; later entries are stale
+  // 1..Count in play order; later entries are stale. Left unset by default (a search builds many
+  // steps and reads only slots 1..Count); PlanStep{} and Plan{} clear them.
+  std::array<int, MaxPlayCards + 1> Slots;
 };
 
-// Plan[1..14]; every step removes at least one card, and a hand has at most 14.
-inline constexpr int MaxPlanSteps = 14;
+// Plan[1..18]; every step removes at least one card, and a hand has at most 18 (three seats).
+inline constexpr int MaxPlanSteps = MostDealt;
 using Plan = std::array<PlanStep, MaxPlanSteps + 1>;
 
 }  // namespace ratoba

@@ -41,7 +41,8 @@ constexpr std::uint64_t Spread = 0xc4ceb9fe1a85ec53ULL;
 PlannerQuestion QuestionOf(const HandRow& hand, int held, const FieldState& field, const PlannerRules& rules,
                            int discardDue) {
   PlannerQuestion q;
-  if (held < 0 || held > HandSlots) return q;
+  constexpr int PackedSlots = 16;  // two words of eight cards: a larger hand is not kept
+  if (held < 0 || held > PackedSlots) return q;
   std::uint32_t highest = 0;  // a value below 0 counts as above every card code
   for (int s = 1; s <= held; ++s) {
     const auto card = static_cast<std::uint32_t>(hand[s]);

@@ -26,7 +26,7 @@ class ProofHook {
 struct SearchRequest {
   int seat = 0;
   const HandRow* hand = nullptr;  // slots 1..dealt are searched; never written
-  int dealt = 0;                  // brought into 0..14
+  int dealt = 0;                  // brought into 0..MaxPlanSteps
   FieldState field;               // never written
   bool proofOn = false;
   ErrorReporter* errors = nullptr;  // may be null: reports are then dropped
@@ -83,7 +83,7 @@ struct SearchState {
   int ResultKind = PlayNone;
   int ResultCount = 0;
   std::array<int, MaxPlayCards + 1> ResultSlots{};
-  Plan Steps{};
+  Plan Steps;  // each step is written before it is read: its slots are left unset
 
   FieldState Field;
   PlannerRules Rules;

@@ -2,6 +2,7 @@
 // whose decision it is, and the stronger computer players read only this.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -41,7 +42,7 @@ struct TurnRecord {
   int count = 0;
 };
 
-inline constexpr int MaxTurnRecords = 256;  // a hand has at most 54 plays and three passes after each
+inline constexpr int MaxTurnRecords = 512;  // a hand has at most 54 plays and five passes after each
 
 // The hand so far as the game logs it: the cards played, and the turns that played them. A seat is
 // handed only the cards (the log's turns are large, and copied for every decision they cost time).
@@ -50,6 +51,14 @@ struct HandLog {
   std::array<TurnRecord, MaxTurnRecords> turns{};
   int turnCount = 0;
 
+  // Empties the log for a new hand. Only the entries in use are cleared: the log is large, and a
+  // hand uses a small part of it.
+  void Clear() {
+    std::fill_n(cards.played.begin(), cards.playedCount, NoCard);
+    std::fill_n(turns.begin(), turnCount, TurnRecord{});
+    cards.playedCount = 0;
+    turnCount = 0;
+  }
   // Adds one turn: count cards played, or a pass when count is 0.
   void Record(Seat seat, const FieldState& before, const CardCode* played, int count) {
     const int first = cards.playedCount;
@@ -66,9 +75,10 @@ struct SeatKnowledge {
   FieldState field;
   bool jokerInDeck = false;
   bool decayOn = false;
-  std::array<int, SeatCount> titles{};     // the titles of this hand (the exchange followed them)
-  std::array<int, SeatCount> cardsLeft{};  // every seat's card count
-  std::array<int, SeatCount> places{};     // 1..3 for a seat that has gone out, else 0
+  int seats = DefaultSeats;                // seats 0..seats-1 play
+  std::array<int, MaxSeats> titles{};     // the titles of this hand (the exchange followed them)
+  std::array<int, MaxSeats> cardsLeft{};  // every seat's card count
+  std::array<int, MaxSeats> places{};     // 1..seats-1 for a seat that has gone out, else 0
   Seat lastPlayedSeat = 0;                 // who made the last play (the leader before any)
 
   // The exchange as this seat saw it: the partner it swapped with, what it gave and received.
@@ -87,7 +97,7 @@ struct SeatKnowledge {
   int direction = 1;
   CardMask discarded = 0;
   // The titles the seats out have taken (a foul takes the lowest one free) and how many fouled.
-  std::array<int, SeatCount> outTitles{};
+  std::array<int, MaxSeats> outTitles{};
   int fouls = 0;
 
   PlayedCards log;  // the cards played this hand
@@ -97,7 +107,7 @@ struct SeatKnowledge {
 
   CardMask OwnMask() const {
     CardMask mask = 0;
-    for (int s = 1; s <= dealt && s <= HandSlots; ++s)
+    for (int s = 1; s <= dealt && s <= MaxHandSlots; ++s)
       if (hand[s] >= 1 && hand[s] <= JokerCode) mask |= CardBit(hand[s]);
     return mask;
   }

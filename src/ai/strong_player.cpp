@@ -100,10 +100,10 @@ SearchRequest RootRequest(const SeatKnowledge& k, const LevelRequest& r) {
 }
 
 // Slot k of the playout's row for each slot of the seat's own row.
-std::array<int, HandSlots + 1> PlayoutSlotsOf(const DealSampler& sampler) {
-  std::array<int, HandSlots + 1> compact{};
+std::array<int, MaxHandSlots + 1> PlayoutSlotsOf(const DealSampler& sampler) {
+  std::array<int, MaxHandSlots + 1> compact{};
   const auto& own = sampler.OwnSlots();
-  for (int k = 1; k <= HandSlots; ++k)
+  for (int k = 1; k <= MaxHandSlots; ++k)
     if (own[k] >= 1) compact[own[k]] = k;
   return compact;
 }
@@ -125,17 +125,17 @@ CandidateList Candidates(const SeatKnowledge& k, const CandidateList& legal, con
 
 // A play or a giveaway in the slots of the playout's compacted row.
 template <class SlotsOfRow>
-SlotsOfRow ToPlayoutSlots(const SlotsOfRow& list, const std::array<int, HandSlots + 1>& compact) {
+SlotsOfRow ToPlayoutSlots(const SlotsOfRow& list, const std::array<int, MaxHandSlots + 1>& compact) {
   SlotsOfRow mapped = list;
   for (int e = 1; e <= list.Count; ++e)
-    mapped.Slots[e] = list.Slots[e] >= 1 && list.Slots[e] <= HandSlots ? compact[list.Slots[e]] : 0;
+    mapped.Slots[e] = list.Slots[e] >= 1 && list.Slots[e] <= MaxHandSlots ? compact[list.Slots[e]] : 0;
   return mapped;
 }
 
-Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
-  const int amount = ExchangeAmountOf(titles[seat]);
-  for (Seat s = 0; s < SeatCount; ++s)
-    if (s != seat && ExchangeAmountOf(titles[s]) == -amount) return s;
+Seat PartnerOf(const std::array<int, MaxSeats>& titles, int seats, Seat seat) {
+  const int amount = ExchangeAmountOf(titles[seat], seats);
+  for (Seat s = 0; s < seats; ++s)
+    if (s != seat && ExchangeAmountOf(titles[s], seats) == -amount) return s;
   return seat;
 }
 
@@ -143,7 +143,7 @@ Seat PartnerOf(const std::array<int, SeatCount>& titles, Seat seat) {
 // planner gives under the house rules in force, the lower titles their strongest cards. The seat's
 // own part is left empty.
 struct OthersGives {
-  std::array<SlotList, SeatCount> gives{};
+  std::array<SlotList, MaxSeats> gives{};
   int errors = 0;  // internal errors met in choosing them
 };
 
@@ -152,7 +152,7 @@ struct OthersGives {
 PlannerRules ExchangeRulesOf(const PlayoutPosition& p, Seat s) {
   PlannerRules view;
   view.rules = p.rules;
-  for (Seat other = 0; other < SeatCount; ++other)
+  for (Seat other = 0; other < p.seats; ++other)
     for (int slot = 1; other != s && slot <= p.cardsLeft[other]; ++slot)
       view.jokerUnseen = view.jokerUnseen || IsJoker(p.hands[other][slot]);
   return view;
@@ -160,9 +160,9 @@ PlannerRules ExchangeRulesOf(const PlayoutPosition& p, Seat s) {
 
 OthersGives OthersGivesOf(const PlayoutPosition& p, Seat seat) {
   CountedErrors errors;
-  std::array<SlotList, SeatCount> gives{};
-  for (Seat s = 0; s < SeatCount; ++s) {
-    const int amount = ExchangeAmountOf(p.titles[s]);
+  std::array<SlotList, MaxSeats> gives{};
+  for (Seat s = 0; s < p.seats; ++s) {
+    const int amount = ExchangeAmountOf(p.titles[s], p.seats);
     if (amount == 0 || s == seat) continue;
     if (amount > 0) {
       SearchRequest request;
@@ -197,21 +197,21 @@ class OthersGivesCache {
 };
 
 // Swaps the cards between partners and hands the turn to the lowest title.
-void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives) {
-  std::array<HandRow, SeatCount> rows{};
-  std::array<int, SeatCount> counts{};
-  for (Seat s = 0; s < SeatCount; ++s) {
-    std::array<bool, HandSlots + 1> given{};
+void SwapCards(PlayoutPosition& p, const std::array<SlotList, MaxSeats>& gives) {
+  Hands rows{};
+  std::array<int, MaxSeats> counts{};
+  for (Seat s = 0; s < p.seats; ++s) {
+    std::array<bool, MaxHandSlots + 1> given{};
     for (int e = 1; e <= gives[s].Count; ++e)
-      if (gives[s].Slots[e] >= 1 && gives[s].Slots[e] <= HandSlots) given[gives[s].Slots[e]] = true;
+      if (gives[s].Slots[e] >= 1 && gives[s].Slots[e] <= MaxHandSlots) given[gives[s].Slots[e]] = true;
     for (int slot = 1; slot <= p.cardsLeft[s]; ++slot)
       if (!given[slot] && p.hands[s][slot] != NoCard) rows[s][++counts[s]] = p.hands[s][slot];
   }
-  for (Seat s = 0; s < SeatCount; ++s) {
-    const Seat receiver = PartnerOf(p.titles, s);
+  for (Seat s = 0; s < p.seats; ++s) {
+    const Seat receiver = PartnerOf(p.titles, p.seats, s);
     for (int e = 1; e <= gives[s].Count && receiver != s; ++e) {
       const int slot = gives[s].Slots[e];
-      if (slot < 1 || slot > HandSlots || p.hands[s][slot] == NoCard || counts[receiver] >= HandSlots)
+      if (slot < 1 || slot > MaxHandSlots || p.hands[s][slot] == NoCard || counts[receiver] >= MaxHandSlots)
         continue;
       rows[receiver][++counts[receiver]] = p.hands[s][slot];
     }
@@ -219,7 +219,7 @@ void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives)
   p.hands = rows;
   p.cardsLeft = counts;
   Seat leader = 0;
-  for (Seat s = SeatCount - 1; s >= 0; --s)
+  for (Seat s = p.seats - 1; s >= 0; --s)
     if (p.titles[s] == 0) leader = s;
   p.current = p.lastPlayed = leader;
 }
@@ -228,9 +228,9 @@ void SwapCards(PlayoutPosition& p, const std::array<SlotList, SeatCount>& gives)
 // exchange (their titles then give nothing).
 bool SwapForUpheaval(PlayoutPosition& p) {
   Seat lowest = -1, top = -1;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < p.seats; ++s) {
     if (p.titles[s] == TitleRatoba) lowest = s;
-    if (p.titles[s] == TitleTycoon) top = s;
+    if (p.titles[s] == TopTitle(p.seats)) top = s;
   }
   if (lowest < 0 || top < 0 || !UpheavalDue(p.rules, p.hands[lowest], p.cardsLeft[lowest])) return false;
   std::swap(p.hands[lowest], p.hands[top]);
@@ -241,11 +241,11 @@ bool SwapForUpheaval(PlayoutPosition& p) {
 // A sampled deal from the exchange to the end of the hand, the seat giving its candidate.
 int ExchangeAndPlay(PlayoutPosition p, Seat seat, const SlotList& own, const OthersGives& others,
                     PlannerMemo& memo, bool& ok) {
-  std::array<SlotList, SeatCount> gives = others.gives;
-  if (ExchangeAmountOf(p.titles[seat]) != 0) gives[seat] = own;
+  std::array<SlotList, MaxSeats> gives = others.gives;
+  if (ExchangeAmountOf(p.titles[seat], p.seats) != 0) gives[seat] = own;
   if (SwapForUpheaval(p))
-    for (Seat s = 0; s < SeatCount; ++s)
-      if (p.titles[s] == TitleRatoba || p.titles[s] == TitleTycoon) gives[s] = SlotList{};
+    for (Seat s = 0; s < p.seats; ++s)
+      if (p.titles[s] == TitleRatoba || p.titles[s] == TopTitle(p.seats)) gives[s] = SlotList{};
   SwapCards(p, gives);
   const int points = PlayOutHand(p, seat, ok, &memo);
   ok = ok && others.errors == 0;
@@ -266,7 +266,7 @@ int RankKey(const SeatKnowledge& k, const SlotList& give) {
 // of want cards among the weakest.
 int GiveawayCandidates(const SeatKnowledge& k, int want, const SlotList& planner, const LevelBudget& budget,
                        std::array<SlotList, MaxCandidates>& list) {
-  std::array<int, HandSlots + 1> weak{};
+  std::array<int, MaxHandSlots + 1> weak{};
   const int n = WeakestCards(k, budget.giveawayPool, weak);
   std::array<int, MaxCandidates> keys{};
   int count = 0;
@@ -350,6 +350,7 @@ SlotList ChooseLevelGiveaway(const SeatKnowledge& k, int want, const LevelReques
   before.dealt = k.dealt;
   before.jokerInDeck = k.jokerInDeck;
   before.decayOn = k.decayOn;
+  before.seats = k.seats;
   before.titles = k.titles;
   before.rules = k.rules;
   before.cardsLeft = k.cardsLeft;

@@ -4,7 +4,7 @@ namespace ratoba {
 
 HeldCards HeldBy(const SeatKnowledge& k) {
   HeldCards held;
-  for (int s = 1; s <= k.dealt && s <= HandSlots; ++s) {
+  for (int s = 1; s <= k.dealt && s <= MaxHandSlots; ++s) {
     const CardCode card = k.hand[s];
     if (card < 1 || card > JokerCode) continue;
     ++held.cards;
@@ -73,10 +73,10 @@ bool GivesStrongest(const SeatKnowledge& k, const SlotList& give) {
   return false;
 }
 
-int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, HandSlots + 1>& slots) {
+int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, MaxHandSlots + 1>& slots) {
   int n = 0;
   for (int p = 1; p <= RankCount - StrongestKept && n < pool; ++p)
-    for (int s = 1; s <= k.dealt && s <= HandSlots && n < pool; ++s)
+    for (int s = 1; s <= k.dealt && s <= MaxHandSlots && n < pool; ++s)
       if (k.hand[s] >= 1 && k.hand[s] <= 52 && StrengthOf(RankOf(k.hand[s]), false) == p) slots[n++] = s;
   return n;
 }

@@ -19,7 +19,7 @@ struct HeldCards {
 
 HeldCards HeldBy(const SeatKnowledge& k);
 
-inline CardCode CardAt(const SeatKnowledge& k, int slot) { return k.hand[std::clamp(slot, 0, HandSlots)]; }
+inline CardCode CardAt(const SeatKnowledge& k, int slot) { return k.hand[std::clamp(slot, 0, MaxHandSlots)]; }
 
 // What a play spends that a strong player keeps while he can: the joker, and a set of four (more
 // to break it up than to lay it whole). The play that goes out spends nothing.
@@ -57,6 +57,6 @@ bool GivesStrongest(const SeatKnowledge& k, const SlotList& give);
 
 // The seat's weakest ordinary cards of slots 1..dealt below the ace, weakest first, at most pool;
 // their slots in slots[0..n), n returned.
-int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, HandSlots + 1>& slots);
+int WeakestCards(const SeatKnowledge& k, int pool, std::array<int, MaxHandSlots + 1>& slots);
 
 }  // namespace ratoba

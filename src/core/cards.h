@@ -70,9 +70,23 @@ int BuildDeck(Deck& deck, std::uint32_t mask, UniformSource& random);
 CardCode DrawCard(Deck& deck);
 
 using Seat = int;
-inline constexpr int SeatCount = 4;
-inline constexpr int HandSlots = 16;
-constexpr Seat NextSeat(Seat s) { return (s + 1) % SeatCount; }
+// The number of seats at the table, from 3 to 6; four unless chosen otherwise. Seat 0 is the
+// human, the others follow in turn order.
+inline constexpr int MinSeats = 3;
+inline constexpr int MaxSeats = 6;
+inline constexpr int DefaultSeats = 4;
+constexpr bool IsSeatCount(int seats) { return seats >= MinSeats && seats <= MaxSeats; }
+// A number of seats as given, or four for a value outside 3..6.
+constexpr int SeatsInRange(int seats) { return IsSeatCount(seats) ? seats : DefaultSeats; }
+constexpr Seat NextSeat(Seat s, int seats) { return (s + 1) % seats; }
+
+// A row holds the largest deal and the two slots the exchange parks its cards in: 20 for three
+// seats (18 dealt), 16 for four, which the four-seat files and traces keep.
+inline constexpr int FullDeckCards = 53;  // the 52 and the joker
+constexpr int MostDealtOf(int seats) { return (FullDeckCards + seats - 1) / seats; }
+constexpr int RowSlotsOf(int seats) { return MostDealtOf(seats) + 2; }
+inline constexpr int MostDealt = MostDealtOf(MinSeats);
+inline constexpr int MaxHandSlots = RowSlotsOf(MinSeats);
 
 struct PlayerRecord {
   int Title = 0;
@@ -82,26 +96,29 @@ struct PlayerRecord {
   int NextTitle = 0;
   int Points = 0;
 };
-using Players = std::array<PlayerRecord, SeatCount>;
+using Players = std::array<PlayerRecord, MaxSeats>;
 
-// The titles of PlayerRecord::Title and NextTitle, lowest to highest; the lowest is named after
-// the game.
+// The titles of PlayerRecord::Title and NextTitle, 0 (the lowest, named after the game) up to
+// seats - 1 (the top). Four seats: 0 ラトバ, 1 貧民, 2 富豪, 3 大富豪.
 inline constexpr int TitleRatoba = 0;
-inline constexpr int TitlePoor = 1;
-inline constexpr int TitleRich = 2;
-inline constexpr int TitleTycoon = 3;
-inline constexpr int TitleCount = 4;
-constexpr bool IsTitle(int value) { return value >= TitleRatoba && value <= TitleTycoon; }
+constexpr int TopTitle(int seats) { return seats - 1; }
+constexpr bool IsTitle(int value, int seats) { return value >= TitleRatoba && value <= TopTitle(seats); }
 
-// The cards each title swaps before a hand's first play, by title: the lowest and the highest
-// title swap two each way, the middle ones one. Negative: the seat gives its strongest cards;
-// positive: it chooses the cards it gives.
-inline constexpr std::array<int, TitleCount> ExchangeAmounts = {-2, -1, 1, 2};
-// The exchange amount of a title; 0 for a value that is no title.
-constexpr int ExchangeAmountOf(int title) { return IsTitle(title) ? ExchangeAmounts[title] : 0; }
+// The cards each title swaps before a hand's first play: the lowest and the top title swap two
+// each way, the second-lowest and the second (from four seats up) one, the middle ones none.
+// Negative: the seat gives its strongest cards; positive: it chooses the cards it gives. 0 for a
+// value that is no title.
+constexpr int ExchangeAmountOf(int title, int seats) {
+  if (!IsTitle(title, seats)) return 0;
+  if (title == TitleRatoba) return -2;
+  if (title == TopTitle(seats)) return 2;
+  if (seats < 4) return 0;
+  if (title == TitleRatoba + 1) return -1;
+  return title == TopTitle(seats) - 1 ? 1 : 0;
+}
 
-// Slots 1..16 of one seat; slot 0 is unused.
-using HandRow = std::array<CardCode, HandSlots + 1>;
-using Hands = std::array<HandRow, SeatCount>;
+// Slots 1..MaxHandSlots of one seat; slot 0 is unused.
+using HandRow = std::array<CardCode, MaxHandSlots + 1>;
+using Hands = std::array<HandRow, MaxSeats>;
 
 }  // namespace ratoba

@@ -11,9 +11,9 @@ enum InternalError : int {
   NoExchangePartner = 111,     // no seat with the opposite amount; seat 0 is taken
   ExchangeGapUnfilled = 121,   // a gap finds no received card; the remaining gaps stay empty
   NoSeatLeftToPlay = 191,      // the turn came round without a seat holding cards; the program ends
-  FourthSeatOut = 192,         // a fourth seat went out; the hand ends as after the third
+  EverySeatOut = 192,          // the last seat went out too; the hand ends as before it
   DecayMeetsTycoon = 193,      // the decay would lift a seat with the top title; it stays
-  DecayMeetsRich = 194,        // the decay would lift a seat with title 2; it stays
+  DecayMeetsRich = 194,        // the decay would lift a seat with the second title; it stays
   HandWithoutEnd = 195,        // a game driven without a window went on past a hand's most turns; it stops
   IllegalOkay = 201,           // OK with a selection that is no legal play; nothing is played
   IllegalTurn = 202,           // a turn the rules refuse (an illegal play or discard); nothing is played

@@ -9,14 +9,15 @@
 
 namespace ratoba {
 
-// +20, +10, -10, -20 for titles 3..0; no change for any other value.
-int PointsForTitle(int title);
+// The top title +20, the second +10, the second-lowest -10, the lowest -20 and the middle ones 0
+// (three seats: +20, 0, -20); no change for any other value.
+int PointsForTitle(int title, int seats);
 
-// The decay rule: the first seat (0..3) that held title 3 and did not earn it again falls to 0,
-// and every seat whose next title is below the fallen seat's moves up by one.
-void ApplyDecay(Players& players, ErrorReporter& errors);
+// The decay rule: the first of seats 0..seats-1 that held the top title and did not earn it again
+// falls to the lowest, and every seat whose next title is below the fallen seat's moves up by one.
+void ApplyDecay(Players& players, int seats, ErrorReporter& errors);
 
 // The two lines of the result panel: the human's next title and his score.
-std::array<std::string, 2> ResultLines(const PlayerRecord& human);
+std::array<std::string, 2> ResultLines(const PlayerRecord& human, int seats);
 
 }  // namespace ratoba

@@ -85,20 +85,20 @@ void TakeCards(HandState& h, Seat seat, const PlayOrder& order, bool discard) {
 void EndHand(HandState& h, ErrorReporter& errors, TurnEffects& fx) {
   h.ended = true;
   // The seat still holding cards takes the title left free: the lowest, unless fouls took it.
-  for (Seat s = 0; s < SeatCount; ++s)
+  for (Seat s = 0; s < h.seats; ++s)
     if (h.cardsLeft[s] != 0) h.nextTitles[s] = h.fouls;
   if (h.decayOn) {
     Players players{};
-    for (Seat s = 0; s < SeatCount; ++s)
+    for (Seat s = 0; s < h.seats; ++s)
       players[s].Title = h.titles[s], players[s].NextTitle = h.nextTitles[s];
-    ApplyDecay(players, errors);
-    for (Seat s = 0; s < SeatCount; ++s) h.nextTitles[s] = players[s].NextTitle;
+    ApplyDecay(players, h.seats, errors);
+    for (Seat s = 0; s < h.seats; ++s) h.nextTitles[s] = players[s].NextTitle;
   }
   fx.Add(HandEventKind::End, h.current);
 }
 
 // Going out: the seats out in order earn the titles from the top; a forbidden finish takes the
-// lowest title still free instead. The third seat out ends the hand.
+// lowest title still free instead. The hand ends when all seats but one are out.
 void GoOut(HandState& h, Seat seat, bool foul, ErrorReporter& errors, TurnEffects& fx) {
   ++h.finished;
   h.places[seat] = h.finished;
@@ -106,11 +106,11 @@ void GoOut(HandState& h, Seat seat, bool foul, ErrorReporter& errors, TurnEffect
   if (foul) {
     h.nextTitles[seat] = h.fouls++;
     fx.Add(HandEventKind::Foul, seat, h.nextTitles[seat]);
-  } else if (h.finished <= 3) {
-    h.nextTitles[seat] = TitleCount - (h.finished - h.fouls);
+  } else if (h.finished < h.seats) {
+    h.nextTitles[seat] = h.seats - (h.finished - h.fouls);
   }
-  if (h.finished > 3) errors.ReportInternalError(FourthSeatOut);
-  if (h.finished >= 3) EndHand(h, errors, fx);
+  if (h.finished >= h.seats) errors.ReportInternalError(EverySeatOut);
+  if (h.finished >= h.seats - 1) EndHand(h, errors, fx);
 }
 
 void ClearTable(HandState& h, TurnEffects& fx) {
@@ -131,7 +131,7 @@ void MoveTurn(HandState& h, int skips, ErrorReporter& errors, TurnEffects& fx) {
   const Seat from = h.current;
   Seat seat = from;
   int skipped = 0;
-  for (int step = 0; step <= 3 * SeatCount; ++step) {
+  for (int step = 0; step <= 3 * h.seats; ++step) {
     seat = h.Following(seat);
     if (seat == h.lastPlayed) {
       h.current = seat;
@@ -157,7 +157,7 @@ void MoveTurn(HandState& h, int skips, ErrorReporter& errors, TurnEffects& fx) {
 // The player leads on the table his play cleared; the next seat holding cards when he is out.
 void LeadAfterClear(HandState& h, Seat player) {
   h.current = player;
-  for (int step = 0; step < SeatCount && h.cardsLeft[h.current] == 0; ++step)
+  for (int step = 0; step < h.seats && h.cardsLeft[h.current] == 0; ++step)
     h.current = h.Following(h.current);
 }
 
@@ -319,7 +319,7 @@ bool UpheavalDue(LocalRules rules, const HandRow& lowest, int dealt) {
   if (!rules.has(LocalRule::Upheaval)) return false;
   constexpr int TenRankPosition = StrengthOf(TenRank, false);  // 3 4 5 6 7 8 9 10
   int held = 0;
-  for (int s = 1; s <= dealt && s <= HandSlots; ++s) {
+  for (int s = 1; s <= dealt && s <= MaxHandSlots; ++s) {
     if (lowest[s] == NoCard) continue;
     if (IsJoker(lowest[s]) || StrengthOf(RankOf(lowest[s]), false) > TenRankPosition) return false;
     ++held;
@@ -327,9 +327,9 @@ bool UpheavalDue(LocalRules rules, const HandRow& lowest, int dealt) {
   return held > 0;
 }
 
-std::array<int, SeatCount> HandPoints(const HandState& hand) {
-  std::array<int, SeatCount> points{};
-  for (Seat s = 0; s < SeatCount; ++s) points[s] = PointsForTitle(hand.nextTitles[s]);
+std::array<int, MaxSeats> HandPoints(const HandState& hand) {
+  std::array<int, MaxSeats> points{};
+  for (Seat s = 0; s < hand.seats; ++s) points[s] = PointsForTitle(hand.nextTitles[s], hand.seats);
   return points;
 }
 

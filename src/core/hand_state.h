@@ -15,12 +15,13 @@
 namespace ratoba {
 
 struct HandState {
-  Hands hands{};                            // each seat's row, slots 1..RowEnd(seat)
-  std::array<int, SeatCount> cardsLeft{};   // the cards each seat still holds
-  std::array<int, SeatCount> rowEnd{};      // the last slot read when the rows keep their slots
-  std::array<int, SeatCount> titles{};      // this hand's titles, read by the decay rule
-  std::array<int, SeatCount> nextTitles{};  // the titles earned by going out so far
-  std::array<int, SeatCount> places{};      // 1.. in the order of going out, 0 while in
+  Hands hands{};                           // each seat's row, slots 1..RowEnd(seat)
+  std::array<int, MaxSeats> cardsLeft{};   // the cards each seat still holds
+  std::array<int, MaxSeats> rowEnd{};      // the last slot read when the rows keep their slots
+  std::array<int, MaxSeats> titles{};      // this hand's titles, read by the decay rule
+  std::array<int, MaxSeats> nextTitles{};  // the titles earned by going out so far
+  std::array<int, MaxSeats> places{};      // 1.. in the order of going out, 0 while in
+  int seats = DefaultSeats;                // seats 0..seats-1 play; the entries past them are unused
   FieldState field;
   Seat current = 0;             // whose turn it is
   Seat lastPlayed = 0;          // who made the last play; the table clears when the turn comes back there
@@ -40,7 +41,10 @@ struct HandState {
   bool ended = false;
 
   int RowEnd(Seat seat) const { return keepSlots ? rowEnd[seat] : cardsLeft[seat]; }
-  Seat Following(Seat seat) const { return (seat + direction + SeatCount) % SeatCount; }
+  Seat Following(Seat seat) const {
+    const Seat next = seat + direction;  // no division: the turn moves on after every turn
+    return next >= seats ? next - seats : (next < 0 ? next + seats : next);
+  }
 };
 
 // What one turn caused, in the order it happened.
@@ -102,6 +106,6 @@ PlayOrder FallbackTurn(const HandState& hand);
 bool UpheavalDue(LocalRules rules, const HandRow& lowest, int dealt);
 
 // The points the hand brings each seat once it has ended.
-std::array<int, SeatCount> HandPoints(const HandState& hand);
+std::array<int, MaxSeats> HandPoints(const HandState& hand);
 
 }  // namespace ratoba

@@ -9,8 +9,8 @@ namespace {
 // The raised cards as found in slot order: ordinary slots with their positions, and the joker.
 struct Selection {
   int Count = 0;                               // entries of Slots/Positions in use
-  std::array<int, HandSlots + 2> Slots{};      // 1..Count
-  std::array<int, HandSlots + 2> Positions{};  // parallel to Slots
+  std::array<int, MaxHandSlots + 2> Slots{};      // 1..Count
+  std::array<int, MaxHandSlots + 2> Positions{};  // parallel to Slots
   int JokerSlot = 0;                           // 0 when the joker is not raised
   bool JokerUsed = false;
 };
@@ -202,7 +202,7 @@ SelectionVerdict CheckSelection(const HandRow& hand, int dealt, const RaisedSlot
                                 const FieldState& field, ErrorReporter& errors, LocalRules rules) {
   if (selectedCount == 0) return {};
   if (field.FieldKind != PlayNone && field.FieldCount != selectedCount) return {};
-  return Judge(hand, GatherRaised(hand, std::clamp(dealt, 0, HandSlots), raised, field), selectedCount, field,
+  return Judge(hand, GatherRaised(hand, std::clamp(dealt, 0, MaxHandSlots), raised, field), selectedCount, field,
                errors, rules);
 }
 
@@ -217,7 +217,7 @@ SelectionVerdict JudgePlay(const HandRow& hand, const PlayOrder& play, const Fie
   Selection sel;
   for (int e = 1; e <= play.Count; ++e) {
     const int slot = slots[e];
-    if (slot < 1 || slot > HandSlots || hand[slot] < 1 || hand[slot] > JokerCode) return {};
+    if (slot < 1 || slot > MaxHandSlots || hand[slot] < 1 || hand[slot] > JokerCode) return {};
     if (IsJoker(hand[slot]))
       sel.JokerSlot = slot;
     else

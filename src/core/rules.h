@@ -12,7 +12,7 @@
 namespace ratoba {
 
 // Raised state of the human's slots 1..16; entry 0 unused.
-using RaisedSlots = std::array<bool, HandSlots + 1>;
+using RaisedSlots = std::array<bool, MaxHandSlots + 1>;
 
 // Why a house rule alone refused cards that the standard rules would let the seat lay.
 enum class RuleRefusal : std::uint8_t {

@@ -14,8 +14,12 @@ inline constexpr std::string_view AppTitle = "Ratoba";
 inline constexpr std::string_view ProgramName =
     "ratoba";  // the command; a screen reader's name of the program
 
-// Titles by value 0..3, and the text for any other value.
+// Titles by value 0 (the lowest) up, for four seats and for each number of seats 3..6, and the
+// text for any other value.
 inline constexpr std::string_view TitleTexts[4] = {"ラトバ", "貧　民", "富　豪", "大富豪"};
+inline constexpr std::string_view TitleTexts3[3] = {"ラトバ", "平　民", "大富豪"};
+inline constexpr std::string_view TitleTexts5[5] = {"ラトバ", "貧　民", "平　民", "富　豪", "大富豪"};
+inline constexpr std::string_view TitleTexts6[6] = {"ラトバ", "貧　民", "平　民", "平　民", "富　豪", "大富豪"};
 inline constexpr std::string_view UnknownTitle = "？？？";
 
 // Buttons of the table window.
@@ -289,8 +293,16 @@ inline constexpr std::string_view ScoreNameBoxHint = "名前を入力してく�
 inline constexpr std::string_view ProofLevelName = "Level";
 inline constexpr std::string_view HelpDocumentName = "ヘルプ";
 
-inline std::string_view TitleText(int title) {
-  return title >= 0 && title <= 3 ? TitleTexts[title] : UnknownTitle;
+// The title's text at a table of the given number of seats (3..6).
+inline std::string_view TitleText(int title, int seats) {
+  if (title < 0 || title >= seats) return UnknownTitle;
+  switch (seats) {
+    case 3: return TitleTexts3[title];
+    case 4: return TitleTexts[title];
+    case 5: return TitleTexts5[title];
+    case 6: return TitleTexts6[title];
+    default: return UnknownTitle;
+  }
 }
 
 }  // namespace ratoba::texts

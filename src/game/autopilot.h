@@ -20,8 +20,8 @@ class HumanStrategy {
 };
 
 // The most steps (a computer turn, a move of the human, the exchange) one hand may take: 54 cards
-// laid one at a time with three passes after each and a discard after each ten take far fewer. A
-// hand that goes on past it is a fault.
+// laid one at a time with five passes after each (six seats) and a discard after each ten take far
+// fewer. A hand that goes on past it is a fault.
 inline constexpr int MostStepsPerHand = 1000;
 
 class Autopilot {

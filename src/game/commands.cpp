@@ -1,4 +1,5 @@
 // The buttons, the Game menu and the end of the program.
+#include <algorithm>
 #include <string>
 
 #include "core/texts.h"
@@ -145,6 +146,8 @@ void Game::SaveSettings() {
 }
 
 void Game::SetDebug(bool on) { settings_.DebugOn = on ? -1 : 0; }
+
+void Game::SetSeats(int seats) { settings_.Seats = std::clamp(seats, MinSeats, MaxSeats); }
 void Game::SwitchSort() { settings_.SortOn = SwitchFlag(settings_.SortOn); }
 void Game::SwitchProof() { settings_.ProofOn = SwitchFlag(settings_.ProofOn); }
 

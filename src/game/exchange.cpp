@@ -13,7 +13,7 @@
 namespace ratoba {
 
 Seat Game::FindPartner(Seat seat, int amount) {
-  for (Seat s = 0; s < SeatCount; ++s)
+  for (Seat s = 0; s < seats_; ++s)
     if (s != seat && exchangeAmount(s) == -amount) return s;
   ReportInternalError(NoExchangePartner);
   return 0;
@@ -71,7 +71,7 @@ void Game::SwapUpheavalHands(Seat lowest, Seat top) {
   std::swap(players_[lowest].Dealt, players_[top].Dealt);
   std::swap(players_[lowest].CardsLeft, players_[top].CardsLeft);
   int first = 1;
-  for (PlayerRecord& p : players_) p.FirstSprite = first, first += p.Dealt;
+  for (Seat s = 0; s < seats_; ++s) players_[s].FirstSprite = first, first += players_[s].Dealt;
   for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
   LayOutDealtCards();
   ResortHands();
@@ -81,9 +81,9 @@ void Game::SwapUpheavalHands(Seat lowest, Seat top) {
 // The seats of the lowest and the top title when the upheaval replaces their exchange, else -1.
 std::array<Seat, 2> Game::UpheavalSeats() const {
   Seat lowest = -1, top = -1;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     if (players_[s].Title == TitleRatoba) lowest = s;
-    if (players_[s].Title == TitleTycoon) top = s;
+    if (players_[s].Title == TopTitle(seats_)) top = s;
   }
   if (lowest < 0 || top < 0 || !UpheavalDue(hand_.rules, hand_.hands[lowest], players_[lowest].Dealt))
     return {-1, -1};
@@ -95,7 +95,7 @@ void Game::StartExchange() {
   hand_.rules = handRules_;
   const std::array<Seat, 2> upheaval = UpheavalSeats();
   if (upheaval[0] >= 0) SwapUpheavalHands(upheaval[0], upheaval[1]);
-  for (Seat seat = 0; seat < SeatCount; ++seat) {
+  for (Seat seat = 0; seat < seats_; ++seat) {
     const bool swapped = seat == upheaval[0] || seat == upheaval[1];
     const int amount = swapped ? 0 : exchangeAmount(seat);
     const Seat partner = amount != 0 ? FindPartner(seat, amount) : seat;
@@ -135,7 +135,7 @@ void Game::CommandSwap() {
   AnimateExchange();
   Repaint();
   Pause(LookPauseMs);
-  for (Seat s = 0; s < SeatCount; ++s) SettleHand(s);
+  for (Seat s = 0; s < seats_; ++s) SettleHand(s);
   Repaint();
   Pause(LookPauseMs);
   ResortHands();
@@ -149,11 +149,10 @@ struct Point {
   int x, y;
 };
 
-// The corners of a flight from p0 to the target t, t included. Seats 0 and 2 lie in rows, 1 and
-// 3 in columns: between opposite seats the card crosses the table's middle, between neighbours
-// it travels along two sides of a rectangle.
-int FlightCorners(int giver, int receiver, Point p0, Point t, std::array<Point, 3>& corners) {
-  const bool giverInRow = giver % 2 == 0, receiverInRow = receiver % 2 == 0;
+// The corners of a flight from p0 to the target t, t included, between seats whose rows run across
+// the table or down its side: between two rows or two columns the card crosses the table's middle,
+// between a row and a column it travels along two sides of a rectangle.
+int FlightCorners(bool giverInRow, bool receiverInRow, Point p0, Point t, std::array<Point, 3>& corners) {
   const int row = TableRowY(), middle = TableX(1, 1);
   if (giverInRow && receiverInRow) {
     corners = {{{p0.x, row}, {t.x, row}, t}};
@@ -177,7 +176,7 @@ void Game::AnimateExchange() {
     Point from{flying.left, flying.top};
     std::array<Point, 3> corners{};
     const int legs = FlightCorners(
-        move.giver, move.receiver, from,
+        RowRunsAcross(seats_, move.giver), RowRunsAcross(seats_, move.receiver), from,
         {CardX(move.receiver, move.targetSlot), CardY(move.receiver, move.targetSlot)}, corners);
     for (int leg = 0; leg < legs; ++leg) {
       SlideSprite(move.flyingSprite, from.x, from.y, corners[leg].x, corners[leg].y);
@@ -209,7 +208,7 @@ void Game::TakeOff(const ExchangeMove& move) {
 void Game::SettleHand(Seat k) {
   const PlayerRecord& player = players_[k];
   HandRow& hand = hand_.hands[k];
-  const int limit = std::min(player.Dealt + std::abs(exchangeAmount(k)), HandSlots);
+  const int limit = std::min(player.Dealt + std::abs(exchangeAmount(k)), MaxHandSlots);
   bool exhausted = false;
   int i = k == 0 ? 1 : player.Dealt + 1;
   for (int j = 1; j <= player.Dealt; ++j) {

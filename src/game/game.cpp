@@ -62,7 +62,7 @@ void Game::Load(int dpi) {
     layout_ = LayoutTable(dpi);
     HideAllButtons();
     for (Picture p : {PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
-    for (Seat s = 0; s < SeatCount; ++s) {
+    for (Seat s = 0; s < MaxSeats; ++s) {
       model_.ShowPicture(PicTitleLabel(s), false);
       model_.ShowPicture(PicScoreLabel(s), false);
       model_.ShowPicture(PicPassMark(s), false);
@@ -80,12 +80,11 @@ void Game::HideAllButtons() {
 
 void Game::StartGame() {
   phase_ = Phase::BetweenHands;
-  // The human begins every game with the lowest title.
-  const int firstTitles[SeatCount] = {TitleRatoba, TitleTycoon, TitleRich, TitlePoor};
-  for (Seat s = 0; s < SeatCount; ++s) {
-    players_[s].NextTitle = firstTitles[s];
-    players_[s].Points = 0;
-  }
+  seats_ = pendingSeats();
+  // The human begins every game with the lowest title, the others with the titles from the top
+  // down in seat order.
+  players_ = Players{};
+  for (Seat s = 0; s < seats_; ++s) players_[s].NextTitle = s == 0 ? TitleRatoba : seats_ - s;
   handNumber_ = 0;
   TakeStrengths();
   StartHand(nullptr);
@@ -99,7 +98,7 @@ void Game::StartHand(const RecordedDeal* replay) {
   HideAllButtons();
   for (Picture p : {PicGameTitle, PicRulesLine, PicRevolutionMark, PicResultPanel})
     model_.ShowPicture(p, false);
-  for (Seat s = 0; s < SeatCount; ++s) model_.ShowPicture(PicPassMark(s), false);
+  for (Seat s = 0; s < MaxSeats; ++s) model_.ShowPicture(PicPassMark(s), false);
   HideRuleMarks();
   HideTableSprites();
   for (int i = FirstHandSprite; i <= LastHandSprite; ++i) HideCard(i);
@@ -120,8 +119,8 @@ void Game::StartHand(const RecordedDeal* replay) {
 }
 
 void Game::LayOutDealtCards() {
-  for (int i = 1; i <= HandSlots; ++i) {
-    for (Seat s = 0; s < SeatCount; ++s) {
+  for (int i = 1; i <= MaxHandSlots; ++i) {
+    for (Seat s = 0; s < seats_; ++s) {
       const CardCode card = hand_.hands[s][i];
       if (card == NoCard) continue;
       const int sprite = players_[s].FirstSprite + i - 1;
@@ -141,15 +140,17 @@ void Game::ResetHandState() {
   fresh.current = hand_.current;
   fresh.lastPlayed = hand_.lastPlayed;
   fresh.keepSlots = true;
+  fresh.seats = seats_;
   hand_ = fresh;
-  handLog_ = {};
+  handLog_.Clear();
   cursorSprite_ = 0;
 }
 
 void Game::DealHand() {
   const int n = BuildDeck(deck_, settings_.UseJoker ? 0u : LeaveOutJoker, random_);
-  const int base = n / 4;
-  for (PlayerRecord& p : players_) {
+  const int base = n / seats_;
+  for (Seat s = 0; s < seats_; ++s) {
+    PlayerRecord& p = players_[s];
     p.Title = p.NextTitle;
     p.NextTitle = TitleRatoba;
     p.Dealt = base;
@@ -158,20 +159,21 @@ void Game::DealHand() {
   ChooseLeader();
   ShowSeatLabels();
   Seat seat = hand_.current;
-  for (int extra = n - 4 * base; extra > 0; --extra, seat = NextSeat(seat)) ++players_[seat].Dealt;
+  for (int extra = n - seats_ * base; extra > 0; --extra, seat = NextSeat(seat, seats_)) ++players_[seat].Dealt;
   int d = 1;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     PlayerRecord& p = players_[s];
     p.CardsLeft = p.Dealt;
     p.FirstSprite = d;
     for (int slot = 1; slot <= p.Dealt; ++slot) hand_.hands[s][slot] = DrawCard(deck_);
     d += p.Dealt;
   }
-  records_.RecordDeal(players_, hand_.hands, handRules_);
+  records_.RecordDeal(players_, hand_.hands, handRules_, seats_);
   if (observer_) observer_->OnDeal(handNumber_, players_, hand_.hands, hand_.current);
 }
 
 void Game::RestoreDeal(const RecordedDeal& deal) {
+  seats_ = SeatsInRange(deal.seats);
   players_ = deal.players;
   hand_.hands = deal.hands;
   ChooseLeader();
@@ -180,16 +182,16 @@ void Game::RestoreDeal(const RecordedDeal& deal) {
 
 void Game::ChooseLeader() {
   Seat leader = 0;
-  for (Seat s = SeatCount - 1; s >= 0; --s)
+  for (Seat s = seats_ - 1; s >= 0; --s)
     if (players_[s].Title == TitleRatoba) leader = s;
   hand_.current = leader;
-  previousSeat_ = (leader + 3) % SeatCount;
+  previousSeat_ = (leader + seats_ - 1) % seats_;
   hand_.lastPlayed = leader;
 }
 
 void Game::StartPlay() {
   phase_ = Phase::Play;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     hand_.cardsLeft[s] = players_[s].CardsLeft;
     hand_.rowEnd[s] = players_[s].Dealt;
     hand_.titles[s] = players_[s].Title;

@@ -85,8 +85,8 @@ struct GameServices {
   DealRecordStore& records;
   GameObserver* observer = nullptr;
   SettingsStore* settingsStore = nullptr;  // none: the settings are not written back
-  // Fixed levels of seats 1..3 (entry 0 is not read); none: they play at the setting Strength.
-  const std::array<int, SeatCount>* strengths = nullptr;
+  // Fixed levels of seats 1..seats-1 (entry 0 is not read); none: they play at the setting Strength.
+  const std::array<int, MaxSeats>* strengths = nullptr;
 };
 
 // The title screen's line of the house rules: "ローカルルール：8切り・縛り", empty for none.
@@ -127,9 +127,16 @@ class Game {
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
+  // The number of seats (MinSeats..MaxSeats, brought into range) of the games started from now on
+  // (the setting Seats); the game on keeps its own.
+  void SetSeats(int seats);
 
   // The state, read-only.
   Phase phase() const { return phase_; }
+  // The number of seats of the game on, or of the last one (before any: 4); seats 0..seats()-1
+  // play, the human in seat 0 and the others after him in turn order. A replayed deal brings its own.
+  int seats() const { return seats_; }
+  int pendingSeats() const { return SeatsInRange(settings_.Seats); }  // of the next game (the setting)
   int handNumber() const { return handNumber_; }  // 1 for a game's first hand
   Seat currentSeat() const { return hand_.current; }
   Seat lastPlayedSeat() const { return hand_.lastPlayed; }  // whose play is on the table
@@ -140,8 +147,8 @@ class Game {
   const std::array<int, RankCount + 1>& playedCount() const { return playedCount_; }
   int finishedCount() const { return hand_.finished; }  // seats that have gone out this hand
   // The seat's part in the exchange: |amount| cards each way, its strongest when negative, its
-  // own choice when positive; 0 for a title outside 0..3.
-  int exchangeAmount(Seat seat) const { return ExchangeAmountOf(players_[seat].Title); }
+  // own choice when positive; 0 for a middle title or a value that is no title.
+  int exchangeAmount(Seat seat) const { return ExchangeAmountOf(players_[seat].Title, seats_); }
   int humanExchangeAmount() const { return humanExchangeAmount_; }
   int exchangeMoveCount() const { return exchangeMoveCount_; }
   const ExchangeMove& exchangeMove(int m) const { return exchangeMoves_[m]; }  // m 1..count
@@ -321,11 +328,12 @@ class Game {
   int humanExchangeAmount_ = 0;
   // exchangeMoves_[1..exchangeMoveCount_]: two cards each way between one pair, one between the other.
   std::array<ExchangeMove, 7> exchangeMoves_{};
+  int seats_ = DefaultSeats;  // of the game on
   int exchangeMoveCount_ = 0;
   bool ended_ = false;
   HandLog handLog_;  // the plays and passes of this hand
-  const std::array<int, SeatCount>* fixedStrengths_;
-  std::array<int, SeatCount> strengths_{};
+  const std::array<int, MaxSeats>* fixedStrengths_;
+  std::array<int, MaxSeats> strengths_{};
 };
 
 }  // namespace ratoba

@@ -5,7 +5,7 @@
 
 namespace ratoba {
 
-void FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules) {
+void FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int /*seats*/) {
   if (!ratoba::RecordDeal(paths_, players, hands, rules).AllDone()) ++failedRecords;
 }
 

@@ -10,7 +10,7 @@ class FileDealRecord final : public DealRecordStore {
  public:
   explicit FileDealRecord(ProgramPaths paths) : paths_(std::move(paths)) {}
   // A failing copy, delete or write leaves the game going; what is on disk stays whole.
-  void RecordDeal(const Players& players, const Hands& hands, LocalRules rules) override;
+  void RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int seats) override;
   bool RestoreDeal(RecordedDeal& deal, std::string& reason) override;
   int failedRecords = 0;  // deals whose record could not be kept completely
 

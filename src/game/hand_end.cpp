@@ -7,10 +7,10 @@ namespace ratoba {
 
 void Game::EndHand() {
   phase_ = Phase::BetweenHands;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     players_[s].CardsLeft = hand_.cardsLeft[s];
     players_[s].NextTitle = hand_.nextTitles[s];
-    players_[s].Points += PointsForTitle(players_[s].NextTitle);
+    players_[s].Points += PointsForTitle(players_[s].NextTitle, seats_);
   }
   if (observer_) observer_->OnEnd(players_);
   Pause(LookPauseMs);
@@ -18,7 +18,7 @@ void Game::EndHand() {
   model_.SetButton(CmdPass, false, false, RoleNone);
   model_.SetButton(CmdNext, true, true, RoleDefault);
   model_.SetButton(CmdQuit, true, true, RoleCancel);
-  model_.resultLines = ResultLines(players_[0]);
+  model_.resultLines = ResultLines(players_[0], seats_);
   model_.BringPictureToFront(PicResultPanel);
   model_.ShowPicture(PicResultPanel, true);
 }

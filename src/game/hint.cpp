@@ -20,12 +20,12 @@ void AddNumber(Fnv1a& hash, int value) {
 // asking for it leaves the game's random source alone.
 std::uint64_t PositionSeed(const SeatKnowledge& k) {
   Fnv1a hash;
-  for (int slot = 1; slot <= k.dealt && slot <= HandSlots; ++slot) AddNumber(hash, k.hand[slot]);
+  for (int slot = 1; slot <= k.dealt && slot <= MaxHandSlots; ++slot) AddNumber(hash, k.hand[slot]);
   for (const int value :
        {k.field.FieldKind, k.field.FieldCount, int{k.field.FieldStrength}, int{k.field.Revolution},
         int{k.field.JackBack}, int{k.field.LockedSuits}, k.lastPlayedSeat})
     AddNumber(hash, value);
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < k.seats; ++s) {
     AddNumber(hash, k.titles[s]);
     AddNumber(hash, k.cardsLeft[s]);
     AddNumber(hash, k.places[s]);

@@ -8,9 +8,10 @@ namespace ratoba {
 
 void Game::TakeStrengths() {
   const int setting = std::clamp(static_cast<int>(settings_.Strength), 0, StrongestLevel);
-  strengths_ = {0, setting, setting, setting};
+  strengths_.fill(setting);
+  strengths_[0] = 0;
   if (fixedStrengths_ != nullptr)
-    for (Seat s = 1; s < SeatCount; ++s)
+    for (Seat s = 1; s < MaxSeats; ++s)
       strengths_[s] = std::clamp((*fixedStrengths_)[s], RuleBlindLevel, StrongestLevel);
 }
 
@@ -29,8 +30,9 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
   k.dealt = players_[seat].Dealt;
   k.field = hand_.field;
   k.decayOn = settings_.DecayOn != 0;
+  k.seats = seats_;
   int deck = 0;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     k.titles[s] = players_[s].Title;
     k.cardsLeft[s] = players_[s].CardsLeft;
     deck += players_[s].Dealt;
@@ -44,7 +46,7 @@ SeatKnowledge Game::knowledgeOf(Seat seat) const {
   k.direction = hand_.direction;
   k.discarded = hand_.discarded;
   k.fouls = hand_.fouls;
-  for (Seat s = 0; s < SeatCount; ++s)
+  for (Seat s = 0; s < seats_; ++s)
     if (hand_.places[s] != 0) k.outTitles[s] = hand_.nextTitles[s];
   k.log = handLog_.cards;
   k.turns = &handLog_;

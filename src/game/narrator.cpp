@@ -11,7 +11,7 @@ void Narrator::Say(const std::string& phrase) const {
 }
 
 void Narrator::OnDeal(int handNumber, const Players& players, const Hands&, Seat) {
-  for (Seat s = 0; s < SeatCount; ++s) titles_[s] = players[s].Title;
+  for (Seat s = 0; s < DefaultSeats; ++s) titles_[s] = players[s].Title;
   if (!Listening()) return;
   Say(DealPhrase(handNumber, players[0].Dealt));
   Say(TitlesPhrase(players));
@@ -21,8 +21,8 @@ void Narrator::OnDeal(int handNumber, const Players& players, const Hands&, Seat
 void Narrator::OnPick(Seat seat, const HandRow& hand, int, int amount, const SlotList& slots) {
   if (seat != 0 || amount == 0 || !Listening()) return;
   Seat partner = 0;
-  for (Seat s = 1; s < SeatCount; ++s)
-    if (ExchangeAmountOf(titles_[s]) == -amount) partner = s;
+  for (Seat s = 1; s < DefaultSeats; ++s)
+    if (ExchangeAmountOf(titles_[s], DefaultSeats) == -amount) partner = s;
   Say(ExchangeWaitPhrase(partner, amount, CardsAt(hand, slots)));
 }
 
@@ -115,7 +115,7 @@ void Narrator::OnRefusal(const std::string& reason) {
 
 void Narrator::OnEnd(const Players& players) {
   if (!Listening()) return;
-  const auto lines = ResultLines(players[0]);
+  const auto lines = ResultLines(players[0], DefaultSeats);
   Say(WithoutWideSpaces(lines[0]) + std::string(texts::SpokenComma) + WithoutWideSpaces(lines[1]));
 }
 

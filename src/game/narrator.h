@@ -43,7 +43,7 @@ class Narrator final : public GameObserver {
  private:
   bool Listening() const { return speak && listening && listening(); }
   void Say(const std::string& phrase) const;
-  std::array<int, SeatCount> titles_{};  // of the hand dealt last: who exchanges with the human
+  std::array<int, DefaultSeats> titles_{};  // of the hand dealt last: who exchanges with the human
 };
 
 }  // namespace ratoba

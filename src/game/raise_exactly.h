@@ -12,7 +12,7 @@ namespace ratoba {
 template <class Press>
 void PressToRaiseExactly(const Game& game, const SlotList& slots, Press press) {
   const PlayerRecord& human = game.players()[0];
-  std::array<bool, HandSlots + 1> wanted{};
+  std::array<bool, MaxHandSlots + 1> wanted{};
   for (int e = 1; e <= slots.Count; ++e)
     if (slots.Slots[e] >= 1 && slots.Slots[e] <= human.Dealt) wanted[slots.Slots[e]] = true;
   for (int slot = 1; slot <= human.Dealt; ++slot)

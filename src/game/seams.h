@@ -35,14 +35,15 @@ class ComputerPlayer {
 struct RecordedDeal {
   Players players{};
   Hands hands{};
-  LocalRules rules;  // the house rules of the deal; none: the standard game
+  LocalRules rules;          // the house rules of the deal; none: the standard game
+  int seats = DefaultSeats;  // the number of seats dealt to, players[0..seats)
 };
 
 class DealRecordStore {
  public:
   virtual ~DealRecordStore() = default;
-  // Keeps the deal as it now stands, after copying the previous record aside.
-  virtual void RecordDeal(const Players& players, const Hands& hands, LocalRules rules) = 0;
+  // Keeps the deal to seats 0..seats-1 as it now stands, after copying the previous record aside.
+  virtual void RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int seats) = 0;
   // Reads the recorded deal back; false (with a reason) when it is missing or not a playable position.
   virtual bool RestoreDeal(RecordedDeal& deal, std::string& reason) = 0;
 };
@@ -50,7 +51,7 @@ class DealRecordStore {
 // Keeps nothing: every restore is refused.
 class NoDealRecord final : public DealRecordStore {
  public:
-  void RecordDeal(const Players&, const Hands&, LocalRules) override {}
+  void RecordDeal(const Players&, const Hands&, LocalRules, int) override {}
   bool RestoreDeal(RecordedDeal&, std::string& reason) override {
     reason = "no deal has been recorded";
     return false;
@@ -60,8 +61,9 @@ class NoDealRecord final : public DealRecordStore {
 // Keeps the last deal in memory.
 class MemoryDealRecord final : public DealRecordStore {
  public:
-  void RecordDeal(const Players& players, const Hands& hands, LocalRules rules = {}) override {
-    deal_ = {players, hands, rules};
+  void RecordDeal(const Players& players, const Hands& hands, LocalRules rules = {},
+                  int seats = DefaultSeats) override {
+    deal_ = {players, hands, rules, seats};
     held_ = true;
   }
   bool RestoreDeal(RecordedDeal& deal, std::string& reason) override {

@@ -9,7 +9,7 @@ namespace ratoba {
 void Game::DrawTitleLabel(Seat seat, bool highlight) {
   // Most calls only move the highlight: the text is written when it changes.
   auto& label = model_.titleLabels[seat];
-  const std::string_view text = texts::TitleText(players_[seat].Title);
+  const std::string_view text = texts::TitleText(players_[seat].Title, seats_);
   if (label.text != text) label.text = text;
   label.highlighted = highlight;
 }
@@ -20,11 +20,11 @@ void Game::DrawScoreLabel(Seat seat) {
 }
 
 void Game::ShowSeatLabels() {
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     DrawTitleLabel(s, false);
     model_.ShowPicture(PicTitleLabel(s), true);
   }
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     DrawScoreLabel(s);
     model_.ShowPicture(PicScoreLabel(s), true);
   }

@@ -145,7 +145,7 @@ std::vector<CardCode> CardsOfSlots(const HandRow& hand, int count,
                                    const std::array<int, MaxPlayCards + 1>& slots) {
   std::vector<CardCode> cards;
   for (int e = 1; e <= count && e <= MaxPlayCards; ++e)
-    if (slots[e] >= 1 && slots[e] <= HandSlots) cards.push_back(hand[slots[e]]);
+    if (slots[e] >= 1 && slots[e] <= MaxHandSlots) cards.push_back(hand[slots[e]]);
   return cards;
 }
 
@@ -159,7 +159,7 @@ std::string CardName(CardCode card) {
 }
 
 std::string SeatName(Seat seat) {
-  return std::string(texts::SpokenSeat(seat, SeatCount));
+  return std::string(texts::SpokenSeat(seat, DefaultSeats));
 }
 
 std::string WithoutWideSpaces(std::string_view text) {
@@ -221,8 +221,8 @@ std::string DealPhrase(int handNumber, int cards) {
 
 std::string TitlesPhrase(const Players& players) {
   std::vector<std::string> seats;
-  for (Seat s = 0; s < SeatCount; ++s)
-    seats.push_back(SeatSays(s, WithoutWideSpaces(texts::TitleText(players[s].Title)) +
+  for (Seat s = 0; s < DefaultSeats; ++s)
+    seats.push_back(SeatSays(s, WithoutWideSpaces(texts::TitleText(players[s].Title, DefaultSeats)) +
                                     std::string(texts::SpokenComma) + std::string(texts::SpokenScore) +
                                     SignedPoints(players[s].Points)));
   return Joined(seats, texts::SpokenStop);
@@ -313,7 +313,7 @@ TableView ViewOf(const Game& game) {
   TableView view;
   view.titleShown = model.pictures[PicGameTitle].visible;
   view.seatsShown = model.pictures[PicTitleLabel(0)].visible;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     SeatView& seat = view.seats[s];
     seat.title = WithoutWideSpaces(model.titleLabels[s].text);
     seat.score = model.scoreLabels[s].text;
@@ -389,7 +389,7 @@ std::string SituationPhrase(const TableView& view) {
     sentences.push_back(FieldPhrase(view.field));
     if (view.revolution) sentences.emplace_back(texts::SpokenRevolutionOn);
     AddRuleStates(view, sentences);
-    for (Seat s = 0; s < SeatCount; ++s)
+    for (Seat s = 0; s < DefaultSeats; ++s)
       if (view.seats[s].toMove) sentences.push_back(TurnPhrase(s));
     for (Seat s : {1, 2, 3, 0}) sentences.push_back(SeatPhrase(s, view.seats[s], true));
   }

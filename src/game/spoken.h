@@ -95,7 +95,7 @@ struct RowCard {
 struct TableView {
   bool titleShown = false;  // the title picture
   bool seatsShown = false;  // the seat labels are up (from the first hand on)
-  std::array<SeatView, SeatCount> seats{};
+  std::array<SeatView, DefaultSeats> seats{};
   std::vector<CardCode> field;  // the cards on the table, in play order
   bool revolution = false;
   // The house rules' states the table shows (the locked suits, bit s for suit s; the jack back; the

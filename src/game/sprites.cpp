@@ -40,7 +40,7 @@ void Game::ResortHands() {
   }
   DrawHand(0);
   if (settings_.DebugOn && settings_.SortOn)
-    for (Seat s = 1; s < SeatCount; ++s) DrawHand(s);
+    for (Seat s = 1; s < seats_; ++s) DrawHand(s);
 }
 
 void Game::ToggleCursorMark() {

@@ -47,7 +47,7 @@ void Game::ShowTitleScreen() {
   if (settings_.DebugOn) model_.SetButton(CmdRetry, true, false, RoleNone);
   Repaint();
   model_.CreateSprites();
-  for (Seat seat = 1; seat < SeatCount; ++seat) {
+  for (Seat seat = 1; seat < seats_; ++seat) {
     for (int i = 1; i <= TitleHandCards; ++i) {
       const int sprite = TitleHandCards * seat + i;
       SetCardFace(sprite, CardBack, seat, false);

@@ -187,7 +187,7 @@ void Game::CommandPass() {
 
 // The players' records follow the hand: the cards each seat holds and the titles earned.
 void Game::TakeOverCounts() {
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < seats_; ++s) {
     players_[s].CardsLeft = hand_.cardsLeft[s];
     if (hand_.places[s] != 0) players_[s].NextTitle = hand_.nextTitles[s];
   }
@@ -305,9 +305,9 @@ void Game::ShowEffect(const HandEvent& event) {
 
 // The run of skip events from index first on, told as one; returns the index of its last.
 int Game::ShowSkips(Seat player, const TurnEffects& effects, int first) {
-  std::array<Seat, SeatCount> skipped{};
+  std::array<Seat, MaxSeats> skipped{};
   int count = 0, last = first;
-  for (; last < effects.count && effects.events[last].kind == HandEventKind::Skip && count < SeatCount;
+  for (; last < effects.count && effects.events[last].kind == HandEventKind::Skip && count < MaxSeats;
        ++last)
     skipped[count++] = effects.events[last].seat;
   if (observer_) observer_->OnSkip(player, std::span<const Seat>(skipped.data(), count));

@@ -39,7 +39,7 @@ SeatRecord SeatRecordOf(const SeatLine& line) {
   for (int& value : n) value = ClampTo16Bits(value);
   SeatRecord record;
   record.Player = PlayerRecord{n[0], n[1], n[2], n[3], n[4], n[5]};
-  for (std::size_t slot = 1; slot <= HandSlots; ++slot) record.Hand[slot] = n[5 + slot];
+  for (std::size_t slot = 1; slot <= RecordSlots; ++slot) record.Hand[slot] = n[5 + slot];
   return record;
 }
 
@@ -121,7 +121,7 @@ std::string CheckSeatFields(Seat seat, const PlayerRecord& p, int expectedFirstS
 std::string CheckSeatCards(Seat seat, const PlayerRecord& p, const HandRow& hand,
                            std::array<bool, 54>& seen) {
   const std::string s = SeatText(seat);
-  for (int slot = 1; slot <= HandSlots; ++slot) {
+  for (int slot = 1; slot <= RecordSlots; ++slot) {
     const CardCode card = hand[static_cast<std::size_t>(slot)];
     const std::string at = " in slot " + std::to_string(slot);
     if (slot > p.Dealt) {
@@ -137,17 +137,17 @@ std::string CheckSeatCards(Seat seat, const PlayerRecord& p, const HandRow& hand
 
 std::string CheckPosition(const Players& players, const Hands& hands) {
   int firstSprite = 1;
-  for (Seat seat = 0; seat < SeatCount; ++seat) {
+  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
     const PlayerRecord& p = players[static_cast<std::size_t>(seat)];
     if (std::string why = CheckSeatFields(seat, p, firstSprite); !why.empty()) return why;
     firstSprite += p.Dealt;
   }
   std::array<bool, 4> titles{};
   for (const PlayerRecord& p : players) titles[static_cast<std::size_t>(p.Title)] = true;
-  if (std::count(titles.begin(), titles.end(), true) != SeatCount)
+  if (std::count(titles.begin(), titles.end(), true) != DefaultSeats)
     return "titles are not 0, 1, 2, 3 once each";
   std::array<bool, 54> seen{};
-  for (Seat seat = 0; seat < SeatCount; ++seat) {
+  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
     if (std::string why = CheckSeatCards(seat, players[i], hands[i], seen); !why.empty()) return why;
   }
@@ -162,7 +162,7 @@ std::string CheckPosition(const Players& players, const Hands& hands) {
 SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand) {
   SeatLine line{player.Title,       player.Dealt,     player.CardsLeft,
                 player.FirstSprite, player.NextTitle, player.Points};
-  for (std::size_t slot = 1; slot <= HandSlots; ++slot) line[5 + slot] = hand[slot];
+  for (std::size_t slot = 1; slot <= RecordSlots; ++slot) line[5 + slot] = hand[slot];
   return line;
 }
 
@@ -190,8 +190,8 @@ DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, c
                             LocalRules rules) {
   DealRecordReport report;
   CopyPreviousRecord(paths, report);
-  std::array<ProfileEntry, SeatCount> entries;
-  for (Seat seat = 0; seat < SeatCount; ++seat) {
+  std::array<ProfileEntry, DefaultSeats> entries;
+  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
     entries[i] = {SeatKey(seat), JoinNumbers(SeatLineOf(players[i], hands[i]), SeatLineLength)};
   }
@@ -220,7 +220,7 @@ DealRecordRead ReadDealRecord(const std::string& cardFilePath) {
                         : "record file cannot be read";
     return result;
   }
-  for (Seat seat = 0; seat < SeatCount; ++seat) {
+  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
     const auto text = file.Find(PlayerSection, SeatKey(seat), SeatLineBuffer);
     if (!text) {
       result.Reason = SeatKey(seat) + " is missing";

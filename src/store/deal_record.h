@@ -11,7 +11,8 @@
 namespace ratoba {
 
 // Title, Dealt, CardsLeft, FirstSprite, NextTitle, Points, then hand slots 1 … 16.
-inline constexpr int SeatLineLength = 6 + HandSlots;
+inline constexpr int RecordSlots = RowSlotsOf(DefaultSeats);
+inline constexpr int SeatLineLength = 6 + RecordSlots;
 using SeatLine = std::array<int, SeatLineLength>;
 
 struct SeatRecord {

@@ -8,9 +8,8 @@ namespace ratoba {
 
 namespace {
 
-constexpr int FewestSeats = 3, MostSeats = 6, FourSeats = 4;
+constexpr int FewestSeats = MinSeats, FourSeats = DefaultSeats;
 
-int SeatsInRange(int seats) { return seats < FewestSeats || seats > MostSeats ? FourSeats : seats; }
 
 // The places round the table in turn order, for 3..6 seats.
 constexpr SeatPlace Places[4][6] = {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/cards.h"
 #include "table/sizes.h"
 
 namespace ratoba {
@@ -63,21 +64,28 @@ SeatLabelPlaces SeatLabelsAt(int seats, int seat);
 int RoundHalfEven(double value);
 
 // Sprite index plan: the cards of the seats' rows (each seat's from its FirstSprite on), two
-// carriers per seat for the exchange flights, and the cards of the play on the table.
-inline constexpr int SpriteCount = 104;  // indices 0..103
+// carriers per seat for the exchange flights, and the cards of the play on the table. The carriers
+// of seats 4 and 5 come after the table's cards, so that the plan of four seats stays as it was.
+inline constexpr int SpriteCount = 108;  // indices 0..107
 inline constexpr int FirstHandSprite = 1;
 inline constexpr int LastHandSprite = 53;
 inline constexpr int FirstExchangeSprite = 80;
 inline constexpr int LastExchangeSprite = 87;
 inline constexpr int FirstTableSprite = 90;
 inline constexpr int LastTableSprite = 103;
+inline constexpr int FirstLateExchangeSprite = 104;  // seats 4 and 5
+inline constexpr int LastLateExchangeSprite = 107;
 // The carrier of the i-th card (1 or 2) the seat receives, and the i-th card of the table's play.
-constexpr int ExchangeSprite(int seat, int i) { return FirstExchangeSprite - 1 + 2 * seat + i; }
+constexpr int ExchangeSprite(int seat, int i) {
+  return seat < DefaultSeats ? FirstExchangeSprite - 1 + 2 * seat + i
+                             : FirstLateExchangeSprite - 1 + 2 * (seat - DefaultSeats) + i;
+}
 constexpr int TableSprite(int i) { return FirstTableSprite - 1 + i; }
 constexpr bool SpriteExists(int index) {
   return (index >= FirstHandSprite && index <= LastHandSprite) ||
          (index >= FirstExchangeSprite && index <= LastExchangeSprite) ||
-         (index >= FirstTableSprite && index <= LastTableSprite);
+         (index >= FirstTableSprite && index <= LastTableSprite) ||
+         (index >= FirstLateExchangeSprite && index <= LastLateExchangeSprite);
 }
 
 enum Button : int { CmdStart, CmdRetry, CmdSwap, CmdOkay, CmdPass, CmdNext, CmdQuit, ButtonCount };
@@ -93,9 +101,9 @@ enum Picture : int {
   PicRevolutionMark,
   PicResultPanel,
   PicTitleLabel0,
-  PicScoreLabel0 = PicTitleLabel0 + 4,
-  PicPassMark0 = PicScoreLabel0 + 4,
-  PicRulesLine = PicPassMark0 + 4,
+  PicScoreLabel0 = PicTitleLabel0 + MaxSeats,
+  PicPassMark0 = PicScoreLabel0 + MaxSeats,
+  PicRulesLine = PicPassMark0 + MaxSeats,
   PicLockMark,
   PicJackBackMark,
   PicDirectionMark,
@@ -106,7 +114,7 @@ enum Picture : int {
 constexpr Picture PicTitleLabel(int seat) { return static_cast<Picture>(PicTitleLabel0 + seat); }
 constexpr Picture PicScoreLabel(int seat) { return static_cast<Picture>(PicScoreLabel0 + seat); }
 constexpr Picture PicPassMark(int seat) { return static_cast<Picture>(PicPassMark0 + seat); }
-constexpr bool IsPassMark(int picture) { return picture >= PicPassMark0 && picture < PicPassMark0 + 4; }
+constexpr bool IsPassMark(int picture) { return picture >= PicPassMark0 && picture < PicPassMark0 + MaxSeats; }
 
 struct ButtonPlace {
   int left, top;

@@ -45,8 +45,8 @@ class TableModel {
   std::array<ButtonState, ButtonCount> buttons{};
   int defaultButton = -1;  // the button Enter presses
   int cancelButton = -1;   // the button Esc presses
-  std::array<SeatLabel, 4> titleLabels{};
-  std::array<SeatLabel, 4> scoreLabels{};
+  std::array<SeatLabel, MaxSeats> titleLabels{};
+  std::array<SeatLabel, MaxSeats> scoreLabels{};
   std::array<std::string, 2> resultLines{};
   // The house rules' pictures: the title screen's line of the rules in force (and its short form, the
   // number of rules, for a list too long for the line), the suits of the lock mark (bit s for suit s)

@@ -59,7 +59,7 @@ void ProofWindow::AddCardPictures(int leafLevel, const Plan& plan, const HandRow
     const int count = std::clamp(step.Count, 0, MaxPlayCards);
     for (int e = 1; e <= count; ++e) {
       const int slot = step.Slots[static_cast<std::size_t>(e)];
-      if (slot < 1 || slot > HandSlots) continue;
+      if (slot < 1 || slot > MaxHandSlots) continue;
       auto* picture = new QLabel(this);
       picture->setObjectName(QStringLiteral("AnaPic") + QString::number(++number));
       picture->setGeometry(PointsToPixels((e - 1) * CardPitchPt), PointsToPixels((k - 1) * RowPitchPt),

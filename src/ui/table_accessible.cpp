@@ -32,7 +32,7 @@ QString RowName(const TableView& view) {
 }
 
 QRect RowPlace() {
-  return QRect(CardX(0, 1), CardY(0, 1) - RaiseHeight, CardX(0, HandSlots) + CardWidth - CardX(0, 1),
+  return QRect(CardX(0, 1), CardY(0, 1) - RaiseHeight, CardX(0, RowSlotsOf(DefaultSeats)) + CardWidth - CardX(0, 1),
                CardImageHeight + RaiseHeight);
 }
 

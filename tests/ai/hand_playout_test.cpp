@@ -16,7 +16,7 @@ using namespace fixtures;
 
 PlayoutPosition WithHands(const std::vector<std::vector<CardCode>>& rows) {
   PlayoutPosition p;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     for (CardCode card : rows[s]) p.hands[s][++p.cardsLeft[s]] = card;
   }
   return p;
@@ -70,7 +70,7 @@ TEST(HandPlayout, TheDecayRuleDropsTheFallenTopTitle) {
     // Played to the end for a seat that is last to go out, every title is settled.
     PlayOutHand(whole, 3, ok);
     ASSERT_TRUE(whole.ended);
-    const std::array<int, SeatCount> expected = decay ? std::array{0, 3, 2, 1} : std::array{2, 3, 1, 0};
+    const std::array<int, MaxSeats> expected = decay ? std::array{0, 3, 2, 1, 0, 0} : std::array{2, 3, 1, 0, 0, 0};
     EXPECT_EQ(whole.nextTitles, expected) << "decay " << decay;
     EXPECT_EQ(HandPoints(whole)[2], decay ? 10 : -10);
   }

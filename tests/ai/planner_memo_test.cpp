@@ -24,11 +24,11 @@ PlayoutPosition RandomDeal(std::mt19937& random) {
   std::shuffle(deck.begin(), deck.end(), random);
   PlayoutPosition p;
   for (size_t i = 0; i < deck.size(); ++i) {
-    const Seat s = static_cast<Seat>(i % SeatCount);
+    const Seat s = static_cast<Seat>(i % DefaultSeats);
     p.hands[s][++p.cardsLeft[s]] = deck[i];
   }
   p.rules = LocalRules(static_cast<std::uint16_t>(random() & LocalRules::All().bits()));
-  p.current = p.lastPlayed = static_cast<Seat>(random() % SeatCount);
+  p.current = p.lastPlayed = static_cast<Seat>(random() % DefaultSeats);
   return p;
 }
 
@@ -43,7 +43,7 @@ TEST(PlannerMemo, PlayoutsReadingItPlayTheSameHands) {
     for (size_t i = 0; i < deals.size(); ++i) {
       PlayoutPosition plain = deals[i], remembered = deals[i];
       bool plainOk = false, rememberedOk = false;
-      const Seat watched = static_cast<Seat>(i % SeatCount);
+      const Seat watched = static_cast<Seat>(i % DefaultSeats);
       const int points = PlayOutHand(plain, watched, plainOk);
       EXPECT_EQ(PlayOutHand(remembered, watched, rememberedOk, &memo), points) << "deal " << i;
       EXPECT_EQ(rememberedOk, plainOk) << "deal " << i;
@@ -108,7 +108,7 @@ TEST(PlannerMemo, ReadsBackOnlyTheQuestionAsked) {
   HandRow odd = hand;
   odd[2] = 99;
   for (const PlannerQuestion& unfit :
-       {QuestionOf(odd, held, table, rules, 0), QuestionOf(hand, HandSlots + 1, table, rules, 0),
+       {QuestionOf(odd, held, table, rules, 0), QuestionOf(hand, MaxHandSlots + 1, table, rules, 0),
         QuestionOf(hand, held, table, rules, 8)}) {
     EXPECT_FALSE(unfit.kept);
     int worked = 0;

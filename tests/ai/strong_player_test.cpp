@@ -134,7 +134,7 @@ TEST(DealSampler, KeepsWhatTheExchangeToldTheSeat) {
     PlayoutPosition p;
     sampler.Deal(random, p);
     std::set<CardCode> all;
-    for (Seat s = 0; s < SeatCount; ++s) {
+    for (Seat s = 0; s < DefaultSeats; ++s) {
       ASSERT_EQ(p.cardsLeft[s], k.cardsLeft[s]);
       for (int slot = 1; slot <= p.cardsLeft[s]; ++slot) all.insert(p.hands[s][slot]);
     }
@@ -222,7 +222,7 @@ namespace {
 using namespace fixtures;
 
 // A hand's first decisions: nothing played yet, every other seat holding its whole deal.
-SeatKnowledge FirstTurn(Seat seat, std::vector<CardCode> cards, std::array<int, SeatCount> dealt) {
+SeatKnowledge FirstTurn(Seat seat, std::vector<CardCode> cards, std::array<int, MaxSeats> dealt) {
   SeatKnowledge k;
   k.seat = seat;
   k.jokerInDeck = dealt[0] + dealt[1] + dealt[2] + dealt[3] > 52;

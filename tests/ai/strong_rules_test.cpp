@@ -68,7 +68,7 @@ TEST(DealSampler, ReadsWhatTheRulesReveal) {
     PlayoutPosition p;
     sampler.Deal(random, p);
     std::set<CardCode> all;
-    for (Seat s = 0; s < SeatCount; ++s)
+    for (Seat s = 0; s < DefaultSeats; ++s)
       for (int slot = 1; slot <= p.cardsLeft[s]; ++slot) all.insert(p.hands[s][slot]);
     ASSERT_EQ(all.size(), 49u);
     EXPECT_FALSE(all.count(D(2)) || all.count(D(3)));

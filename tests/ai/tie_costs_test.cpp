@@ -131,7 +131,7 @@ TEST(Giveaway, TheJokerTheTwoAndTheAceAreTheStrongestAndCostTheirStrength) {
 
 TEST(Giveaway, ThePoolHoldsTheWeakestCardsBelowTheAceWeakestFirst) {
   SeatKnowledge k = Knowing({S(2), H(5), S(1), Joker, S(3), H(13), D(3), H(4)});
-  std::array<int, HandSlots + 1> slots{};
+  std::array<int, MaxHandSlots + 1> slots{};
   const int n = WeakestCards(k, 9, slots);
   EXPECT_EQ(std::vector<int>(slots.begin(), slots.begin() + n), (std::vector{5, 7, 8, 2, 6}));
   EXPECT_EQ(WeakestCards(k, 3, slots), 3);

@@ -21,7 +21,7 @@ inline LocalRules RulesOf(std::initializer_list<LocalRule> rules) {
 struct Hand {
   Hand(LocalRules rules, const std::vector<std::vector<CardCode>>& rows) {
     state.rules = rules;
-    for (Seat s = 0; s < SeatCount; ++s) {
+    for (Seat s = 0; s < DefaultSeats; ++s) {
       for (CardCode c : rows[s]) state.hands[s][++state.cardsLeft[s]] = c;
       state.titles[s] = s;
     }

@@ -30,7 +30,7 @@ TEST(HandState, APlayerOutOnAnEightDoesNotLeadTheNextSeatDoes) {
   const TurnEffects fx = h.Play({S(8)});
   EXPECT_EQ(KindsOf(fx), (std::vector{K::Out, K::Cut, K::Clear}));
   EXPECT_EQ(h.state.current, 1);
-  EXPECT_EQ(h.state.nextTitles[0], TitleTycoon);
+  EXPECT_EQ(h.state.nextTitles[0], TopTitle(DefaultSeats));
 }
 
 TEST(HandState, TheSameSuitsTwiceLockUntilTheTableClears) {
@@ -150,15 +150,15 @@ TEST(HandState, TwoFoulsTakeTitlesZeroThenOneAndEachTitleIsGivenOnce) {
   EXPECT_EQ(h.state.nextTitles[0], TitleRatoba);
   EXPECT_EQ(h.state.current, 1);
   h.Play({Joker});
-  EXPECT_EQ(h.state.nextTitles[1], TitlePoor);
+  EXPECT_EQ(h.state.nextTitles[1], (TitleRatoba + 1));
   h.Play({H(4)});
   h.Play({D(7)});
   h.Pass();
   h.Play({D(12)});
   ASSERT_TRUE(h.state.ended);
-  EXPECT_EQ(h.state.nextTitles[3], TitleTycoon);
-  EXPECT_EQ(h.state.nextTitles[2], TitleRich);
-  std::vector<int> titles(h.state.nextTitles.begin(), h.state.nextTitles.end());
+  EXPECT_EQ(h.state.nextTitles[3], TopTitle(DefaultSeats));
+  EXPECT_EQ(h.state.nextTitles[2], (TopTitle(DefaultSeats) - 1));
+  std::vector<int> titles(h.state.nextTitles.begin(), h.state.nextTitles.begin() + DefaultSeats);
   std::sort(titles.begin(), titles.end());
   EXPECT_EQ(titles, (std::vector{0, 1, 2, 3}));
   const auto points = HandPoints(h.state);

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{S(11), S(4)}, {H(3)}, Row2, Row3}, {{S(11)}, {H(3)}},
                  {{K::Out, 1, 1}, {K::Foul, 1, TitleRatoba}, {K::Clear, 1}, {K::JackBack, 1, 0}}, 2},
         RuleCase{"ASecondFoulTakesTheTitleAboveTheFirst", Only(R::ForbiddenFinish), {{S(2)}, {Joker}, Row2, Row3},
-                 {{S(2)}, {Joker}}, {{K::Out, 1, 2}, {K::Foul, 1, TitlePoor}, {K::Clear, 1}}, 2}),
+                 {{S(2)}, {Joker}}, {{K::Out, 1, 2}, {K::Foul, 1, TitleRatoba + 1}, {K::Clear, 1}}, 2}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 // 天変地異 looks at slots 1..dealt of the lowest title's row as dealt.

@@ -46,8 +46,8 @@ TEST(Autopilot, AHandThatGoesOnForEverStopsWithAnInternalError) {
   EXPECT_EQ(autopilot.PlayHands(game, 3), 0);
   EXPECT_TRUE(autopilot.overran);
   EXPECT_EQ(table.errors, std::vector<int>{HandWithoutEnd});
-  EXPECT_GT(human.turns, MostStepsPerHand / SeatCount - 2);
-  EXPECT_LE(human.turns, MostStepsPerHand / SeatCount + 1);
+  EXPECT_GT(human.turns, MostStepsPerHand / DefaultSeats - 2);
+  EXPECT_LE(human.turns, MostStepsPerHand / DefaultSeats + 1);
   EXPECT_EQ(autopilot.Advance(game), Autopilot::Step::Stuck) << "the game went on after the stop";
 }
 

@@ -73,7 +73,7 @@ class GameTest : public ::testing::Test {
   }
   int HumanSprite(int slot) const { return game->players()[0].FirstSprite + slot - 1; }
   int SlotOfCard(Seat seat, CardCode card) const {
-    for (int s = 1; s <= HandSlots; ++s)
+    for (int s = 1; s <= MaxHandSlots; ++s)
       if (game->hands()[seat][s] == card) return s;
     return 0;
   }

@@ -89,7 +89,7 @@ TEST_F(GameTest, FirstHandTitlesAndForcedExchange) {
   const int gaveSlot2 = g.exchangeMove(2).fromSprite - g.players()[1].FirstSprite + 1;
   EXPECT_EQ(g.hands()[1][std::min(gaveSlot1, gaveSlot2)], S(1));
   EXPECT_EQ(g.hands()[1][std::max(gaveSlot1, gaveSlot2)], S(2));
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     EXPECT_EQ(g.hands()[s][14], NoCard);
     EXPECT_EQ(g.hands()[s][15], NoCard);
     for (int i = 1; i <= 2; ++i) EXPECT_FALSE(g.model().sprites[ExchangeSprite(s, i)].visible);
@@ -135,8 +135,8 @@ TEST_F(GameTest, JokerDealGivesTheLeaderFourteenCards) {
   EXPECT_EQ(p[2].FirstSprite, 28);
   EXPECT_EQ(p[3].FirstSprite, 41);
   std::set<CardCode> all;
-  for (Seat s = 0; s < SeatCount; ++s)
-    for (int i = 1; i <= HandSlots; ++i) {
+  for (Seat s = 0; s < DefaultSeats; ++s)
+    for (int i = 1; i <= MaxHandSlots; ++i) {
       if (i > p[s].Dealt) {
         EXPECT_EQ(capture.hands[s][i], NoCard);
       }
@@ -186,7 +186,7 @@ TEST_P(EndgameTest, ClearsPastTheSeatThatWentOutAndEndsAtTheThirdOut) {
   // Seat 2 went out third and the hand ended; seat 3 never got to play its card.
   EXPECT_EQ(game->finishedCount(), 3);
   const int expected[2][4] = {{3, 2, 1, 0}, {3, 0, 2, 1}};
-  for (Seat s = 0; s < SeatCount; ++s) EXPECT_EQ(game->players()[s].NextTitle, expected[decay][s]) << s;
+  for (Seat s = 0; s < DefaultSeats; ++s) EXPECT_EQ(game->players()[s].NextTitle, expected[decay][s]) << s;
   int sum = 0;
   for (const PlayerRecord& p : game->players()) sum += p.Points;
   EXPECT_EQ(sum, 0);
@@ -435,7 +435,7 @@ TEST_F(GameTest, RetryReplaysTheRecordAndRefusesWithoutOne) {
   game->MenuRetry();
   EXPECT_EQ(game->handNumber(), 2);
   EXPECT_EQ(game->players()[0].Points, 0);
-  for (Seat s = 0; s < SeatCount; ++s) EXPECT_EQ(game->players()[s].Title, dealt[s].Title);
+  for (Seat s = 0; s < DefaultSeats; ++s) EXPECT_EQ(game->players()[s].Title, dealt[s].Title);
   EXPECT_EQ(game->phase(), Phase::Exchange);
   // The replay deals the recorded cards again, and the same exchange follows.
   EXPECT_EQ(game->hands(), hands);
@@ -447,7 +447,7 @@ TEST_F(GameTest, ExchangeFlightsBetweenOppositeSeatsCrossTheMiddle) {
   // Record a deal in which seats 0 and 2, and seats 1 and 3, are exchange partners.
   Players players = game->players();
   const int titles[4] = {3, 2, 0, 1};
-  for (Seat s = 0; s < SeatCount; ++s) players[s].Title = titles[s];
+  for (Seat s = 0; s < DefaultSeats; ++s) players[s].Title = titles[s];
   records.RecordDeal(players, game->hands());
   game->MenuRetry();
   ASSERT_EQ(game->humanExchangeAmount(), 2);

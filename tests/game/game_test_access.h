@@ -14,7 +14,7 @@ class GameTestAccess {
   // Mid-hand: puts the given cards into slots 1.. of each seat's row (seat 0 first), every card
   // face up and lowered in its place; the other slots empty.
   static void SetHands(Game& game, const std::vector<std::vector<CardCode>>& rows) {
-    for (Seat s = 0; s < SeatCount; ++s) {
+    for (Seat s = 0; s < DefaultSeats; ++s) {
       PlayerRecord& p = game.players_[s];
       HandRow& hand = game.hand_.hands[s];
       hand.fill(NoCard);

@@ -121,8 +121,8 @@ TEST_F(Hint, InAnExchangeWhereTheHumanChoosesItRaisesTheAdvisedGiveaway) {
   RecordedDeal deal;
   std::string reason;
   ASSERT_TRUE(records.RestoreDeal(deal, reason));
-  const int titles[SeatCount] = {3, 0, 1, 2};
-  for (Seat s = 0; s < SeatCount; ++s) deal.players[s].Title = titles[s];
+  const int titles[DefaultSeats] = {3, 0, 1, 2};
+  for (Seat s = 0; s < DefaultSeats; ++s) deal.players[s].Title = titles[s];
   records.RecordDeal(deal.players, deal.hands);
   game->MenuRetry();
   ASSERT_EQ(game->phase(), Phase::Exchange);

@@ -141,7 +141,7 @@ std::vector<std::vector<CardCode>> LowCardsDeal(int lastHeart, bool joker) {
   std::vector<CardCode> rest;
   for (CardCode c = 1; c <= (joker ? JokerCode : 52); ++c)
     if (std::find(rows[0].begin(), rows[0].end(), c) == rows[0].end()) rest.push_back(c);
-  for (Seat s = 1; s < SeatCount; ++s) rows[s].assign(rest.begin() + 13 * (s - 1), rest.begin() + 13 * s);
+  for (Seat s = 1; s < DefaultSeats; ++s) rows[s].assign(rest.begin() + 13 * (s - 1), rest.begin() + 13 * s);
   return rows;
 }
 
@@ -175,7 +175,7 @@ class CardLedger final : public GameObserver {
  public:
   void OnDeal(int, const Players& players, const Hands& hands, Seat) override {
     dealt = played = discarded = 0;
-    for (Seat s = 0; s < SeatCount; ++s)
+    for (Seat s = 0; s < DefaultSeats; ++s)
       for (int i = 1; i <= players[s].Dealt; ++i) dealt += hands[s][i] != NoCard;
   }
   void OnPlay(Seat, const HandRow&, int, const FieldState&, const PlayOrder& play) override {
@@ -216,7 +216,7 @@ TEST(HouseRulesGames, RandomRuleSetsKeepEveryCardAndTitle) {
     EXPECT_EQ(autopilot.refusedPlays, 0) << "game " << game;
     EXPECT_TRUE(ledger.ok) << "game " << game;
     int held = 0;
-    for (Seat s = 0; s < SeatCount; ++s) held += g.players()[s].CardsLeft;
+    for (Seat s = 0; s < DefaultSeats; ++s) held += g.players()[s].CardsLeft;
     EXPECT_EQ(ledger.played + ledger.discarded + held, ledger.dealt) << "game " << game;
   }
 }

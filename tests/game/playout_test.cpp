@@ -60,7 +60,7 @@ class Ledger final : public GameObserver {
   void OnDeal(int, const Players& players, const Hands& hands, Seat) override {
     dealt.clear();
     played.clear();
-    for (Seat s = 0; s < SeatCount; ++s)
+    for (Seat s = 0; s < DefaultSeats; ++s)
       for (int i = 1; i <= players[s].Dealt; ++i) dealt.insert(hands[s][i]);
   }
   void OnPlay(Seat, const HandRow& hand, int, const FieldState&, const PlayOrder& play) override {
@@ -79,8 +79,8 @@ class Ledger final : public GameObserver {
 
 void ExpectDeckConserved(const Game& game, const Ledger& ledger) {
   std::multiset<CardCode> everywhere = ledger.played;
-  for (Seat s = 0; s < SeatCount; ++s)
-    for (int i = 1; i <= HandSlots; ++i)
+  for (Seat s = 0; s < DefaultSeats; ++s)
+    for (int i = 1; i <= MaxHandSlots; ++i)
       if (game.hands()[s][i] != NoCard) everywhere.insert(game.hands()[s][i]);
   ASSERT_EQ(everywhere, ledger.dealt);
   ASSERT_EQ(std::set<CardCode>(everywhere.begin(), everywhere.end()).size(), everywhere.size());

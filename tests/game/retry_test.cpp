@@ -52,7 +52,7 @@ TEST_P(Retry, ReplaysTheRecordedDealWhateverTheJokerSettingSays) {
   ASSERT_TRUE(table.messages.empty());
   EXPECT_EQ(game->handNumber(), 1);
   EXPECT_EQ(game->phase(), Phase::Exchange);
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     EXPECT_EQ(game->players()[s].Dealt, dealt[s].Dealt);
     EXPECT_EQ(game->players()[s].FirstSprite, dealt[s].FirstSprite);
   }

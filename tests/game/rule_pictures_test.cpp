@@ -18,7 +18,7 @@ Settings WithRules(std::initializer_list<LocalRule> list) {
 
 // The seat plays the single of that card, if it holds it; otherwise it passes.
 PlayOrder PlaySingle(const HandRow& hand, CardCode card) {
-  for (int s = 1; s <= HandSlots; ++s)
+  for (int s = 1; s <= MaxHandSlots; ++s)
     if (hand[s] == card) return Play(PlayGroup, {s});
   return Pass();
 }
@@ -144,7 +144,7 @@ TEST_F(RulePictures, TheUpheavalIsFlashedBeforeTheHandsSwap) {
   std::vector<CardCode> rest;
   for (CardCode c = 1; c <= 52; ++c)
     if (std::find(rows[0].begin(), rows[0].end(), c) == rows[0].end()) rest.push_back(c);
-  for (Seat s = 1; s < SeatCount; ++s) rows[s].assign(rest.begin() + 13 * (s - 1), rest.begin() + 13 * s);
+  for (Seat s = 1; s < DefaultSeats; ++s) rows[s].assign(rest.begin() + 13 * (s - 1), rest.begin() + 13 * s);
   std::vector<std::string> flashed;
   duringPause = [&] {
     if (Shows(PicEffectPanel)) flashed.push_back(game->model().effectText);

@@ -79,9 +79,9 @@ TEST(SpokenTest, EventPhrases) {
 
 TEST(SpokenTest, WhatTheHumanDoesAndWhatWaitsForHim) {
   Players players{};
-  const int titles[] = {TitleTycoon, TitleRich, TitlePoor, TitleRatoba};
+  const int titles[] = {TopTitle(DefaultSeats), (TopTitle(DefaultSeats) - 1), (TitleRatoba + 1), TitleRatoba};
   const int points[] = {20, 10, -10, 0};
-  for (Seat s = 0; s < SeatCount; ++s) players[s].Title = titles[s], players[s].Points = points[s];
+  for (Seat s = 0; s < DefaultSeats; ++s) players[s].Title = titles[s], players[s].Points = points[s];
   EXPECT_EQ(TitlesPhrase(players),
             "あなた: 大富豪、スコア +20。左: 富豪、スコア +10。上: 貧民、スコア -10。右: ラトバ、スコア 0");
   EXPECT_EQ(RaisePhrase(H(7), true), "ハートの７ 上げました");
@@ -198,7 +198,7 @@ TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
   EXPECT_EQ(phrases[2], "交換: 左に2枚渡します、上げたカード: スペードの２、スペードのＡ。Enterで交換します");
   // Seat 1 beats anything single with its king of hearts, then passes; the others pass.
   computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState& field) {
-    for (int s = 1; s <= HandSlots; ++s)
+    for (int s = 1; s <= MaxHandSlots; ++s)
       if (seat == 1 && field.FieldKind != PlayNone && hand[s] == H(13)) return Play(PlayGroup, {s});
     return Pass();
   };
@@ -306,7 +306,7 @@ TEST_F(SpokenGameTest, HouseRulesAreToldAsTheyHappen) {
   GameTestAccess::SetHands(
       *game, {{S(8), S(5), S(10), C(12), C(13)}, {S(6), H(4), H(5)}, {D(3), D(4)}, {C(3), C(4)}});
   computer.decide = [](Seat seat, const HandRow& hand, int, const FieldState& field) {
-    for (int s = 1; s <= HandSlots; ++s)
+    for (int s = 1; s <= MaxHandSlots; ++s)
       if (seat == 1 && field.FieldKind != PlayNone && hand[s] == S(6)) return Play(PlayGroup, {s});
     return Pass();
   };

@@ -31,7 +31,7 @@ constexpr int MostStepsPerHand = 1000;
 // A whole game on a silent table, the human's seat played through his inputs; the computer player
 // decides for every seat, the human's included.
 struct SeededGame {
-  SeededGame(unsigned seed, const Settings& settings, std::array<int, SeatCount> levels,
+  SeededGame(unsigned seed, const Settings& settings, std::array<int, MaxSeats> levels,
              GameObserver* observer, ComputerPlayer* decider = nullptr)
       : random(seed),
         player(decider != nullptr ? *decider : computer),
@@ -58,7 +58,7 @@ struct SeededGame {
   SearchPlayer computer{table};
   ComputerPlayer& player;
   NoDealRecord records;
-  std::array<int, SeatCount> strengths;
+  std::array<int, MaxSeats> strengths;
   SearchStrategy human;
   Autopilot autopilot{human};
   std::optional<Game> game;
@@ -96,8 +96,8 @@ class PlayoutComparer final : public GameObserver {
     }
     ASSERT_TRUE(position.ended);
     EXPECT_EQ(errors.count, 0);
-    const std::array<int, SeatCount> points = HandPoints(position);
-    for (Seat s = 0; s < SeatCount; ++s) {
+    const std::array<int, MaxSeats> points = HandPoints(position);
+    for (Seat s = 0; s < DefaultSeats; ++s) {
       EXPECT_EQ(position.nextTitles[s], players[s].NextTitle) << "seat " << s;
       EXPECT_EQ(points[s], players[s].Points - pointsBefore[s].Points) << "seat " << s;
     }
@@ -112,7 +112,7 @@ class PlayoutComparer final : public GameObserver {
     if (started) return;
     started = true;
     position = PlayoutPosition{};
-    for (Seat s = 0; s < SeatCount; ++s) {
+    for (Seat s = 0; s < DefaultSeats; ++s) {
       const PlayerRecord& p = game->players()[s];
       for (int slot = 1; slot <= p.Dealt; ++slot)
         if (game->hands()[s][slot] != NoCard)
@@ -212,7 +212,7 @@ std::vector<std::pair<SeatKnowledge, unsigned>> SeatOneDecisions(
   DeckSource random(5);
   WatchingComputer computer(table);
   NoDealRecord records;
-  const std::array<int, SeatCount> levels{0, 2, 0, 0};
+  const std::array<int, MaxSeats> levels{0, 2, 0, 0};
   Game game({table, random, computer, records, nullptr, nullptr, &levels}, Settings{});
   SearchStrategy planner(computer);
   Autopilot autopilot(planner);

@@ -33,9 +33,9 @@ Deal MakeDeal(bool joker, std::uint32_t seed, int points = 0) {
   Deck deck;
   const int n = BuildDeck(deck, joker ? 0 : 1, random);
   Deal deal;
-  const int titles[SeatCount] = {0, 3, 2, 1};
+  const int titles[DefaultSeats] = {0, 3, 2, 1};
   int first = 1;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     PlayerRecord& p = deal.players[static_cast<std::size_t>(s)];
     p.Title = titles[s];
     p.Dealt = 13 + (s == 0 && n == 53 ? 1 : 0);
@@ -90,7 +90,7 @@ TEST_F(DealRecord, FirstDealWritesTheRecordWithoutACopy) {
 
   const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
   ASSERT_TRUE(read.Playable) << read.Reason;
-  for (Seat s = 0; s < SeatCount; ++s) {
+  for (Seat s = 0; s < DefaultSeats; ++s) {
     const auto i = static_cast<std::size_t>(s);
     EXPECT_EQ(SeatLineOf(read.Players[i], read.Hands[i]), SeatLineOf(deal.players[i], deal.hands[i]));
   }

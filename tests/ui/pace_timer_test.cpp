@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+#include <QtTest/QTest>
 #include <vector>
 
 #include "qt_app_fixture.h"
@@ -116,6 +118,30 @@ TEST_F(PaceTimerTest, TicksWaitWhileTheHoldIsOnAndOnePlaysWhenItIsReleased) {
   ASSERT_TRUE(WaitForTicks(2));
   EXPECT_LE(ticks[0].start - released, 30);
   EXPECT_EQ((ticks[1].start - start) % Period, 0) << "the grid moved";
+}
+
+// A key that reaches the window system as the handler ends is read and delivered before the tick
+// owed since the handler's pause: the tick waits for the event loop's passes that bring it in.
+TEST_F(PaceTimerTest, InputQueuedAsAHandlerEndsIsHandledBeforeTheTickOwed) {
+  class KeyCounter final : public QWidget {
+   public:
+    explicit KeyCounter(const std::vector<TickRun>& ticks) : ticks_(ticks) { setFocusPolicy(Qt::StrongFocus); }
+    void keyPressEvent(QKeyEvent*) override { ticksBeforeKey = static_cast<int>(ticks_.size()); }
+    int ticksBeforeKey = -1;
+
+   private:
+    const std::vector<TickRun>& ticks_;
+  } window(ticks);
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  window.setFocus();
+  RecordTicks(0);
+  pace.Start(Period);
+  Handler(Period + 50, [&] { testing::QueueKey(window.windowHandle(), Qt::Key_A); });
+  ASSERT_TRUE(WaitForTicks(1));
+  EXPECT_EQ(window.ticksBeforeKey, 0) << "the tick ran before the key queued at the handler's end";
 }
 
 }  // namespace

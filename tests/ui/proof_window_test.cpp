@@ -18,7 +18,7 @@ using testing::WhenModalOpens;
 // Slots s of the row hold the card code 10 + s.
 HandRow NumberedRow() {
   HandRow row{};
-  for (int s = 1; s <= HandSlots; ++s) row[static_cast<std::size_t>(s)] = static_cast<CardCode>(10 + s);
+  for (int s = 1; s <= MaxHandSlots; ++s) row[static_cast<std::size_t>(s)] = static_cast<CardCode>(10 + s);
   return row;
 }
 
@@ -81,9 +81,10 @@ TEST_F(ProofWindowTest, ShowsOneRowPerStepFannedAndTheControlsBelowTheFourteenth
 TEST_F(ProofWindowTest, FourteenStepsAndARunOfThirteenFitTheWindowUnchanged) {
   Plan plan{};
   plan[1] = Step({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-  for (int k = 2; k <= MaxPlanSteps; ++k) plan[static_cast<std::size_t>(k)] = Step({14});
+  constexpr int FourteenSteps = 14;  // the longest plan of four seats
+  for (int k = 2; k <= FourteenSteps; ++k) plan[static_cast<std::size_t>(k)] = Step({14});
   Pictures pictures;
-  ProofWindow window(1, MaxPlanSteps, plan, NumberedRow(), pictures.Source());
+  ProofWindow window(1, FourteenSteps, plan, NumberedRow(), pictures.Source());
   EXPECT_EQ(pictures.asked.size(), 13u + 13u);
   EXPECT_EQ(GeometryOf(window, "AnaPic13"), QRect(320, 0, 71, 95));  // 240 pt
   EXPECT_EQ(GeometryOf(window, "AnaPic26"), QRect(0, 260, 71, 95));  // the fourteenth row at 195 pt
@@ -93,7 +94,7 @@ TEST_F(ProofWindowTest, FourteenStepsAndARunOfThirteenFitTheWindowUnchanged) {
 
 TEST_F(ProofWindowTest, StepsAndSlotsOutOfRangeAreLeftOut) {
   Plan plan{};
-  plan[1] = Step({0, 3, HandSlots + 1});
+  plan[1] = Step({0, 3, MaxHandSlots + 1});
   plan[2].Count = 99;
   for (int e = 1; e <= MaxPlayCards; ++e) plan[2].Slots[static_cast<std::size_t>(e)] = 1;
   Pictures pictures;

@@ -90,7 +90,7 @@ class DiscardAtTheTable : public WindowWithSettingsFile {
     ASSERT_EQ(game->discardAllowed(), 2);
   }
   int SlotOf(CardCode card) const {
-    for (int s = 1; s <= HandSlots; ++s)
+    for (int s = 1; s <= MaxHandSlots; ++s)
       if (game->hands()[0][s] == card) return s;
     return 0;
   }

@@ -70,7 +70,7 @@ inline std::vector<std::unique_ptr<DecisionPosition>> MakeDecisionPositions(size
                                                                             int hands,
                                                                             LocalRules rules = {}) {
   std::vector<std::unique_ptr<DecisionPosition>> positions;
-  const std::array<int, SeatCount> levels{0, 2, 2, 2};
+  const std::array<int, MaxSeats> levels{0, 2, 2, 2};
   auto lacking = [&] {
     std::array<bool, 3> seen{};
     for (const auto& p : positions) seen[static_cast<int>(p->kind)] = true;

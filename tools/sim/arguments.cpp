@@ -20,12 +20,19 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
   return true;
 }
 
-bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels) {
+bool ParseSeats(const char* text, int& seats) {
+  long long value = 0;
+  if (!ParseNumber(text, MinSeats, MaxSeats, value)) return false;
+  seats = static_cast<int>(value);
+  return true;
+}
+
+bool ParseStrengths(const char* text, int seats, std::array<int, MaxSeats>& levels) {
   const std::string list = text;
   std::size_t from = 0;
-  for (int s = 0; s < SeatCount; ++s) {
+  for (int s = 0; s < seats; ++s) {
     const std::size_t comma = list.find(',', from);
-    if ((s < SeatCount - 1) != (comma != std::string::npos)) return false;
+    if ((s < seats - 1) != (comma != std::string::npos)) return false;
     long long level = 0;
     const std::string entry = list.substr(from, comma - from);
     if (entry == RuleBlindCode)

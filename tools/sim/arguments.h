@@ -14,8 +14,11 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 // The code of the planner that only obeys the house rules (RuleBlindLevel), for measuring.
 inline constexpr const char* RuleBlindCode = "0b";
 
-// Four levels 0..2 (or RuleBlindCode) separated by commas, one for each seat: "2,0,0,0".
-bool ParseStrengths(const char* text, std::array<int, SeatCount>& levels);
+// `seats` levels 0..2 (or RuleBlindCode) separated by commas, one for each seat: "2,0,0,0".
+bool ParseStrengths(const char* text, int seats, std::array<int, MaxSeats>& levels);
+
+// The value of --players: a number of seats MinSeats..MaxSeats.
+bool ParseSeats(const char* text, int& seats);
 
 // House rules by their keys, separated by commas ("EightCut,SuitLock"), or "all"; false for a key
 // that names no rule.

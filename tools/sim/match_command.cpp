@@ -26,7 +26,8 @@ namespace ratoba::sim {
 namespace {
 
 struct MatchOptions {
-  std::array<int, SeatCount> strength{};
+  int seats = DefaultSeats;
+  std::array<int, MaxSeats> strength{};
   int games = 0, hands = 0, jobs = 1;
   unsigned seed = 1;
   bool joker = false, decay = false;
@@ -35,12 +36,15 @@ struct MatchOptions {
 
 std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
   MatchOptions o;
+  const char* strengths = nullptr;  // read once the number of seats is known
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     long long value = 0;
-    if ((arg == "--strength" && hasValue && ParseStrengths(argv[++i], o.strength)) ||
-        (arg == "--rules" && hasValue && ParseRules(argv[++i], o.rules))) {
+    if (arg == "--strength" && hasValue) {
+      strengths = argv[++i];
+    } else if ((arg == "--players" && hasValue && ParseSeats(argv[++i], o.seats)) ||
+               (arg == "--rules" && hasValue && ParseRules(argv[++i], o.rules))) {
     } else if (arg == "--games" && hasValue && ParseNumber(argv[++i], 1, 10000000, value)) {
       o.games = static_cast<int>(value);
     } else if (arg == "--hands" && hasValue && ParseNumber(argv[++i], 1, 100000, value)) {
@@ -58,6 +62,10 @@ std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (strengths != nullptr && !ParseStrengths(strengths, o.seats, o.strength)) {
+    std::fprintf(stderr, "match: bad argument '%s' (one level for each of %d seats)\n", strengths, o.seats);
+    return std::nullopt;
+  }
   if (o.games < 1 || o.hands < 1) {
     std::fputs("match: --games G and --hands H (1 or more) are required\n", stderr);
     return std::nullopt;
@@ -67,25 +75,29 @@ std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
 
 // What one game gave each entry of the strength list (the players), whatever seat it sat in.
 struct GameResult {
-  std::array<int, SeatCount> points{};
-  std::array<std::array<int, SeatCount>, SeatCount> places{};  // places[player][place - 1]: hands
+  std::array<int, MaxSeats> points{};
+  std::array<std::array<int, MaxSeats>, MaxSeats> places{};  // places[player][place - 1]: hands
   std::map<int, int> errors;
   int refusedPlays = 0;
 };
 
-// Counts the places of one game, by seat: the seats out in order, the last one fourth.
+// Counts the places of one game, by seat: the seats out in order, the one left last.
 class PlaceCounter final : public GameObserver {
  public:
+  explicit PlaceCounter(int seats = DefaultSeats) : seats_(seats) {}
   void OnDeal(int, const Players&, const Hands&, Seat) override { out.fill(false); }
   void OnOut(Seat seat, int place) override {
-    if (place >= 1 && place <= 3) ++places[seat][place - 1], out[seat] = true;
+    if (place >= 1 && place < seats_) ++places[seat][place - 1], out[seat] = true;
   }
   void OnEnd(const Players&) override {
-    for (Seat s = 0; s < SeatCount; ++s)
-      if (!out[s]) ++places[s][3];
+    for (Seat s = 0; s < seats_; ++s)
+      if (!out[s]) ++places[s][seats_ - 1];
   }
-  std::array<std::array<int, SeatCount>, SeatCount> places{};
-  std::array<bool, SeatCount> out{};
+  std::array<std::array<int, MaxSeats>, MaxSeats> places{};
+  std::array<bool, MaxSeats> out{};
+
+ private:
+  int seats_;
 };
 
 std::uint32_t GameSeed(unsigned matchSeed, int game) {
@@ -104,22 +116,24 @@ class Worker {
     settings.DecayOn = o.decay ? FlagOn : FlagOff;
     settings.Rules = o.rules;
     game_.emplace(GameServices{table_, random_, computer_, records_, &counter_, nullptr, &seats_}, settings);
+    game_->SetSeats(o.seats);
     game_->Load();
   }
 
   GameResult Play(int number) {
-    const int turn = number % SeatCount;  // player p sits in seat (p + turn) % 4
-    for (int p = 0; p < SeatCount; ++p) seats_[(p + turn) % SeatCount] = options_.strength[p];
+    const int n = options_.seats;
+    const int turn = number % n;  // player p sits in seat (p + turn) % n
+    for (int p = 0; p < n; ++p) seats_[(p + turn) % n] = options_.strength[p];
     random_ = MersenneSource(GameSeed(options_.seed, number));  // the game holds it by reference
     table_.errors.clear();
-    counter_ = PlaceCounter{};
+    counter_ = PlaceCounter(n);
     SearchStrategy human(computer_, seats_[0], &random_);
     Autopilot autopilot(human, &table_);
     game_->MenuStart();
     autopilot.PlayHands(*game_, options_.hands);
     GameResult result;
-    for (int p = 0; p < SeatCount; ++p) {
-      const Seat seat = (p + turn) % SeatCount;
+    for (int p = 0; p < n; ++p) {
+      const Seat seat = (p + turn) % n;
       result.points[p] = game_->players()[seat].Points;
       result.places[p] = counter_.places[seat];
     }
@@ -136,19 +150,19 @@ class Worker {
   SearchPlayer computer_{table_};
   NoDealRecord records_;
   PlaceCounter counter_;
-  std::array<int, SeatCount> seats_{};
+  std::array<int, MaxSeats> seats_{};  // the level of each seat in the game being played
   std::optional<Game> game_;
 };
 
 struct LevelFigures {
   std::vector<double> gameMeans;  // points per hand of the level's players, one entry a game
-  std::array<long long, SeatCount> places{};
+  std::array<long long, MaxSeats> places{};
 };
 
 // A level as --strength names it.
 std::string LevelName(int level) { return level == RuleBlindLevel ? RuleBlindCode : std::to_string(level); }
 
-void PrintLevel(int level, const LevelFigures& f) {
+void PrintLevel(int level, const LevelFigures& f, int seats) {
   const double n = static_cast<double>(f.gameMeans.size());
   double mean = 0, var = 0;
   for (double m : f.gameMeans) mean += m / n;
@@ -158,7 +172,7 @@ void PrintLevel(int level, const LevelFigures& f) {
   for (long long c : f.places) total += c;
   std::printf("level %s: mean points per hand %+.2f (95%% interval %+.2f .. %+.2f), places",
               LevelName(level).c_str(), mean, mean - half, mean + half);
-  for (int p = 0; p < SeatCount; ++p)
+  for (int p = 0; p < seats; ++p)
     std::printf(" %d: %.1f%%", p + 1,
                 total ? 100.0 * static_cast<double>(f.places[p]) / static_cast<double>(total) : 0.0);
   std::printf("\n");
@@ -184,9 +198,11 @@ int RunMatch(int argc, char** argv) {
   for (std::thread& t : threads) t.join();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  std::printf("games: %d of %d hands, strength %s,%s,%s,%s, seats rotated", o.games, o.hands,
-              LevelName(o.strength[0]).c_str(), LevelName(o.strength[1]).c_str(),
-              LevelName(o.strength[2]).c_str(), LevelName(o.strength[3]).c_str());
+  std::printf("games: %d of %d hands, ", o.games, o.hands);
+  if (o.seats != DefaultSeats) std::printf("%d players, ", o.seats);
+  std::printf("strength");
+  for (int p = 0; p < o.seats; ++p) std::printf("%s%s", p == 0 ? " " : ",", LevelName(o.strength[p]).c_str());
+  std::printf(", seats rotated");
   int listed = 0;
   for (const LocalRuleRow& row : texts::LocalRuleRows)
     if (o.rules.has(row.rule))
@@ -197,18 +213,18 @@ int RunMatch(int argc, char** argv) {
   int refused = 0;
   for (const GameResult& r : results) {
     std::map<int, std::pair<double, int>> sums;  // level -> points per hand summed, players
-    for (int p = 0; p < SeatCount; ++p) {
+    for (int p = 0; p < o.seats; ++p) {
       auto& [sum, players] = sums[o.strength[p]];
       sum += static_cast<double>(r.points[p]) / o.hands;
       ++players;
-      for (int place = 0; place < SeatCount; ++place)
+      for (int place = 0; place < o.seats; ++place)
         levels[o.strength[p]].places[place] += r.places[p][place];
     }
     for (const auto& [level, sum] : sums) levels[level].gameMeans.push_back(sum.first / sum.second);
     for (const auto& [number, count] : r.errors) errors[number] += count;
     refused += r.refusedPlays;
   }
-  for (auto it = levels.rbegin(); it != levels.rend(); ++it) PrintLevel(it->first, it->second);
+  for (auto it = levels.rbegin(); it != levels.rend(); ++it) PrintLevel(it->first, it->second, o.seats);
   std::printf("internal errors:");
   if (errors.empty()) std::printf(" none");
   for (const auto& [number, count] : errors) std::printf(" %d (%d times)", number, count);

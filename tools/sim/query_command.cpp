@@ -21,6 +21,9 @@ constexpr int SearchedSeat = 1;
 
 // The house rules every answer is given under (--rules); none: the standard game.
 LocalRules QueryRules;
+// The number of seats (--players), which bounds the hands: the largest deal for the planner's
+// questions, the largest row for the table's.
+int QuerySeats = DefaultSeats;
 
 // Internal errors reported while one line is answered, in the order reported.
 class CollectedErrors final : public ErrorReporter {
@@ -181,7 +184,7 @@ const char* AnswerChoose(const Fields& f, Answer& out, CollectedErrors& errors) 
   if (f.Count != 6) return "error: wrong field count";
   ParsedHand hand;
   FieldState field;
-  if (const char* why = ParseHand(f.At[1], MaxPlayCards, hand)) return why;
+  if (const char* why = ParseHand(f.At[1], MostDealtOf(QuerySeats), hand)) return why;
   if (const char* why = ParseField(f, 2, field)) return why;
   const PlayOrder play = ChoosePlay(SeatRequest(hand, field, errors));
   if (play.Kind == PlayNone) return out.Put("pass"), nullptr;
@@ -197,7 +200,7 @@ const char* AnswerGiveaway(const Fields& f, Answer& out, CollectedErrors& errors
   if (f.Count != 3) return "error: wrong field count";
   ParsedHand hand;
   int want = 0;
-  if (const char* why = ParseHand(f.At[1], MaxPlayCards, hand)) return why;
+  if (const char* why = ParseHand(f.At[1], MostDealtOf(QuerySeats), hand)) return why;
   if (!ParseInt(f.At[2], want)) return "error: not a number";
   if (want != 1 && want != 2) return "error: want must be 1 or 2";
   const SlotList chosen = ChooseGiveaway(SeatRequest(hand, FieldState{}, errors), want);
@@ -235,7 +238,7 @@ const char* AnswerCheck(const Fields& f, Answer& out, CollectedErrors& errors) {
   RaisedSlots raised{};
   int selected = 0;
   FieldState field;
-  if (const char* why = ParseHand(f.At[1], HandSlots, hand)) return why;
+  if (const char* why = ParseHand(f.At[1], RowSlotsOf(QuerySeats), hand)) return why;
   if (const char* why = ParseRaised(f.At[2], hand.Count, raised, selected)) return why;
   if (const char* why = ParseField(f, 3, field)) return why;
   if (f.Count == 9)
@@ -253,7 +256,7 @@ const char* AnswerPick(const Fields& f, Answer& out, CollectedErrors& errors) {
   if (f.Count != 3) return "error: wrong field count";
   ParsedHand hand;
   int amount = 0;
-  if (const char* why = ParseHand(f.At[1], HandSlots, hand)) return why;
+  if (const char* why = ParseHand(f.At[1], RowSlotsOf(QuerySeats), hand)) return why;
   if (!ParseInt(f.At[2], amount)) return "error: not a number";
   if (amount == 0 || amount < -2 || amount > 2) return "error: amount must be -2, -1, 1 or 2";
   const SlotList picked = PickExchangeCards(hand.Row, hand.Count, amount, errors);
@@ -296,9 +299,14 @@ Answer AnswerLine(std::string_view line) {
 }  // namespace
 
 int RunQuery(int argc, char** argv) {
-  const bool ruled = argc == 2 && std::string_view(argv[0]) == "--rules";
-  if ((argc != 0 && !ruled) || (ruled && !ParseRules(argv[1], QueryRules))) {
-    std::fputs("usage: ratoba-sim query [--rules LIST] < LINES\n", stderr);
+  bool ok = argc % 2 == 0;
+  for (int i = 0; ok && i + 1 < argc; i += 2) {
+    const std::string_view arg = argv[i];
+    ok = (arg == "--rules" && ParseRules(argv[i + 1], QueryRules)) ||
+         (arg == "--players" && ParseSeats(argv[i + 1], QuerySeats));
+  }
+  if (!ok) {
+    std::fputs("usage: ratoba-sim query [--rules LIST] [--players N] < LINES\n", stderr);
     return 2;
   }
   static char outBuffer[1 << 16];

@@ -14,7 +14,7 @@ int RunRecord(int argc, char** argv) {
     return 2;
   }
   const std::string path = argv[0];
-  for (Seat seat = 0; seat < SeatCount; ++seat) {
+  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
     const SeatRecord record = ReadSeatRecord(path, seat);
     std::printf("Player%d=%s\n", seat,
                 JoinNumbers(SeatLineOf(record.Player, record.Hand), SeatLineLength).c_str());

@@ -31,12 +31,14 @@ struct Options {
   bool decay = false;
   std::string trace;
   std::string dataDir;
-  std::array<int, SeatCount> strength{};
+  int seats = DefaultSeats;
+  std::array<int, MaxSeats> strength{};
   LocalRules rules;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
+  const char* strengths = nullptr;  // read once the number of seats is known
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -54,12 +56,19 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.trace = argv[++i];
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
-    } else if ((arg == "--strength" && hasValue && ParseStrengths(argv[++i], options.strength)) ||
+    } else if (arg == "--strength" && hasValue) {
+      strengths = argv[++i];
+    } else if ((arg == "--players" && hasValue && ParseSeats(argv[++i], options.seats)) ||
                (arg == "--rules" && hasValue && ParseRules(argv[++i], options.rules))) {
     } else {
       std::fprintf(stderr, "simulate: bad argument '%s'\n", arg.c_str());
       return std::nullopt;
     }
+  }
+  if (strengths != nullptr && !ParseStrengths(strengths, options.seats, options.strength)) {
+    std::fprintf(stderr, "simulate: bad argument '%s' (one level for each of %d seats)\n", strengths,
+                 options.seats);
+    return std::nullopt;
   }
   if (options.hands < 1) {
     std::fputs("simulate: --hands N (1 or more) is required\n", stderr);
@@ -71,10 +80,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 // Counts what the summary reports and passes every event on to the trace.
 class Tally final : public GameObserver {
  public:
-  explicit Tally(TraceWriter& trace) : trace_(trace) {}
+  Tally(TraceWriter& trace, int seats) : trace_(trace), seats_(seats) {}
   void OnDeal(int n, const Players& p, const Hands& h, Seat leader) override {
-    for (int s = 0; s < SeatCount; ++s)
-      if (p[s].Title >= 0 && p[s].Title <= 3) ++titleHeld[s][p[s].Title];
+    for (int s = 0; s < seats_; ++s)
+      if (IsTitle(p[s].Title, seats_)) ++titleHeld[s][p[s].Title];
     trace_.OnDeal(n, p, h, leader);
   }
   void OnPick(Seat s, const HandRow& h, int d, int a, const SlotList& l) override {
@@ -110,10 +119,11 @@ class Tally final : public GameObserver {
   void OnFoul(Seat s, int title) override { trace_.OnFoul(s, title); }
   void OnUpheaval(Seat lowest, Seat top) override { trace_.OnUpheaval(lowest, top); }
   long long turns = 0, revolutions = 0, handsEnded = 0;
-  int titleHeld[SeatCount][4] = {};
+  std::array<std::array<int, MaxSeats>, MaxSeats> titleHeld{};  // [seat][title]
 
  private:
   TraceWriter& trace_;
+  int seats_;
 };
 
 // The human decides as a computer player would; its exchange choice is traced like theirs.
@@ -135,6 +145,7 @@ class TracedSearchStrategy final : public HumanStrategy {
 };
 
 void PrintSummary(const Game& game, const Tally& tally, const SilentTable& table, double seconds) {
+  const int seats = game.seats();
   std::printf("hands played: %lld\n", tally.handsEnded);
   std::printf("internal errors:");
   std::map<int, int> counts;  // how often each number was reported, by number
@@ -145,12 +156,13 @@ void PrintSummary(const Game& game, const Tally& tally, const SilentTable& table
   std::printf(
       "average turns per hand: %.2f\n",
       tally.handsEnded ? static_cast<double>(tally.turns) / static_cast<double>(tally.handsEnded) : 0.0);
-  for (int s = 0; s < SeatCount; ++s) {
-    std::printf("seat %d: points %d, titles held 0:%d 1:%d 2:%d 3:%d\n", s, game.players()[s].Points,
-                tally.titleHeld[s][0], tally.titleHeld[s][1], tally.titleHeld[s][2], tally.titleHeld[s][3]);
+  for (int s = 0; s < seats; ++s) {
+    std::printf("seat %d: points %d, titles held", s, game.players()[s].Points);
+    for (int t = 0; t < seats; ++t) std::printf(" %d:%d", t, tally.titleHeld[s][t]);
+    std::printf("\n");
   }
   std::printf("mean points per hand:");
-  for (int s = 0; s < SeatCount; ++s)
+  for (int s = 0; s < seats; ++s)
     std::printf(" %.2f",
                 tally.handsEnded ? game.players()[s].Points / static_cast<double>(tally.handsEnded) : 0.0);
   std::printf("\n");
@@ -175,7 +187,8 @@ int RunSimulate(int argc, char** argv) {
   TraceWriter trace(traceFile.get());
 
   const unsigned seed = options->seeded ? options->seed : ClockSeed();
-  trace.Game(seed, options->hands, options->joker, options->decay, options->strength, options->rules);
+  trace.Game(seed, options->hands, options->joker, options->decay, options->strength, options->rules,
+             options->seats);
   SilentTable table;
   table.watched = false;
   table.onError = [&trace](int number) { trace.Error(number); };
@@ -192,12 +205,13 @@ int RunSimulate(int argc, char** argv) {
                                          SystemPathEnvironment()));
   }
   DealRecordStore& records = fileRecord ? static_cast<DealRecordStore&>(*fileRecord) : noRecord;
-  Tally tally(trace);
+  Tally tally(trace, options->seats);
   Settings settings;
   settings.UseJoker = options->joker ? -1 : 0;
   settings.DecayOn = options->decay ? -1 : 0;
   settings.Rules = options->rules;
   Game game({table, random, computer, records, &tally, nullptr, &options->strength}, settings);
+  game.SetSeats(options->seats);
   TracedSearchStrategy human(computer, options->strength[0], random, tally);
   Autopilot autopilot(human, &table);
 

@@ -43,11 +43,11 @@ TraceWriter& TraceWriter::Field(const FieldState& field) {
 
 TraceWriter& TraceWriter::SeatField(int seat) { return Text("\"seat\":").Number(seat); }
 
-// One field of the four seats' records, as a list.
+// One field of the seats' records, as a list.
 TraceWriter& TraceWriter::EachSeat(const Players& players, int PlayerRecord::*field) {
-  std::array<int, SeatCount> values{};
-  for (int s = 0; s < SeatCount; ++s) values[s] = players[s].*field;
-  return List(values, 0, SeatCount - 1);
+  std::array<int, MaxSeats> values{};
+  for (int s = 0; s < seats_; ++s) values[s] = players[s].*field;
+  return List(values, 0, seats_ - 1);
 }
 
 TraceWriter& TraceWriter::Begin(std::string_view event) {
@@ -69,10 +69,12 @@ void TraceWriter::Sign() {
 }
 
 void TraceWriter::Game(unsigned seed, int hands, bool joker, bool decay,
-                       const std::array<int, SeatCount>& strength, LocalRules rules) {
+                       const std::array<int, MaxSeats>& strength, LocalRules rules, int seats) {
+  seats_ = seats;
   Begin("game").Text(",\"seed\":").Number(seed).Text(",\"hands\":").Number(hands);
-  Text(",\"joker\":").Bool(joker).Text(",\"decay\":").Bool(decay).Text(",\"strength\":");
-  List(strength, 0, SeatCount - 1);
+  Text(",\"joker\":").Bool(joker).Text(",\"decay\":").Bool(decay);
+  if (seats != DefaultSeats) Text(",\"players\":").Number(seats);
+  Text(",\"strength\":").List(strength, 0, seats - 1);
   if (!rules.none()) {
     Text(",\"rules\":[");
     bool first = true;
@@ -95,9 +97,9 @@ void TraceWriter::OnDeal(int handNumber, const Players& players, const Hands& ha
       .EachSeat(players, &PlayerRecord::Title);
   Text(",\"points\":").EachSeat(players, &PlayerRecord::Points).Text(",\"leader\":").Number(leader);
   Text(",\"hands\":[");
-  for (int s = 0; s < SeatCount; ++s) {
+  for (int s = 0; s < seats_; ++s) {
     if (s > 0) Text(",");
-    List(hands[s], 1, HandSlots);
+    List(hands[s], 1, RowSlotsOf(seats_));
   }
   Text("]");
   Sign();

@@ -21,9 +21,10 @@ class TraceWriter final : public GameObserver {
 
   // The game line heads the trace. It is left out of the signature, so that fields it gains for
   // settings away from their defaults leave the signature of a default game as it was.
-  // With house rules on it ends in their keys, in the table's order.
-  void Game(unsigned seed, int hands, bool joker, bool decay, const std::array<int, SeatCount>& strength,
-            LocalRules rules = {});
+  // With house rules on it ends in their keys, in the table's order; it names the number of seats
+  // when it is not four, and the lines of the seats list that many.
+  void Game(unsigned seed, int hands, bool joker, bool decay, const std::array<int, MaxSeats>& strength,
+            LocalRules rules = {}, int seats = DefaultSeats);
   void Giveaway(Seat seat, const HandRow& hand, int dealt, int want, const SlotList& slots);
   void Error(int number);
 
@@ -70,6 +71,7 @@ class TraceWriter final : public GameObserver {
   TraceWriter& Field(const FieldState& field);
   TraceWriter& SeatField(int seat);  // "seat":N
   TraceWriter& EachSeat(const Players& players, int PlayerRecord::*field);
+  int seats_ = DefaultSeats;
   void Sign();   // closes an event's line, signs it and writes it
   void Write();  // the line to the trace file, when there is one
 
