@@ -3,8 +3,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
+LLVM ?= $(shell bash scripts/llvm_version.sh)
 
-.PHONY: run test setup build build-asan unit-tests asan-tests fuzz-smoke tidy bench package screenshot clean
+.PHONY: run test setup build build-asan unit-tests asan-tests fuzz-smoke tidy bench package source-package \
+  package-in-chroots screenshot clean
 
 run: build
 	./$(BUILD)/ratoba $(ARGS)
@@ -37,14 +39,26 @@ fuzz-smoke: setup
 
 # clang-tidy's bugprone checks over the sources, any finding fails.
 tidy: build
-	@run-clang-tidy-14 -clang-tidy-binary clang-tidy-14 -p $(BUILD) -quiet -j $(JOBS) \
+	@run-clang-tidy-$(LLVM) -clang-tidy-binary clang-tidy-$(LLVM) -p $(BUILD) -quiet -j $(JOBS) \
 	  -checks='-*,bugprone-*,-bugprone-easily-swappable-parameters' 'src/|tools/' > $(BUILD)/tidy.log 2>&1; \
 	if grep -q -E 'warning:|error:' $(BUILD)/tidy.log; then grep -A3 -E 'warning:|error:' $(BUILD)/tidy.log; exit 1; fi
 	@echo "clang-tidy: no findings"
 
 # The Debian package, build/ratoba_<version>_amd64.deb.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	bash scripts/cpack_deb.sh $(BUILD)
+
+# The Debian source package of the tree as it is, $(BUILD)/source/ratoba_<version>.dsc and .tar.xz.
+source-package: setup
+	rm -rf $(BUILD)/source && mkdir -p $(BUILD)/source
+	cd $(BUILD)/source && tree=$$(bash $(CURDIR)/scripts/source_tree.sh .) && \
+	  dpkg-source -b "$${tree##*/}" && rm -rf "$$tree"
+
+# The source package built with dpkg-buildpackage and checked by lintian in clean chroots of the
+# releases (as root; slow, so not part of `make test`): $(BUILD)/chroots/<release>/.
+RELEASES ?= bookworm trixie
+package-in-chroots: setup
+	JOBS=$(JOBS) bash tests/package/build_in_chroots.sh $(BUILD)/chroots $(RELEASES)
 
 # The catalogue screenshot: the table on a fixed seeded deal, drawn offscreen, build/screenshots/table.png.
 screenshot: build

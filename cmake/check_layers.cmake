@@ -1,6 +1,7 @@
 # Fails when a source file includes a header of a folder above its own layer, or when a file below
 # the Qt side includes a Qt header. The layers point one way:
-#   core <- {ai, store, table} <- game <- {ui, tools, bench} <- app
+#   core <- {ai, store, table} <- game <- session <- {net, ui, tools, bench} <- app
+# session is the hosted table in plain C++; net its server and client over Qt Network.
 # The picture-sheet tool (tools/pictures) draws with ui, so it stands beside app.
 # Run as: cmake -DROOT=<source folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -9,16 +10,17 @@ set(allowed_ai core ai)
 set(allowed_store core store)
 set(allowed_table core table)
 set(allowed_game core ai store table game)
+set(allowed_session core ai store table game session)
 set(allowed_ui core ai store table game ui)
 set(allowed_app core ai store table game ui app)
-set(allowed_tools core ai store table game sim headless)
+set(allowed_tools core ai store table game session sim headless)
 set(allowed_picture_tools core ai store table game ui)
-set(allowed_bench core ai store table game headless)
+set(allowed_bench core ai store table game session headless)
 set(allowed_bench_ui core ai store table game ui)  # benchmarks of the window
-set(allowed_fuzz core store)
-set(qt_free core ai store table game tools bench fuzz)
+set(allowed_fuzz core store session)
+set(qt_free core ai store table game session tools bench fuzz)
 
-set(project_folders core ai store table game ui app sim headless)
+set(project_folders core ai store table game session ui app sim headless)
 set(failures "")
 
 function(check_folder layer folder)
@@ -43,7 +45,7 @@ function(check_folder layer folder)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-foreach(layer core ai store table game ui app)
+foreach(layer core ai store table game session ui app)
   check_folder(${layer} "src/${layer}")
 endforeach()
 check_folder(tools tools)

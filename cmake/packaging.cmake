@@ -2,17 +2,16 @@
 # pages, the catalogue screenshot, the Debian package (CPack), and the checks of the installed pieces.
 include(GNUInstallDirs)
 include(cmake/version.cmake)
+include(cmake/changelog.cmake)
 
 set(RATOBA_BINDIR games)                                  # /usr/games
 set(RATOBA_DATADIR ${CMAKE_INSTALL_DATADIR}/games/ratoba)  # /usr/share/games/ratoba: the help document
 set(RATOBA_APP_ID io.github.ratoba.ratoba)                # the catalogue's id, the desktop entry's name
 set(RATOBA_RELEASE_DATE 2026-12-20)                      # of this version, for the catalogue
 set(RATOBA_RELEASE_EPOCH 1797768000)                     # noon of that day (UTC), for a tree without git
-set(RATOBA_CHANGELOG_DATE "Sun, 20 Dec 2026 12:00:00 +0000")  # the same day, as a Debian changelog writes it
 set(RATOBA_MAINTAINER "Ratoba developers <maintainers@users.noreply.c-seed-a933fea7.example>")
 set(RATOBA_CONTACT "maintainers@users.noreply.c-seed-a933fea7.example")
 set(RATOBA_HOMEPAGE "https://ratoba.github.io/")
-set(RATOBA_SUMMARY "Japanese shedding card game against three computer players")
 
 # The version: the release on its tag or in a tarball, a snapshot version after it on any other commit.
 set(RATOBA_VERSION_OVERRIDE "" CACHE STRING "The version to build instead of the one the checkout gives")
@@ -69,24 +68,13 @@ add_custom_target(screenshot
   DEPENDS ratoba-screenshot
   COMMENT "Saving the table as build/screenshots/table.png and table-rules.png")
 
-# Files that carry the version or the release date. A snapshot's changelog opens with an entry of its own.
-set(RATOBA_SNAPSHOT_ENTRY "")
-if(NOT RATOBA_PACKAGE_VERSION STREQUAL PROJECT_VERSION)
-  set(outer_epoch "$ENV{SOURCE_DATE_EPOCH}")
-  set(ENV{SOURCE_DATE_EPOCH} ${RATOBA_SOURCE_DATE_EPOCH})
-  string(TIMESTAMP snapshot_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  set(ENV{SOURCE_DATE_EPOCH} "${outer_epoch}")
-  set(RATOBA_SNAPSHOT_ENTRY "ratoba (${RATOBA_PACKAGE_VERSION}) unstable; urgency=medium
-
-  * A build of a commit after the release ${PROJECT_VERSION}.
-
- -- ${RATOBA_MAINTAINER}  ${snapshot_date}
-
-")
-endif()
 set(generated ${CMAKE_BINARY_DIR}/generated)
 configure_file(data/${RATOBA_APP_ID}.metainfo.xml.in ${generated}/${RATOBA_APP_ID}.metainfo.xml @ONLY)
-configure_file(data/changelog.in ${generated}/changelog @ONLY)
+# The changelog is debian/changelog's; a snapshot's opens with an entry of its own.
+ratoba_changelog(${CMAKE_SOURCE_DIR}/debian/changelog ${RATOBA_PACKAGE_VERSION} ${RATOBA_SOURCE_DATE_EPOCH}
+                 ${generated}/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog
+                                                             ${CMAKE_SOURCE_DIR}/debian/control)
 configure_file(data/man/ratoba.6.in ${generated}/ratoba.6 @ONLY)
 configure_file(data/man/ratoba-sim.6.in ${generated}/ratoba-sim.6 @ONLY)
 
@@ -115,12 +103,34 @@ install(FILES ${generated}/${RATOBA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INS
 install(DIRECTORY ${icon_root} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${generated}/ratoba.6.gz ${generated}/ratoba-sim.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The project makes its own package (a native one: the version has no Debian revision), so its changelog
-# is changelog.gz, not changelog.Debian.gz.
-install(FILES data/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# is changelog.gz, not changelog.Debian.gz. A build by debhelper installs both files itself.
+option(RATOBA_INSTALL_DEBIAN_DOCS "Install the copyright and the changelog in the documentation folder" ON)
+if(RATOBA_INSTALL_DEBIAN_DOCS)
+  install(FILES debian/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
-# The Debian package: `make package` (build/ratoba_<version>_amd64.deb). Every text of the game is
-# Japanese, so a Japanese font is a dependency, as are Qt's own translations (the standard buttons, the
-# help window's context menu). cpack dates every file of the package by the commit.
+# The Debian package: `make package` (build/ratoba_<version>_amd64.deb), with the description and the
+# relations debian/control gives the binary package. Every text of the game is Japanese, so a Japanese
+# font is a dependency, as are Qt's own translations (the standard buttons, the help window's context
+# menu). cpack dates every file of the package by the commit.
+
+# A field of the binary package in debian/control: a relation without the substitution variables that
+# debhelper fills in (cpack finds the libraries itself), a description with its first line the summary.
+function(ratoba_control_field name out)
+  file(READ ${CMAKE_SOURCE_DIR}/debian/control control)
+  string(REGEX REPLACE "^.*\nPackage: ratoba\n" "" control "${control}")
+  if(NOT control MATCHES "(^|\n)${name}: ([^\n]*(\n [^\n]*)*)")
+    message(FATAL_ERROR "debian/control gives the package no ${name}")
+  endif()
+  string(REPLACE "\n " "\n" value "${CMAKE_MATCH_2}")
+  if(NOT name STREQUAL "Description")
+    string(REGEX REPLACE "\\$\\{[^}]+\\}" "" value "${value}")
+    string(REGEX REPLACE "[\n ]*,[\n ,]*" ", " value "${value}")
+    string(REGEX REPLACE "^[, ]+|[, ]+$" "" value "${value}")
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ratoba)
 set(CPACK_PACKAGE_VERSION ${RATOBA_PACKAGE_VERSION})
@@ -134,34 +144,39 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RATOBA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic | fonts-japanese-gothic | fonts-noto-cjk, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${RATOBA_SUMMARY}
-Ratoba (ラトバ) is a Japanese shedding card game for one person against three
-computer players: groups and sequences, a joker, a four-card revolution, and
-titles that swap cards between hands at the start of every hand. Every text of
-the game is Japanese.")
+ratoba_control_field(Depends depends)
+ratoba_control_field(Recommends recommends)
+ratoba_control_field(Description description)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS ${depends})
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${recommends})
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION ${description})
 file(WRITE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake "set(ENV{SOURCE_DATE_EPOCH} ${RATOBA_SOURCE_DATE_EPOCH})\n")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 include(CPack)
 
 # The command lines without a display, the game played with keys in a real X server, the version, and
 # the package: its contents, and the same bytes from a second build in other folders.
+if(NOT RATOBA_TESTS)
+  return()
+endif()
 add_test(NAME command_lines COMMAND bash ${CMAKE_SOURCE_DIR}/tests/cli/answers_without_display.sh
          $<TARGET_FILE:ratoba> $<TARGET_FILE:ratoba-sim> ${RATOBA_PACKAGE_VERSION} ${generated})
 add_test(NAME version_from_checkout COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/version.sh
          ${CMAKE_SOURCE_DIR}/cmake/version.cmake)
+set_tests_properties(version_from_checkout PROPERTIES LABELS checkout)
+add_test(NAME changelog_of_a_build COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/changelog.sh
+         ${CMAKE_SOURCE_DIR}/cmake/changelog.cmake)
 if(NOT RATOBA_SANITIZE)
   add_test(NAME desktop_hand_with_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
            $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/${RATOBA_APP_ID}.desktop)
-  set_tests_properties(desktop_hand_with_keys PROPERTIES TIMEOUT 400)
+  set_tests_properties(desktop_hand_with_keys PROPERTIES TIMEOUT 400 LABELS display)
   add_test(NAME desktop_hand_with_rules COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/play_a_hand.sh
            $<TARGET_FILE:ratoba> ${CMAKE_SOURCE_DIR}/data/${RATOBA_APP_ID}.desktop rules)
-  set_tests_properties(desktop_hand_with_rules PROPERTIES TIMEOUT 400)
+  set_tests_properties(desktop_hand_with_rules PROPERTIES TIMEOUT 400 LABELS display)
   add_test(NAME debian_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/check_deb.sh
            ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${PROJECT_VERSION})
-  set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 300 LABELS checkout)
   add_test(NAME reproducible_package COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/reproducible.sh
            ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${RATOBA_PACKAGE_VERSION} ${RATOBA_SOURCE_DATE_EPOCH})
-  set_tests_properties(reproducible_package PROPERTIES TIMEOUT 900)
+  set_tests_properties(reproducible_package PROPERTIES TIMEOUT 900 LABELS checkout)
 endif()

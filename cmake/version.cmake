@@ -2,9 +2,11 @@
 #
 # ratoba_version(SOURCE RELEASE FALLBACK_EPOCH VERSION_VAR EPOCH_VAR) sets, for the source tree SOURCE:
 #   VERSION_VAR  RELEASE when the commit is tagged RELEASE or vRELEASE, or when SOURCE is not the top
-#                of a git checkout (an unpacked tarball); else RELEASE+git<YYYYMMDD>.<N>.<hash>, the
-#                commit's date (UTC), the number of commits in its history and its hash, so that every
-#                later commit gives a version Debian counts as newer.
+#                of a git checkout (an unpacked tarball); else a snapshot, RELEASE~git<YYYYMMDD>.<N>.<hash>
+#                on the way to RELEASE, or RELEASE+git<YYYYMMDD>.<N>.<hash> once RELEASE is tagged in the
+#                commit's history: the commit's date (UTC), the number of commits in its history and its
+#                hash. Debian counts every later commit as newer, a snapshot before a release as older
+#                than the release, and one after it as older than the next.
 #   EPOCH_VAR    $SOURCE_DATE_EPOCH when set; else the commit's time; else FALLBACK_EPOCH.
 # It also makes CMake configure again when the checkout moves to another commit.
 #
@@ -53,8 +55,14 @@ function(ratoba_version source release fallback_epoch version_var epoch_var)
     ratoba_git(tags tag --points-at HEAD)
     string(REPLACE "\n" ";" tags "${tags}")
     if(NOT "${release}" IN_LIST tags AND NOT "v${release}" IN_LIST tags)
+      ratoba_git(released tag --merged HEAD)
+      string(REPLACE "\n" ";" released "${released}")
+      set(separator "~")
+      if("${release}" IN_LIST released OR "v${release}" IN_LIST released)
+        set(separator "+")
+      endif()
       ratoba_git(count rev-list --count HEAD)
-      set(version "${release}+git${date}.${count}.${hash}")
+      set(version "${release}${separator}git${date}.${count}.${hash}")
     endif()
     # Configure again after a commit or a checkout: both rewrite HEAD's log, a checkout HEAD itself.
     ratoba_git(head_files rev-parse --path-format=absolute --git-path HEAD --git-path logs/HEAD)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what building and testing Ratoba needs on Debian 12, and nothing that is already there.
+# Installs what building and testing Ratoba needs on Debian 12 or 13, and nothing that is already there.
 set -euo pipefail
+llvm=$(bash "$(dirname "$0")/llvm_version.sh")  # the release's clang, clang-tidy and libFuzzer
 
-packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-14 clang-tidy-14 libclang-rt-14-dev fonts-ipafont-gothic
-  qt6-translations-l10n qt6-wayland dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db bsdextrautils
+packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-websockets-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev "clang-$llvm" "clang-tidy-$llvm" "libclang-rt-$llvm-dev" fonts-ipafont-gothic
+  qt6-translations-l10n qt6-wayland dpkg-dev fakeroot file lintian debootstrap desktop-file-utils appstream man-db bsdextrautils
   xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-gi python3-pyatspi)
 # Installed without what they recommend: the real screen reader for tests/a11y, with a voice and a
 # null audio sink; and devscripts (a whole packaging toolbox otherwise) for hardening-check.

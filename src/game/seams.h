@@ -30,6 +30,9 @@ class ComputerPlayer {
   // The want (1 or 2) slots of the cards the seat gives away.
   virtual SlotList ChooseGiveaway(const SeatKnowledge& knowledge, int want,
                                   const ComputerDecision& decision) = 0;
+  // Up to most slots to discard after tens: by default the planner's choice among the seat's
+  // cards (none for the level blind to the rules).
+  virtual SlotList ChooseDiscard(const SeatKnowledge& knowledge, int most, int level);
 };
 
 struct RecordedDeal {

@@ -138,10 +138,7 @@ void Game::Discard(Seat seat, PlayOrder discard) {
 // What a computer seat discards after tens: the planner's choice among its cards (none for the
 // planner blind to the rules).
 PlayOrder Game::ComputerDiscard(Seat seat) {
-  const SeatKnowledge k = knowledgeOf(seat);
-  const SlotList chosen =
-      ChooseDiscards(k.hand, k.dealt, hand_.discardDue, k.field, k.PlannerView(strengths_[seat] != RuleBlindLevel));
-  return DiscardOf(chosen);
+  return DiscardOf(computer_.ChooseDiscard(knowledgeOf(seat), hand_.discardDue, strengths_[seat]));
 }
 
 bool Game::HumanDiscards() const {

@@ -2,6 +2,7 @@
 // the deck, the titles and the points hold at every step, and no internal error is reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <set>

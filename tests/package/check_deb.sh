@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+bash "$(dirname "$0")/../../scripts/cpack_deb.sh" "$build" "$work/out" >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log" >&2
   exit 1
 }
@@ -28,6 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | grep -Eq "(^|, )fonts-ipafont-gothic \| fonts-japanese-gothic \| fonts-noto-cjk(,|$)" ||
   fail "Depends lacks the Japanese font: $(field Depends)"
 field Depends | grep -Eq "(^|, )qt6-translations-l10n(,|$)" || fail "Depends lacks Qt's translations: $(field Depends)"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   field Depends | grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" || fail "Depends lacks $library: $(field Depends)"
 done

@@ -1,21 +1,15 @@
 #!/usr/bin/env bash
 # Builds what the package needs a second time, from a copy of the sources in another folder and in
-# another build folder, with the first build's version, time stamp, build type and flags, and checks
-# that the two packages are the same bytes.
+# another build folder, under another umask (077), with the first build's version, time stamp, build
+# type and flags, and checks that the two packages are the same bytes.
 set -uo pipefail
 source_dir="$1" build="$2" version="$3" epoch="$4"
 work=$(mktemp -d)
 [ -n "${KEEP_WORK:-}" ] && echo "work: $work" >&2 || trap 'rm -rf "$work"' EXIT
 copy="$work/a/folder/of/another/length/ratoba"
-mkdir -p "$copy"
-
-# The sources as they are now (committed or not), without any build folder.
-if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
-  (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
-else
-  (cd "$source_dir" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$copy"
-fi
+cpack_deb="$(dirname "$0")/../../scripts/cpack_deb.sh"
+umask 077
+bash "$(dirname "$0")/../../scripts/copy_sources.sh" "$source_dir" "$copy"
 
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 SOURCE_DATE_EPOCH="$epoch" cmake -S "$copy" -B "$work/build" -G "$(cached CMAKE_GENERATOR)" \
@@ -31,13 +25,13 @@ cmake --build "$work/build" -j "${REPRODUCIBLE_JOBS:-4}" --target ratoba ratoba-
   exit 1
 }
 package() {  # BUILD-FOLDER OUT-FOLDER: the package's path
-  cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 || {
+  bash "$cpack_deb" "$1" "$2" >"$2.log" 2>&1 || {
     cat "$2.log" >&2
     exit 1
   }
   echo "$2/ratoba_${version}_amd64.deb"
 }
-first=$(package "$build" "$work/first") || exit 1
+first=$(umask 022 && package "$build" "$work/first") || exit 1
 second=$(package "$work/build" "$work/second") || exit 1
 cmp "$first" "$second" || {
   echo "FAIL: the two packages differ:" >&2
@@ -45,4 +39,4 @@ cmp "$first" "$second" || {
   dpkg-deb -x "$first" "$work/x1" && dpkg-deb -x "$second" "$work/x2" && diff -rq "$work/x1" "$work/x2" >&2
   exit 1
 }
-echo "two builds in different folders give the same package, $(stat -c %s "$first") bytes"
+echo "two builds in different folders and under different umasks give the same package, $(stat -c %s "$first") bytes"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The version a build takes from its checkout: the plain release on a release tag and without git, a
-# version Debian orders after the last one for every new commit, and the commit's time as the time
-# stamp unless SOURCE_DATE_EPOCH says otherwise.
+# The version a build takes from its checkout: the plain release on a release tag and without git; for
+# every other commit a snapshot that Debian orders after the commit before it, before the release it
+# leads to, and after the release but before the next once the release is tagged; and the commit's time
+# as the time stamp unless SOURCE_DATE_EPOCH says otherwise.
 set -uo pipefail
 script="$1"
 work=$(mktemp -d)
@@ -26,19 +27,29 @@ git init -q "$repo"
 commit "2026-12-20T23:30:00"
 first=$(version_of)
 hash=$(git -C "$repo" rev-parse HEAD | cut -c1-10)
-[ "$first" = "1.0+git20261220.1.$hash 1797809400" ] || fail "first commit: $first"
+[ "$first" = "1.0~git20261220.1.$hash 1797809400" ] || fail "first commit: $first"
 commit "2026-12-20T23:40:00"
 second=$(version_of)
 dpkg --compare-versions "${second% *}" gt "${first% *}" || fail "$second is not newer than $first"
-dpkg --compare-versions "${second% *}" gt 1.0 || fail "$second is not newer than the release"
+dpkg --compare-versions "${second% *}" lt 1.0 || fail "$second is not older than the release it leads to"
 [ "${second#* }" = 1797810000 ] || fail "the second commit's time: $second"
 [ "$(version_of SOURCE_DATE_EPOCH=7)" = "${second% *} 7" ] || fail "SOURCE_DATE_EPOCH=7: $(version_of SOURCE_DATE_EPOCH=7)"
-
-git -C "$repo" tag v1.0
-[ "$(version_of)" = "1.0 1797810000" ] || fail "on the tag v1.0: $(version_of)"
-git -C "$repo" tag -d v1.0 >/dev/null
 git -C "$repo" tag 0.9
 [ "$(version_of)" = "$second" ] || fail "on another release's tag: $(version_of)"
+
+for tag in v1.0 1.0; do
+  git -C "$repo" tag "$tag"
+  [ "$(version_of)" = "1.0 $(git -C "$repo" log -1 --format=%ct)" ] || fail "on the tag $tag: $(version_of)"
+  commit "2026-12-21T00:10:00 $tag"
+  after=$(version_of)
+  hash=$(git -C "$repo" rev-parse HEAD | cut -c1-10)
+  [ "${after% *}" = "1.0+git20261221.$(git -C "$repo" rev-list --count HEAD).$hash" ] || fail "after $tag: $after"
+  for later in 1.0.1 1.1 1.1~git20270101.1.0; do
+    dpkg --compare-versions 1.0 lt "${after% *}" && dpkg --compare-versions "${after% *}" lt "$later" ||
+      fail "$after does not lie between 1.0 and $later"
+  done
+  git -C "$repo" tag -d "$tag" >/dev/null
+done
 
 mkdir "$repo/inner"
 repo="$repo/inner"

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/search_player.h"
+#include "game/traced_strategy.h"
 #include "headless/silent_table.h"
 #include "sim/arguments.h"
 #include "sim/commands.h"
@@ -124,24 +125,6 @@ class Tally final : public GameObserver {
  private:
   TraceWriter& trace_;
   int seats_;
-};
-
-// The human decides as a computer player would; its exchange choice is traced like theirs.
-class TracedSearchStrategy final : public HumanStrategy {
- public:
-  TracedSearchStrategy(ComputerPlayer& computer, int level, UniformSource& random, GameObserver& observer)
-      : search_(computer, level, &random), observer_(observer) {}
-  SlotList ChooseExchange(const Game& game, int amount) override {
-    const SlotList slots = search_.ChooseExchange(game, amount);
-    observer_.OnGiveaway(0, game.hands()[0], game.players()[0].Dealt, amount, slots);
-    return slots;
-  }
-  PlayOrder ChoosePlay(const Game& game) override { return search_.ChoosePlay(game); }
-  SlotList ChooseDiscard(const Game& game, int most) override { return search_.ChooseDiscard(game, most); }
-
- private:
-  SearchStrategy search_;
-  GameObserver& observer_;
 };
 
 void PrintSummary(const Game& game, const Tally& tally, const SilentTable& table, double seconds) {
