@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"AFiveSkipsTheNextSeat", Only(R::FiveSkip), {{S(5), S(4)}, Row1, Row2, Row3}, {{S(5)}},
                  {{K::Skip, 1}}, 2},
         RuleCase{"FiveSkipOff", AllBut(R::FiveSkip), {{S(5), S(4)}, Row1, Row2, Row3}, {{S(5)}}, {}, 1},
+        RuleCase{"TheJokerBesideAFiveSkipsNoMore", Only(R::FiveSkip), {{S(5), Joker, S(4)}, Row1, Row2, Row3},
+                 {{S(5), Joker}}, {{K::Skip, 1}}, 2},
         RuleCase{"AFiveInARunSkipsNobody", Only(R::FiveSkip), {{S(3), S(4), S(5), S(9)}, Row1, Row2, Row3},
                  {{S(3), S(4), S(5)}}, {}, 1},
         RuleCase{"TwoFivesSkipTwoSeats", Only(R::FiveSkip), {{S(5), H(5), S(4)}, Row1, Row2, Row3},
@@ -167,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{S(10)}}, {{K::DiscardDue, 0, 1}}, 0},
         RuleCase{"TwoTensLetHimDiscardTwo", Only(R::TenDiscard), {{S(10), H(10), S(4), S(5)}, Row1, Row2, Row3},
                  {{S(10), H(10)}}, {{K::DiscardDue, 0, 2}}, 0},
+        RuleCase{"TheJokerBesideTheTensAddsNoDiscard", Only(R::TenDiscard),
+                 {{S(10), H(10), Joker, S(4), S(5)}, Row1, Row2, Row3}, {{S(10), H(10), Joker}},
+                 {{K::DiscardDue, 0, 2}}, 0},
         RuleCase{"TenDiscardOff", AllBut(R::TenDiscard), {{S(10), S(4), S(5)}, Row1, Row2, Row3}, {{S(10)}}, {},
                  1},
         RuleCase{"ATenInARunAllowsNoDiscard", Only(R::TenDiscard), {{S(8), S(9), S(10), S(4)}, Row1, Row2, Row3},
@@ -230,6 +235,17 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ASecondFoulTakesTheTitleAboveTheFirst", Only(R::ForbiddenFinish), {{S(2)}, {Joker}, Row2, Row3},
                  {{S(2)}, {Joker}}, {{K::Out, 1, 2}, {K::Foul, 1, TitleRatoba + 1}, {K::Clear, 1}}, 2}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+
+// Discarding the last cards after tens goes out as any going out does: no foul, whatever the cards.
+TEST(HouseRules, DiscardingTheLastCardIsNoFoul) {
+  Hand h(RulesOf({R::TenDiscard, R::ForbiddenFinish}), {{S(10), S(2)}, Row1, Row2, Row3});
+  h.Play({S(10)});
+  const TurnEffects fx = h.Discard({S(2)});
+  ASSERT_TRUE(h.applied);
+  EXPECT_EQ(EventsOf(fx), (std::vector<Event>{{K::Discard, 0, 1}, {K::Out, 0, 1}}));
+  EXPECT_EQ(h.state.nextTitles[0], TopTitle(DefaultSeats));
+  EXPECT_EQ(h.state.current, 1);
+}
 
 // 天変地異 looks at slots 1..dealt of the lowest title's row as dealt.
 struct UpheavalCase {

@@ -170,6 +170,24 @@ TEST_F(GameTest, TheLowestTitleWithNothingAboveTenSwapsHandsWithTheTop) {
   }
 }
 
+// A jack as the last of the lowest title's dealt cards is enough to keep the hands apart.
+TEST_F(GameTest, ALowestTitleDealtAJackLastKeepsItsHand) {
+  for (const bool joker : {false, true}) {
+    UpheavalHeard heard;
+    observer = &heard;
+    const int lastHeart = joker ? 8 : 7;
+    auto rows = LowCardsDeal(lastHeart, joker);
+    for (Seat s = 1; s < DefaultSeats; ++s)
+      for (CardCode& c : rows[s])
+        if (c == H(11)) std::swap(c, rows[0].back());
+    ASSERT_EQ(rows[0].back(), H(11));
+    StartWithDeal(rows, WithRules(Only(LocalRule::Upheaval), joker));
+    EXPECT_EQ(heard.seats, (std::array<Seat, 2>{-1, -1}));
+    EXPECT_LT(game->humanExchangeAmount(), 0) << "the lowest title did not give its strongest cards";
+    EXPECT_TRUE(table.errors.empty());
+  }
+}
+
 // Keeps the cards dealt, played and discarded of each hand.
 class CardLedger final : public GameObserver {
  public:

@@ -8,6 +8,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QtTest/QTest>
@@ -137,6 +138,33 @@ TEST_F(InputHoldTest, ASecondButtonGoesWhereThePressOfTheFirstWent) {
   Mouse(OnTable(), Qt::LeftButton, Qt::RightButton, QEvent::MouseButtonRelease);
   Mouse(OnTable(), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
   EXPECT_TRUE(hold.IsEmpty()) << "the buttons pressed after one on the menu bar were held";
+}
+
+TEST_F(InputHoldTest, AnotherWindowsKeysGoThroughAPause) {
+  Recording<QWidget> other("other", log);
+  other.setFocusPolicy(Qt::StrongFocus);
+  other.resize(100, 100);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  other.activateWindow();
+  other.setFocus();
+  pausing = true;
+  Wsi::handleKeyEvent<Wsi::SynchronousDelivery>(other.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+  EXPECT_EQ(log, std::vector<std::string>{"other key " + std::to_string(Qt::Key_A)});
+  EXPECT_TRUE(hold.IsEmpty());
+}
+
+TEST_F(InputHoldTest, AClickBesideAnOpenMenuClosesItDuringAPause) {
+  QMenu menu;
+  menu.addAction(QStringLiteral("Start"));
+  menu.popup(window.mapToGlobal(QPoint(5, window.menuBar()->height() + 5)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  pausing = true;
+  const QPoint beside = {window.width() - 10, window.height() - 10};
+  Mouse(beside, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+  Mouse(beside, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+  EXPECT_FALSE(menu.isVisible()) << "the click that closes the menu was held";
 }
 
 }  // namespace

@@ -144,5 +144,17 @@ TEST_F(PaceTimerTest, InputQueuedAsAHandlerEndsIsHandledBeforeTheTickOwed) {
   EXPECT_EQ(window.ticksBeforeKey, 0) << "the tick ran before the key queued at the handler's end";
 }
 
+// A restart between two beats moves the grid: the beat armed for the old period does not tick.
+TEST_F(PaceTimerTest, ARestartBetweenBeatsDropsTheBeatArmedBeforeIt) {
+  RecordTicks(0);
+  pace.Start(Period);
+  clock.RunFor(Period / 2);
+  const qint64 restart = clock.Now();
+  pace.Start(Period);
+  ASSERT_TRUE(WaitForTicks(2));
+  EXPECT_EQ(ticks[0].start - restart, Period) << "the beat of the first period ticked";
+  EXPECT_EQ(ticks[1].start - restart, 2 * Period);
+}
+
 }  // namespace
 }  // namespace ratoba
