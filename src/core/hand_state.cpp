@@ -1,9 +1,9 @@
 // A turn is resolved in this order: the play is judged in the order in force before it; its cards
 // leave the hand and it becomes the play on the table, with the revolution, the jack back, the lock
 // and the direction it brings; an empty hand goes out (a forbidden finish judged on the table before
-// the play), and the third seat out ends the hand there; a cut, the ♠3's answer or a foul clears the
-// table and the player leads; the ten's discard waits for its turn; the turn moves on, skipping seats
-// after fives. The effects are reported in this order, which is the order the table shows them in.
+// the play), and the seat out that leaves one seat holding cards ends the hand there; a cut, the
+// ♠3's answer or a foul clears the table and the player leads; the ten's discard waits for its turn;
+// the turn moves on, skipping seats after fives. The effects are reported in this order, which is the order the table shows them in.
 #include "core/hand_state.h"
 
 #include "core/hand_result.h"
