@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/command_line.h"
@@ -43,16 +44,20 @@ void ShowHelpError(QWidget* parent) {
   box.exec();
 }
 
+// Writes the whole of a text, which need not end in a null character.
+void WriteText(std::string_view text, std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); }
+
 // The answers that need no window (help, version, a wrong option, no display): the exit code, or none
 // when the game is to start.
 std::optional<int> AnswerWithoutWindow(const ratoba::CommandLine& line) {
   using Request = ratoba::CommandLine::Request;
   if (!line.error.empty()) {
-    std::fprintf(stderr, "ratoba: %s\n%s", line.error.c_str(), ratoba::texts::ProgramUsage.data());
+    std::fprintf(stderr, "ratoba: %s\n", line.error.c_str());
+    WriteText(ratoba::texts::ProgramUsage, stderr);
     return 2;
   }
   if (line.request == Request::Help) {
-    std::fputs(ratoba::texts::ProgramUsage.data(), stdout);
+    WriteText(ratoba::texts::ProgramUsage, stdout);
     return 0;
   }
   if (line.request == Request::Version) {
@@ -60,7 +65,7 @@ std::optional<int> AnswerWithoutWindow(const ratoba::CommandLine& line) {
     return 0;
   }
   if (ratoba::DisplayIsMissing(line, [](const char* name) { return std::getenv(name); })) {
-    std::fputs(ratoba::texts::NoDisplay.data(), stderr);
+    WriteText(ratoba::texts::NoDisplay, stderr);
     return 1;
   }
   return std::nullopt;

@@ -43,8 +43,9 @@ std::optional<MatchOptions> ParseMatchOptions(int argc, char** argv) {
     long long value = 0;
     if (arg == "--strength" && hasValue) {
       strengths = argv[++i];
-    } else if ((arg == "--players" && hasValue && ParseSeats(argv[++i], o.seats)) ||
-               (arg == "--rules" && hasValue && ParseRules(argv[++i], o.rules))) {
+    } else if ((arg == "--players" && hasValue && ParseSeats(argv[i + 1], o.seats)) ||
+               (arg == "--rules" && hasValue && ParseRules(argv[i + 1], o.rules))) {
+      ++i;
     } else if (arg == "--games" && hasValue && ParseNumber(argv[++i], 1, 10000000, value)) {
       o.games = static_cast<int>(value);
     } else if (arg == "--hands" && hasValue && ParseNumber(argv[++i], 1, 100000, value)) {
@@ -107,17 +108,21 @@ std::uint32_t GameSeed(unsigned matchSeed, int game) {
   return static_cast<std::uint32_t>(z ^ (z >> 31));
 }
 
+// The settings every game of a match is played with: the defaults but for the joker, decay and house rules.
+Settings MatchSettings(const MatchOptions& o) {
+  Settings settings;
+  settings.UseJoker = o.joker ? FlagOn : FlagOff;
+  settings.DecayOn = o.decay ? FlagOn : FlagOff;
+  settings.Rules = o.rules;
+  return settings;
+}
+
 // One worker: its own table, players and game, loaded once and started afresh for every game.
 class Worker {
  public:
   explicit Worker(const MatchOptions& o) : options_(o) {
-    Settings settings;
-    settings.UseJoker = o.joker ? FlagOn : FlagOff;
-    settings.DecayOn = o.decay ? FlagOn : FlagOff;
-    settings.Rules = o.rules;
-    game_.emplace(GameServices{table_, random_, computer_, records_, &counter_, nullptr, &seats_}, settings);
-    game_->SetSeats(o.seats);
-    game_->Load();
+    game_.SetSeats(o.seats);
+    game_.Load();
   }
 
   GameResult Play(int number) {
@@ -129,12 +134,12 @@ class Worker {
     counter_ = PlaceCounter(n);
     SearchStrategy human(computer_, seats_[0], &random_);
     Autopilot autopilot(human, &table_);
-    game_->MenuStart();
-    autopilot.PlayHands(*game_, options_.hands);
+    game_.MenuStart();
+    autopilot.PlayHands(game_, options_.hands);
     GameResult result;
     for (int p = 0; p < n; ++p) {
       const Seat seat = (p + turn) % n;
-      result.points[p] = game_->players()[seat].Points;
+      result.points[p] = game_.players()[seat].Points;
       result.places[p] = counter_.places[seat];
     }
     for (int number : table_.errors) ++result.errors[number];
@@ -151,7 +156,9 @@ class Worker {
   NoDealRecord records_;
   PlaceCounter counter_;
   std::array<int, MaxSeats> seats_{};  // the level of each seat in the game being played
-  std::optional<Game> game_;
+  // Last, as it holds the members above.
+  Game game_{GameServices{table_, random_, computer_, records_, &counter_, nullptr, &seats_},
+             MatchSettings(options_)};
 };
 
 struct LevelFigures {

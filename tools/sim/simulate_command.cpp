@@ -60,8 +60,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.dataDir = argv[++i];
     } else if (arg == "--strength" && hasValue) {
       strengths = argv[++i];
-    } else if ((arg == "--players" && hasValue && ParseSeats(argv[++i], options.seats)) ||
-               (arg == "--rules" && hasValue && ParseRules(argv[++i], options.rules))) {
+    } else if ((arg == "--players" && hasValue && ParseSeats(argv[i + 1], options.seats)) ||
+               (arg == "--rules" && hasValue && ParseRules(argv[i + 1], options.rules))) {
+      ++i;
     } else {
       std::fprintf(stderr, "simulate: bad argument '%s'\n", arg.c_str());
       return std::nullopt;
