@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int held = 0, titleSet = 0, points = 0;
   for (Seat s = 0; s < DefaultSeats; ++s) {
     held += h.cardsLeft[s];
-    if (!IsTitle(h.nextTitles[s])) std::abort();
+    if (!IsTitle(h.nextTitles[s], h.seats)) std::abort();
     titleSet |= 1 << h.nextTitles[s];
   }
   for (int p : HandPoints(h)) points += p;

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = fuzz::ScratchFile("writer.INI");
   fuzz::WriteFile(path, r.Text);
   const ProfileEntry entry{r.Key, r.Value};
-  fuzz::Check(WriteProfileStrings(path, r.Section, std::span(&entry, 1)), "file write succeeds");
+  fuzz::Check(static_cast<bool>(WriteProfileStrings(path, r.Section, std::span(&entry, 1))), "file write succeeds");
   const FileBytes written = ReadWholeFile(path);
   fuzz::Check(written.Status == ReadStatus::Ok && written.Bytes == edited, "file holds the edited text");
   return 0;

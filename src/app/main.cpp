@@ -137,8 +137,8 @@ int main(int argc, char** argv) {
   ratoba::HelpViewer help(paths.HelpPath, ratoba::TableFont(10, false));
 
   table.openScoreWindow = [&](int score, int hands, int reserved, ratoba::ScoreBoard board) {
-    ratoba::ScoreWindow::Open(scoresOf(board), board, paths.IniPath, {score, hands, reserved}, pictures.Icon(),
-                              ratoba::TableFont(10, false), &window);
+    return ratoba::ScoreWindow::Open(scoresOf(board), board, paths.IniPath, {score, hands, reserved},
+                                     pictures.Icon(), ratoba::TableFont(10, false), &window);
   };
   table.quitHelp = [&] { return help.Quit(); };
   table.showPlan = [&](int seat, int level, const ratoba::Plan& plan, const ratoba::HandRow& hand) {
@@ -155,9 +155,7 @@ int main(int argc, char** argv) {
   window.StartOnceShown([&] {
     game.Load(dpi);
     window.Sync();
-    if (const std::string notice = ratoba::ScoresFileNotice(paths.IniPath); !notice.empty()) {
-      table.ShowMessage(notice, std::string(ratoba::texts::AppTitle), ratoba::MessageIcon::Exclamation);
-    }
+    ratoba::TellTooLargeSettingsFile(table, paths.IniPath);
   });
   window.show();
   ratoba::CentreOnScreenWithFrame(window);

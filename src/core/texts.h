@@ -170,6 +170,22 @@ inline std::string SettingsFileTooLarge(std::string_view path) {
          " は大きすぎるため読み込めません。スコアと設定はこのファイルに保存されません。";
 }
 
+// A kind of file could not be written: one line in the window, what was not saved and why. The files in
+// the order of the game's SavedFile, the reasons in that of the store's WriteError (none first).
+inline constexpr std::string_view SavedFileNames[3] = {"設定", "スコア", "配札の記録"};
+inline constexpr std::string_view NotSavedReasons[8] = {
+    "",
+    "フォルダに書き込めません",
+    "ディスクがいっぱいです",
+    "フォルダが見つかりません",
+    "ファイルが大きすぎます",
+    "ファイルが読み込めません",
+    "書き込めない文字があります",
+    "書き込みに失敗しました"};
+inline std::string NotSaved(std::string_view what, std::string_view why) {
+  return std::string(what) + "を保存できませんでした：" + std::string(why);
+}
+
 // The recorded deal cannot be replayed (a missing or damaged record).
 inline constexpr std::string_view RetryRefusedCaption = "リトライ";
 inline constexpr std::string_view RetryRefused = "記録された配札を再現できません";

@@ -56,7 +56,8 @@ void Game::CommandRetry() {
 
 void Game::CommandQuit() {
   if (players_[0].Points > 0) {
-    table_.OpenScoreWindow(players_[0].Points, handNumber_, 0, scoreBoard());
+    if (const auto saved = table_.OpenScoreWindow(players_[0].Points, handNumber_, 0, scoreBoard()))
+      NoteSaved(SavedFile::Scores, *saved);
   }
   StopGame();
 }
@@ -79,7 +80,9 @@ void Game::MenuStop() {
 }
 
 void Game::MenuScore() {
-  Handle([&] { table_.OpenScoreWindow(0, 0, 0, scoreBoard()); });
+  Handle([&] {
+    if (const auto saved = table_.OpenScoreWindow(0, 0, 0, scoreBoard())) NoteSaved(SavedFile::Scores, *saved);
+  });
 }
 
 void Game::OpenGameMenu() {
@@ -127,7 +130,7 @@ void Game::ChooseStrength(int strength) {
   Handle([&] {
     if (!menus_.rulesEnabled || strength < 0 || strength >= StrengthLevels) return;
     settings_.Strength = strength;
-    if (settingsStore_) settingsStore_->WriteStrength(strength);
+    if (settingsStore_) NoteSaved(SavedFile::Settings, settingsStore_->WriteStrength(strength));
   });
 }
 
@@ -136,13 +139,20 @@ void Game::ChooseLocalRules(LocalRules rules) {
   Handle([&] {
     if (!menus_.rulesEnabled) return;
     settings_.Rules = rules;
-    if (settingsStore_) settingsStore_->WriteRules(rules);
+    if (settingsStore_) NoteSaved(SavedFile::Settings, settingsStore_->WriteRules(rules));
     ShowRulesLine();
   });
 }
 
 void Game::SaveSettings() {
-  if (settingsStore_) settingsStore_->WriteSettings(settings_);
+  if (settingsStore_) NoteSaved(SavedFile::Settings, settingsStore_->WriteSettings(settings_));
+}
+
+void Game::NoteSaved(SavedFile file, WriteResult result) {
+  const std::string before = saveNotices_.Line();
+  const bool news = saveNotices_.Note(file, result);
+  if (saveNotices_.Line() != before) table_.ShowNotice(saveNotices_.Line());
+  if (news && observer_) observer_->OnSaveFailed(saveNotices_.Line());
 }
 
 void Game::SetDebug(bool on) { settings_.DebugOn = on ? -1 : 0; }

@@ -168,7 +168,7 @@ void Game::DealHand() {
     for (int slot = 1; slot <= p.Dealt; ++slot) hand_.hands[s][slot] = DrawCard(deck_);
     d += p.Dealt;
   }
-  records_.RecordDeal(players_, hand_.hands, handRules_, seats_);
+  NoteSaved(SavedFile::DealRecord, records_.RecordDeal(players_, hand_.hands, handRules_, seats_));
   if (observer_) observer_->OnDeal(handNumber_, players_, hand_.hands, hand_.current);
 }
 

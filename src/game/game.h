@@ -18,6 +18,7 @@
 #include "core/hand_state.h"
 #include "core/rules.h"
 #include "core/settings.h"
+#include "game/save_notices.h"
 #include "game/seams.h"
 #include "game/table.h"
 #include "table/layout.h"
@@ -249,6 +250,9 @@ class Game {
   void CommandQuit();
   void StopGame();
   void SaveSettings();
+  // Tells the player, in the window's line and to the observer, when a kind of file has begun to
+  // fail to be written, and takes the line away when its writes succeed again.
+  void NoteSaved(SavedFile file, WriteResult result);
 
   // Sprites and motion.
   void SetCardFace(int sprite, CardCode card, Seat seat, bool faceUp);
@@ -301,6 +305,7 @@ class Game {
   DealRecordStore& records_;
   GameObserver* observer_;
   SettingsStore* settingsStore_;
+  SaveNotices saveNotices_;
   bool busy_ = false;
   bool pendingTick_ = false;
 

@@ -1,12 +1,18 @@
 #include "game/game_files.h"
 
+#include "core/texts.h"
 #include "store/deal_record.h"
+#include "store/score_table.h"
 #include "store/settings.h"
 
 namespace ratoba {
 
-void FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int /*seats*/) {
-  if (!ratoba::RecordDeal(paths_, players, hands, rules).AllDone()) ++failedRecords;
+WriteResult FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules,
+                                       int /*seats*/) {
+  const DealRecordReport report = ratoba::RecordDeal(paths_, players, hands, rules);
+  if (!report.AllDone()) ++failedRecords;
+  if (firstFailure && !report.Kept()) firstFailure = report.Kept();
+  return report.Kept();
 }
 
 bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
@@ -21,10 +27,17 @@ bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
   return true;
 }
 
-void FileSettingsStore::WriteSettings(const Settings& settings) { ratoba::WriteSettings(iniPath_, settings); }
+void TellTooLargeSettingsFile(Table& table, const std::string& iniPath) {
+  if (const std::string notice = ScoresFileNotice(iniPath); !notice.empty())
+    table.ShowMessage(notice, std::string(texts::WindowCaption), MessageIcon::Exclamation);
+}
 
-void FileSettingsStore::WriteStrength(int strength) { ratoba::WriteStrength(iniPath_, strength); }
+WriteResult FileSettingsStore::WriteSettings(const Settings& settings) {
+  return ratoba::WriteSettings(iniPath_, settings);
+}
 
-void FileSettingsStore::WriteRules(LocalRules rules) { ratoba::WriteRules(iniPath_, rules); }
+WriteResult FileSettingsStore::WriteStrength(int strength) { return ratoba::WriteStrength(iniPath_, strength); }
+
+WriteResult FileSettingsStore::WriteRules(LocalRules rules) { return ratoba::WriteRules(iniPath_, rules); }
 
 }  // namespace ratoba

@@ -113,6 +113,10 @@ void Narrator::OnRefusal(const std::string& reason) {
   if (Listening()) Say(reason);
 }
 
+void Narrator::OnSaveFailed(const std::string& line) {
+  if (Listening()) Say(line);
+}
+
 void Narrator::OnEnd(const Players& players) {
   if (!Listening()) return;
   const auto lines = ResultLines(players[0], DefaultSeats);

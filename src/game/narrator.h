@@ -39,6 +39,7 @@ class Narrator final : public GameObserver {
   void OnFoul(Seat seat, int) override;
   void OnUpheaval(Seat, Seat) override;
   void OnRefusal(const std::string& reason) override;
+  void OnSaveFailed(const std::string& line) override;
 
  private:
   bool Listening() const { return speak && listening && listening(); }

@@ -11,6 +11,7 @@
 #include "core/field.h"
 #include "core/local_rules.h"
 #include "core/slot_list.h"
+#include "store/file_access.h"
 
 namespace ratoba {
 
@@ -45,8 +46,9 @@ struct RecordedDeal {
 class DealRecordStore {
  public:
   virtual ~DealRecordStore() = default;
-  // Keeps the deal to seats 0..seats-1 as it now stands, after copying the previous record aside.
-  virtual void RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int seats) = 0;
+  // Keeps the deal to seats 0..seats-1 as it now stands, after copying the previous record aside; fails
+  // when the record or its copy could not be written (the game goes on).
+  virtual WriteResult RecordDeal(const Players& players, const Hands& hands, LocalRules rules, int seats) = 0;
   // Reads the recorded deal back; false (with a reason) when it is missing or not a playable position.
   virtual bool RestoreDeal(RecordedDeal& deal, std::string& reason) = 0;
 };
@@ -54,7 +56,7 @@ class DealRecordStore {
 // Keeps nothing: every restore is refused.
 class NoDealRecord final : public DealRecordStore {
  public:
-  void RecordDeal(const Players&, const Hands&, LocalRules, int) override {}
+  WriteResult RecordDeal(const Players&, const Hands&, LocalRules, int) override { return {}; }
   bool RestoreDeal(RecordedDeal&, std::string& reason) override {
     reason = "no deal has been recorded";
     return false;
@@ -64,10 +66,11 @@ class NoDealRecord final : public DealRecordStore {
 // Keeps the last deal in memory.
 class MemoryDealRecord final : public DealRecordStore {
  public:
-  void RecordDeal(const Players& players, const Hands& hands, LocalRules rules = {},
-                  int seats = DefaultSeats) override {
+  WriteResult RecordDeal(const Players& players, const Hands& hands, LocalRules rules = {},
+                         int seats = DefaultSeats) override {
     deal_ = {players, hands, rules, seats};
     held_ = true;
+    return {};
   }
   bool RestoreDeal(RecordedDeal& deal, std::string& reason) override {
     if (!held_) {
@@ -85,14 +88,15 @@ class MemoryDealRecord final : public DealRecordStore {
 
 struct Settings;
 
+// Each write says how it went; the setting stays changed for this run either way.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
-  virtual void WriteSettings(const Settings& settings) = 0;
+  virtual WriteResult WriteSettings(const Settings& settings) = 0;
   // The computer seats' strength, kept under its own key.
-  virtual void WriteStrength(int strength) = 0;
+  virtual WriteResult WriteStrength(int strength) = 0;
   // The house rules, section Rules alone.
-  virtual void WriteRules(LocalRules rules) = 0;
+  virtual WriteResult WriteRules(LocalRules rules) = 0;
 };
 
 // One card that changes hands in the exchange.
@@ -138,6 +142,9 @@ class GameObserver {
   virtual void OnUpheaval(Seat /*lowest*/, Seat /*top*/) {}  // the two seats swap their hands
   // A house rule alone now refuses the human's raised cards, for the reason given (as the table shows it).
   virtual void OnRefusal(const std::string& /*reason*/) {}
+  // A kind of file (settings, scores, the deal record) has begun to fail to be written: the line the
+  // window shows, what could not be saved and why.
+  virtual void OnSaveFailed(const std::string& /*line*/) {}
 };
 
 }  // namespace ratoba

@@ -1,6 +1,7 @@
 // What the engine asks of the window it runs in; the Qt window and the silent table implement it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ai/search.h"
@@ -27,9 +28,13 @@ class Table : public ErrorReporter, public ProofHook {
   virtual void Beep() = 0;
   // A modal message box with one OK button.
   virtual void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
-  // Opens the score window on the table of the board modally and returns when it has been closed.
-  virtual void OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved,
-                               ScoreBoard board) = 0;
+  // Opens the score window on the table of the board modally and returns when it has been closed: how
+  // the window's last save of the table went, or nullopt when it saved nothing.
+  virtual std::optional<WriteResult> OpenScoreWindow(int candidateScore, int candidateHands,
+                                                     int candidateReserved, ScoreBoard board) = 0;
+  // One line in the window that stays until the next: what could not be saved and why; empty takes it
+  // away. A table without a place for it shows nothing.
+  virtual void ShowNotice(const std::string& /*line*/) {}
   // Tells the help viewer to close; false when that failed.
   virtual bool QuitHelp() = 0;
   // Leave the program at once: no further handler runs and nothing is saved.

@@ -17,7 +17,7 @@ class QuietTable final : public Table {
     if (onError) onError(number);
   }
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-  void OpenScoreWindow(int, int, int, ScoreBoard) override {}
+  std::optional<WriteResult> OpenScoreWindow(int, int, int, ScoreBoard) override { return std::nullopt; }
   bool QuitHelp() override { return true; }
   void EndProgram() override {}
   bool ShowPlan(int, int, const Plan&, const HandRow&) override { return true; }

@@ -51,6 +51,12 @@ std::string NewInvitationCode() {
   return code;
 }
 
+std::uint32_t NewTableSeed() {
+  const auto bytes = RandomBytes<4>();
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
 bool SameSecret(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char difference = 0;

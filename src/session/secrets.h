@@ -1,6 +1,7 @@
 // Seat tokens and invitation codes, drawn from the kernel's cryptographic random source.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ std::string NewSeatToken();
 inline constexpr std::string_view CodeAlphabet = "34679ACDEFGHJKMNPQRTUVWXY";
 inline constexpr int CodeLength = 8;
 std::string NewInvitationCode();
+
+// A seed for a table's deal, from the same source.
+std::uint32_t NewTableSeed();
 
 // Compares two secrets in a time that does not depend on where they first differ.
 bool SameSecret(std::string_view a, std::string_view b);

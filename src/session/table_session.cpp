@@ -1,6 +1,7 @@
 #include "session/table_session.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/rules.h"
 #include "game/autopilot.h"
@@ -22,12 +23,12 @@ class TableSession::RoutedPlayer final : public ComputerPlayer {
   SlotList ChooseGiveaway(const SeatKnowledge& k, int want, const ComputerDecision& d) override {
     return session_
         .Await(k.seat, "exchange", want, [&] { return Decision{{}, computer_.ChooseGiveaway(k, want, d), true}; })
-        .slots;
+        .chosen;
   }
   SlotList ChooseDiscard(const SeatKnowledge& k, int most, int level) override {
     return session_
         .Await(k.seat, "discard", most, [&] { return Decision{{}, computer_.ChooseDiscard(k, most, level), true}; })
-        .slots;
+        .chosen;
   }
 
  private:
@@ -44,7 +45,7 @@ class TableSession::SeatZeroStrategy final : public HumanStrategy {
   SlotList ChooseExchange(const Game& game, int amount) override {
     return session_
         .Await(0, "exchange", amount, [&] { return Decision{{}, computer_.ChooseExchange(game, amount), true}; })
-        .slots;
+        .chosen;
   }
   PlayOrder ChoosePlay(const Game& game) override {
     return session_.Await(0, "play", 0, [&] { return Decision{computer_.ChoosePlay(game), {}, true}; }).play;
@@ -52,7 +53,7 @@ class TableSession::SeatZeroStrategy final : public HumanStrategy {
   SlotList ChooseDiscard(const Game& game, int most) override {
     return session_
         .Await(0, "discard", most, [&] { return Decision{{}, computer_.ChooseDiscard(game, most), true}; })
-        .slots;
+        .chosen;
   }
 
  private:
@@ -244,12 +245,13 @@ bool TableSession::AnswersFor(Seat seat, const std::string& kind) const {
   return state.info.human || kind == "start";  // the host's seat waits for him to come
 }
 
-TableSession::Clock::time_point TableSession::Deadline(Seat seat) const {
+TableSession::Clock::time_point TableSession::Deadline(Seat seat, const std::string& kind) const {
   const SeatState& state = seats_[seat];
   const auto grace = std::chrono::milliseconds(config_.graceMs);
   if (!state.info.human) return Clock::time_point::max();  // the host has not come yet
   if (!state.info.connected) return std::max(state.lostAt + grace, waitingSince_);
-  const int limitMs = config_.turnLimitMs >= 0 ? config_.turnLimitMs : config_.settings.turnLimit * 1000;
+  // The turn limit is for the game's decisions; the host starts the table when he likes.
+  const int limitMs = kind == "start" ? 0 : config_.turnLimitMs >= 0 ? config_.turnLimitMs : config_.settings.turnLimit * 1000;
   Clock::time_point deadline = Clock::time_point::max();
   if (limitMs > 0) deadline = waitingSince_ + std::chrono::milliseconds(limitMs);
   if (closing_) deadline = std::min(deadline, waitingSince_ + grace);
@@ -277,7 +279,7 @@ TableSession::Decision TableSession::Await(Seat seat, const std::string& kind, i
       computer = true;
       break;
     }
-    const Clock::time_point deadline = Deadline(seat);
+    const Clock::time_point deadline = Deadline(seat, kind);
     if (Clock::now() >= deadline) {
       computer = true;
       break;
@@ -391,13 +393,13 @@ bool TableSession::FindSlots(Seat seat, const std::vector<CardCode>& cards, Slot
 
 std::variant<TableSession::Decision, Refusal> TableSession::CheckCards(Seat seat, const ClientMessage& action) const {
   Decision decision;
-  if (!FindSlots(seat, action.cards, decision.slots)) return Refusal::Illegal;
-  const int count = decision.slots.Count;
+  if (!FindSlots(seat, action.cards, decision.chosen)) return Refusal::Illegal;
+  const int count = decision.chosen.Count;
   if (waiting_.kind == "exchange") return count == waiting_.count ? std::variant<Decision, Refusal>(decision) : Refusal::Illegal;
   if (waiting_.kind == "discard")
     return count >= 1 && count <= waiting_.count ? std::variant<Decision, Refusal>(decision) : Refusal::Illegal;
   PlayOrder proposed;
-  for (int e = 1; e <= count; ++e) proposed.Slots[++proposed.Count] = decision.slots.Slots[e];
+  for (int e = 1; e <= count; ++e) proposed.Slots[++proposed.Count] = decision.chosen.Slots[e];
   const Game& game = engine_->game;
   QuietTable quiet;
   const SelectionVerdict verdict =
@@ -449,18 +451,25 @@ bool TableSession::PlayTable() {
 }
 
 void TableSession::Run() {
-  Game& game = engine_->game;
-  game.Load();
-  bool played = false;
-  if (WaitForStart()) {
-    {
-      std::lock_guard lock(mutex_);
-      started_ = true;
+  std::string reason = "ended";
+  try {
+    engine_->game.Load();
+    if (WaitForStart()) {
+      {
+        std::lock_guard lock(mutex_);
+        started_ = true;
+      }
+      Log("game started");
+      if (PlayTable()) reason = "game_over";
     }
-    Log("game started");
-    played = PlayTable();
+  } catch (const std::exception& failure) {  // one table's failure ends that table alone
+    Log(std::string("table failed: ") + failure.what());
   }
-  Finish(hostLeft_ ? "host_left" : played ? "game_over" : "ended");
+  {
+    std::lock_guard lock(mutex_);
+    if (closing_) reason = "ended";  // the server closes
+  }
+  Finish(hostLeft_ ? "host_left" : reason);
 }
 
 void TableSession::Finish(const std::string& reason) {

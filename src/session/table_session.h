@@ -90,7 +90,7 @@ class TableSession {
   // A decision a seat's player made: a play (or pass), slots to give or discard, or a choice.
   struct Decision {
     PlayOrder play;
-    SlotList slots;
+    SlotList chosen;  // the cards to give or discard
     bool yes = true;  // continue, start
   };
   struct Applied {
@@ -110,7 +110,7 @@ class TableSession {
   std::variant<Decision, Refusal> Check(Seat seat, const ClientMessage& action) const;
   std::variant<Decision, Refusal> CheckCards(Seat seat, const ClientMessage& action) const;
   bool FindSlots(Seat seat, const std::vector<CardCode>& cards, SlotList& slots) const;
-  Clock::time_point Deadline(Seat seat) const;
+  Clock::time_point Deadline(Seat seat, const std::string& kind) const;
   bool AnswersFor(Seat seat, const std::string& kind) const;  // a player is there, or may still come
   void Publish();
   void SendTo(Seat seat);

@@ -60,17 +60,41 @@ std::string CopyPath(const std::string& prefix, int number) {
   return prefix + digits;
 }
 
-bool CopyRecord(const std::string& from, const std::string& to) {
+WriteResult CopyRecord(const std::string& from, const std::string& to) {
   const FileBytes bytes = ReadWholeFile(from);
-  return bytes.Status == ReadStatus::Ok && ReplaceFileAtomically(to, bytes.Bytes);
+  if (bytes.Status != ReadStatus::Ok) return {WriteError::Unreadable};
+  return ReplaceFileAtomically(to, bytes.Bytes);
 }
 
-// Deletes every copy more than nine numbers away from the newest; returns how many deletes failed.
+// How far apart two copy numbers are, counting on past 999 to 000 either way: 998 and 001 are 3 apart.
+int CopyDistance(int a, int b) {
+  const int apart = std::abs(a - b);
+  return std::min(apart, CopyCount - apart);
+}
+
+// The newest copy: the one after which the longest run of unused numbers begins (on a tie the highest),
+// so that 996 … 999, 000 … 005 ends at 005; 0 when there is none, so that numbering starts at 001.
+int NewestCopy(const std::array<bool, 1000>& present) {
+  int first = -1, previous = -1, newest = 0, longestGap = -1;
+  for (int n = 0; n < CopyCount; ++n) {
+    if (!present[static_cast<std::size_t>(n)]) continue;
+    if (first < 0) first = n;
+    if (previous >= 0 && n - previous - 1 >= longestGap) {
+      longestGap = n - previous - 1;
+      newest = previous;
+    }
+    previous = n;
+  }
+  if (previous >= 0 && first + CopyCount - previous - 1 >= longestGap) newest = previous;
+  return newest;
+}
+
+// Deletes every copy ten or more numbers away from the newest; returns how many deletes failed.
 int DeleteOldCopies(const std::string& prefix, int newest) {
   const std::array<bool, 1000> present = FindRecordCopies(prefix);
   int failed = 0;
   for (int n = 0; n < CopyCount; ++n) {
-    if (!present[static_cast<std::size_t>(n)] || std::abs(newest - n) < CopiesKept) continue;
+    if (!present[static_cast<std::size_t>(n)] || CopyDistance(newest, n) < CopiesKept) continue;
     if (::unlink(CopyPath(prefix, n).c_str()) != 0) ++failed;
   }
   return failed;
@@ -86,16 +110,9 @@ void RemoveStaleCopyTemporaries(const std::string& prefix) {
 void CopyPreviousRecord(const ProgramPaths& paths, DealRecordReport& report) {
   RemoveStaleCopyTemporaries(paths.CardFilePrefix);
   if (!IsRegularFile(paths.CardFilePath)) return;
-  const std::array<bool, 1000> present = FindRecordCopies(paths.CardFilePrefix);
-  int highest = 0;
-  for (int n = 0; n < CopyCount; ++n) {
-    if (present[static_cast<std::size_t>(n)]) highest = n;
-  }
-  const int next = (highest + 1) % CopyCount;
-  if (!CopyRecord(paths.CardFilePath, CopyPath(paths.CardFilePrefix, next))) {
-    report.CopyFailed = true;
-    return;
-  }
+  const int next = (NewestCopy(FindRecordCopies(paths.CardFilePrefix)) + 1) % CopyCount;
+  report.Copy = CopyRecord(paths.CardFilePath, CopyPath(paths.CardFilePrefix, next));
+  if (!report.Copy) return;
   report.CopyMade = true;
   report.CopyNumber = next;
   report.DeletesFailed = DeleteOldCopies(paths.CardFilePrefix, next);
@@ -197,13 +214,13 @@ DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, c
   }
   // The record is written anew from the deal: nothing of the old file is carried over.
   if (rules.none()) {
-    report.WriteFailed = !WriteProfileFile(paths.CardFilePath, PlayerSection, entries);
+    report.Write = WriteProfileFile(paths.CardFilePath, PlayerSection, entries);
     return report;
   }
   ProfileText text({});
   for (const ProfileEntry& entry : entries) text.Set(PlayerSection, entry.Key, entry.Value);
   for (const ProfileEntry& entry : RulesEntries(rules)) text.Set(RulesSection, entry.Key, entry.Value);
-  report.WriteFailed = !ReplaceFileAtomically(paths.CardFilePath, text.Bytes());
+  report.Write = WriteProfileText(paths.CardFilePath, text);
   return report;
 }
 

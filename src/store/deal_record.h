@@ -6,6 +6,7 @@
 
 #include "core/cards.h"
 #include "core/local_rules.h"
+#include "store/file_access.h"
 #include "store/paths.h"
 
 namespace ratoba {
@@ -28,16 +29,21 @@ SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat);
 
 // What RecordDeal managed to do. None of its failures stops the game, and none damages a file on disk.
 struct DealRecordReport {
-  bool CopyMade = false;    // the previous record went to a numbered copy
-  int CopyNumber = -1;      // its number 0 … 999
-  bool CopyFailed = false;  // there was a previous record but it could not be copied
-  int DeletesFailed = 0;    // old copies that should have gone but are still there
-  bool WriteFailed = false;
-  bool AllDone() const { return !CopyFailed && DeletesFailed == 0 && !WriteFailed; }
+  bool CopyMade = false;  // the previous record went to a numbered copy
+  int CopyNumber = -1;    // its number 0 … 999
+  WriteResult Copy;       // fails when there was a previous record but it could not be copied
+  int DeletesFailed = 0;  // old copies that should have gone but are still there
+  WriteResult Write;      // the new record
+  bool CopyFailed() const { return !Copy; }
+  bool WriteFailed() const { return !Write; }
+  bool AllDone() const { return Copy && DeletesFailed == 0 && Write; }
+  // What was lost, for the player: the new record's failure, else the copy's. Old copies left behind
+  // lose nothing.
+  WriteResult Kept() const { return Write ? Copy : Write; }
 };
 
-// Copies the previous record (when there is one) to the next numbered copy, keeps only the ten newest
-// copies, then writes a new record of the four seats (section Player alone) in one atomic replacement. Only
+// Copies the previous record (when there is one) to the number after the newest copy, keeps only the ten
+// newest copies (counting on from 999 to 000: 995 … 999 and 000 … 004 are ten), then writes a new record of the four seats (section Player alone) in one atomic replacement. Only
 // names of CardFilePrefix followed by exactly three digits count as copies: no other file is counted or
 // deleted. Old copies are deleted only after the new copy was made, and the new record is written even when
 // the copy failed, so that a retry replays the deal in play.

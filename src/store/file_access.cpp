@@ -25,15 +25,27 @@ bool IsTemporaryCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-bool WriteAll(int fd, const std::string& contents) {
+// 0 when every byte was written, else the errno of the failure.
+int WriteAll(int fd, const std::string& contents) {
   std::size_t done = 0;
   while (done < contents.size()) {
     const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     done += static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+// Writes the temporary's permission bits and contents and closes it: 0, or the errno of the first failure.
+int FillTemporary(int fd, mode_t mode, const std::string& contents) {
+  int error = 0;
+  if (::fchmod(fd, mode) != 0) error = errno;
+  if (error == 0) error = WriteAll(fd, contents);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
 }
 
 // The file a write should replace: the target of a link, otherwise the path itself.
@@ -61,6 +73,46 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+WriteError WriteErrorOf(int errorNumber) {
+  switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return WriteError::FolderNotWritable;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteError::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+      return WriteError::NoFolder;
+    default:
+      return WriteError::Failed;
+  }
+}
+
+std::string_view DescribeWriteError(WriteError error) {
+  switch (error) {
+    case WriteError::None:
+      return "written";
+    case WriteError::FolderNotWritable:
+      return "the folder cannot be written";
+    case WriteError::DiskFull:
+      return "the disk is full";
+    case WriteError::NoFolder:
+      return "the folder does not exist";
+    case WriteError::TooLarge:
+      return "the file would be too large to read back";
+    case WriteError::Unreadable:
+      return "the file there cannot be read";
+    case WriteError::BadEntry:
+      return "a name or a value cannot be written";
+    case WriteError::Failed:
+      break;
+  }
+  return "the system could not write it";
+}
 
 std::optional<std::string_view> TemporaryTargetOf(std::string_view name) {
   const std::size_t tail = TemporaryInfix.size() + TemporarySuffixLength;
@@ -139,7 +191,7 @@ bool IsTooLargeToRead(const std::string& path, std::size_t maxBytes) {
          static_cast<unsigned long long>(info.st_size) > maxBytes;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& contents) {
+WriteResult ReplaceFileAtomically(const std::string& path, const std::string& contents) {
   const std::string target = ResolveTarget(path);
   const std::string folder = FolderOf(target);
   // A writer stopped before its rename leaves its temporary behind; the next write of the target
@@ -150,18 +202,17 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& contents)
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return {WriteErrorOf(errno)};
   const std::string temporary(name.data());
-  bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && replaceHook != nullptr) replaceHook(temporary);
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  int error = FillTemporary(fd, ModeFor(target), contents);
+  if (error == 0 && replaceHook != nullptr) replaceHook(temporary);
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
-    return false;
+    return {WriteErrorOf(error)};
   }
   SyncFolder(folder);
-  return true;
+  return {};
 }
 
 void SetReplaceHookForTesting(ReplaceHook hook) { replaceHook = hook; }

@@ -21,6 +21,31 @@ struct FileBytes {
 
 FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes = MaxProfileBytes);
 
+// Why a write left its file as it was.
+enum class WriteError {
+  None,
+  FolderNotWritable,  // no permission, or a read-only file system
+  DiskFull,           // no space left on the device, or past a quota or a size limit
+  NoFolder,           // the folder is missing, or something else stands in its place
+  TooLarge,           // the new file would be larger than the program reads back (MaxProfileBytes)
+  Unreadable,         // the file there cannot be read, so it is not rewritten
+  BadEntry,           // a name or a value would break the file's layout
+  Failed,             // any other failure (an input/output error, say)
+};
+
+// How a write went: true when the file was written.
+struct WriteResult {
+  WriteError error = WriteError::None;
+  explicit operator bool() const { return error == WriteError::None; }
+  bool operator==(const WriteResult&) const = default;
+};
+
+// The WriteError for an errno value of a failed open, write, sync or rename.
+WriteError WriteErrorOf(int errorNumber);
+
+// The error in a few English words, for the tools' messages: "the disk is full".
+std::string_view DescribeWriteError(WriteError error);
+
 // True when path names an existing regular file (a symbolic link to one counts).
 bool IsRegularFile(const std::string& path);
 
@@ -30,9 +55,9 @@ bool IsTooLargeToRead(const std::string& path, std::size_t maxBytes = MaxProfile
 // Writes contents to a temporary file in the target's folder (target name + ".tmp-" + six letters or
 // digits), flushes it to disk and renames it over the target, so the target is always either the old or
 // the new file. Temporaries of the same target left by an earlier, interrupted write are removed first. A
-// link is followed and its target replaced. An existing file keeps its permission bits. Returns false,
-// leaving the target as it was, on any failure.
-bool ReplaceFileAtomically(const std::string& path, const std::string& contents);
+// link is followed and its target replaced. An existing file keeps its permission bits. On any failure
+// the target is left as it was and the result says why.
+WriteResult ReplaceFileAtomically(const std::string& path, const std::string& contents);
 
 // The name of the file a temporary of that name was written for, or nullopt when name is not one.
 std::optional<std::string_view> TemporaryTargetOf(std::string_view name);

@@ -66,23 +66,30 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
   return ProfileReader(path).String(section, key, fallback, bufferSize);
 }
 
-bool WriteProfileStrings(const std::string& path, std::string_view section,
-                         std::span<const ProfileEntry> entries) {
-  if (!AllWritable(section, entries)) return false;
-  const FileBytes file = ReadWholeFile(path);
-  // Only a file that is not there may be created; one that cannot be read must not be overwritten.
-  if (file.Status != ReadStatus::Ok && file.Status != ReadStatus::Missing) return false;
-  ProfileText text(file.Bytes);
-  for (const ProfileEntry& entry : entries) text.Set(section, entry.Key, entry.Value);
+WriteResult WriteProfileText(const std::string& path, const ProfileText& text) {
+  // A file the next start would refuse to read is never written: the old one stays readable.
+  if (text.Bytes().size() > MaxProfileBytes) return {WriteError::TooLarge};
   return ReplaceFileAtomically(path, text.Bytes());
 }
 
-bool WriteProfileFile(const std::string& path, std::string_view section,
-                      std::span<const ProfileEntry> entries) {
-  if (!AllWritable(section, entries)) return false;
+WriteResult WriteProfileStrings(const std::string& path, std::string_view section,
+                                std::span<const ProfileEntry> entries) {
+  if (!AllWritable(section, entries)) return {WriteError::BadEntry};
+  const FileBytes file = ReadWholeFile(path);
+  // Only a file that is not there may be created; one that cannot be read must not be overwritten.
+  if (file.Status == ReadStatus::TooLarge) return {WriteError::TooLarge};
+  if (file.Status != ReadStatus::Ok && file.Status != ReadStatus::Missing) return {WriteError::Unreadable};
+  ProfileText text(file.Bytes);
+  for (const ProfileEntry& entry : entries) text.Set(section, entry.Key, entry.Value);
+  return WriteProfileText(path, text);
+}
+
+WriteResult WriteProfileFile(const std::string& path, std::string_view section,
+                             std::span<const ProfileEntry> entries) {
+  if (!AllWritable(section, entries)) return {WriteError::BadEntry};
   ProfileText text({});
   for (const ProfileEntry& entry : entries) text.Set(section, entry.Key, entry.Value);
-  return ReplaceFileAtomically(path, text.Bytes());
+  return WriteProfileText(path, text);
 }
 
 }  // namespace ratoba

@@ -45,16 +45,21 @@ struct ProfileEntry {
   std::string Value;
 };
 
+// Replaces the file with the text in one atomic rewrite, unless the text is larger than a profile file
+// is read back (MaxProfileBytes): that write is refused (TooLarge) and the file kept as it was.
+WriteResult WriteProfileText(const std::string& path, const ProfileText& text);
+
 // Writes key=value for each entry into the section, in order, with a single atomic rewrite of the
-// file: all of them or none (see ProfileText::Set for where a line goes). False when the file could
-// not be read or replaced, or when a name or a value would break the file's layout (a line break, a
-// NUL byte, "=" in a key, "]" in a section).
-bool WriteProfileStrings(const std::string& path, std::string_view section,
+// file: all of them or none (see ProfileText::Set for where a line goes). Fails, leaving the file as it
+// was, when the file could not be read (Unreadable, or TooLarge: it is never overwritten then) or
+// replaced, when the result would be too large to read back, or when a name or a value would break the file's layout
+// (BadEntry: a line break, a NUL byte, "=" in a key, "]" in a section).
+WriteResult WriteProfileStrings(const std::string& path, std::string_view section,
                          std::span<const ProfileEntry> entries);
 
 // Replaces the whole file with one holding only this section and these keys, in order; whatever the
-// file held before is dropped. False when an entry is not writable or the file could not be replaced.
-bool WriteProfileFile(const std::string& path, std::string_view section,
+// file held before is dropped. Fails as WriteProfileStrings does.
+WriteResult WriteProfileFile(const std::string& path, std::string_view section,
                       std::span<const ProfileEntry> entries);
 
 // A value read as an integer: leading blanks are skipped, then an optional minus sign and the decimal

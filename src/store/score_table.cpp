@@ -82,7 +82,7 @@ std::string ScoresFileNotice(const std::string& iniPath) {
   return texts::SettingsFileTooLarge(iniPath);
 }
 
-bool SaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board) {
+WriteResult SaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board) {
   std::vector<ProfileEntry> entries;
   for (int i = 0; i < ScoreEntryCount; ++i) {
     ScoreEntry& entry = table[static_cast<std::size_t>(i)];
@@ -98,7 +98,7 @@ void ClearScores(ScoreTable& table) {
   for (ScoreEntry& entry : table) entry = ScoreEntry{0, 0, 0, 0, std::string(texts::DefaultPlayerName)};
 }
 
-bool ClearAndSaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board) {
+WriteResult ClearAndSaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board) {
   ClearScores(table);
   return SaveScores(iniPath, table, board);
 }
@@ -132,9 +132,9 @@ ScoreView PlaceCandidate(ScoreTable& table, std::int32_t score, std::int32_t han
   return view;
 }
 
-bool ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex, std::string_view typedName,
-                 ScoreBoard board) {
-  if (newEntryIndex < 0 || newEntryIndex >= ScoreEntryCount) return true;
+WriteResult ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex,
+                        std::string_view typedName, ScoreBoard board) {
+  if (newEntryIndex < 0 || newEntryIndex >= ScoreEntryCount) return {};
   std::string name = StorableName(typedName);
   if (name.empty()) name = texts::DefaultPlayerName;
   table[static_cast<std::size_t>(newEntryIndex)].PlayerName = std::move(name);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_access.h"
+
 namespace ratoba {
 
 inline constexpr int ScoreEntryCount = 10;
@@ -55,14 +57,14 @@ ScoreTable LoadScores(const std::string& iniPath, ScoreBoard board = ScoreBoard:
 std::string ScoresFileNotice(const std::string& iniPath);
 
 // Sets every CheckValue and writes Score0, Gamer0 … Score9, Gamer9 in one atomic rewrite of the file.
-// False when the file could not be written.
-bool SaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board = ScoreBoard::Standard);
+// The result says why when the file could not be written (see WriteProfileStrings).
+WriteResult SaveScores(const std::string& iniPath, ScoreTable& table, ScoreBoard board = ScoreBoard::Standard);
 
 // Every entry to 0 points and hands, named "ラトバ for Windows".
 void ClearScores(ScoreTable& table);
 
 // The score window's Clear: ClearScores, then SaveScores. The window then calls PlaceCandidate(0, 0, 0).
-bool ClearAndSaveScores(const std::string& iniPath, ScoreTable& table,
+WriteResult ClearAndSaveScores(const std::string& iniPath, ScoreTable& table,
                         ScoreBoard board = ScoreBoard::Standard);
 
 // "#,###,##0": thousands separated by commas, 0 as "0", a leading minus sign for negative values.
@@ -91,8 +93,8 @@ ScoreView PlaceCandidate(ScoreTable& table, std::int32_t score, std::int32_t han
 
 // The score window's OK. When newEntryIndex is a placed row, the typed name (line breaks as blanks,
 // leading and trailing blanks removed, cut to 200 characters; "ラトバ for Windows" when nothing is left)
-// names the entry and the table is saved. Returns false only when that save failed.
-bool ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex, std::string_view typedName,
+// names the entry and the table is saved. Fails only when that save failed.
+WriteResult ConfirmName(const std::string& iniPath, ScoreTable& table, int newEntryIndex, std::string_view typedName,
                  ScoreBoard board = ScoreBoard::Standard);
 
 }  // namespace ratoba

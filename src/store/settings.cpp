@@ -46,7 +46,7 @@ Settings ReadSettings(const std::string& iniPath) {
   return s;
 }
 
-bool WriteSettings(const std::string& iniPath, const Settings& settings) {
+WriteResult WriteSettings(const std::string& iniPath, const Settings& settings) {
   const std::array<ProfileEntry, 3> entries{{
       {"Skill", std::to_string(settings.Skill)},
       {"Joker", std::to_string(settings.UseJoker)},
@@ -55,17 +55,17 @@ bool WriteSettings(const std::string& iniPath, const Settings& settings) {
   return WriteProfileStrings(iniPath, SetupSection, entries);
 }
 
-bool WriteStrength(const std::string& iniPath, int strength) {
+WriteResult WriteStrength(const std::string& iniPath, int strength) {
   const std::array<ProfileEntry, 1> entries{{{"Strength", std::to_string(strength)}}};
   return WriteProfileStrings(iniPath, SetupSection, entries);
 }
 
-bool WriteSeats(const std::string& iniPath, int seats) {
+WriteResult WriteSeats(const std::string& iniPath, int seats) {
   const std::array<ProfileEntry, 1> entries{{{"Players", std::to_string(seats)}}};
   return WriteProfileStrings(iniPath, SetupSection, entries);
 }
 
-bool WriteRules(const std::string& iniPath, LocalRules rules) {
+WriteResult WriteRules(const std::string& iniPath, LocalRules rules) {
   return WriteProfileStrings(iniPath, RulesSection, RulesEntries(rules));
 }
 

@@ -15,14 +15,15 @@ namespace ratoba {
 // missing or unreadable reads as 4.
 Settings ReadSettings(const std::string& iniPath);
 
-// Writes Skill, Joker and Decay, in that order, to section Setup; false when the file could not be written.
-bool WriteSettings(const std::string& iniPath, const Settings& settings);
+// Writes Skill, Joker and Decay, in that order, to section Setup; the result says why when the file could
+// not be written (see WriteProfileStrings).
+WriteResult WriteSettings(const std::string& iniPath, const Settings& settings);
 
-// Writes Strength alone to section Setup; false when the file could not be written.
-bool WriteStrength(const std::string& iniPath, int strength);
+// Writes Strength alone to section Setup, as WriteSettings does.
+WriteResult WriteStrength(const std::string& iniPath, int strength);
 
-// Writes Players alone to section Setup; false when the file could not be written.
-bool WriteSeats(const std::string& iniPath, int seats);
+// Writes Players alone to section Setup, as WriteSettings does.
+WriteResult WriteSeats(const std::string& iniPath, int seats);
 
 // Section Rules, as the settings file and the deal record keep it: one key a rule, in LocalRule
 // order, 0 or -1; a missing key is off.
@@ -30,8 +31,7 @@ inline constexpr const char* RulesSection = "Rules";
 LocalRules ReadRules(const ProfileReader& file);
 std::array<ProfileEntry, LocalRuleCount> RulesEntries(LocalRules rules);
 
-// Writes every key of section Rules, in LocalRule order, as 0 or -1; false when the file could
-// not be written.
-bool WriteRules(const std::string& iniPath, LocalRules rules);
+// Writes every key of section Rules, in LocalRule order, as 0 or -1, as WriteSettings does.
+WriteResult WriteRules(const std::string& iniPath, LocalRules rules);
 
 }  // namespace ratoba

@@ -71,9 +71,14 @@ void QtTable::ReportInternalError(int number) {
               MessageIcon::None);
 }
 
-void QtTable::OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved,
-                              ScoreBoard board) {
-  if (openScoreWindow && !ended_) openScoreWindow(candidateScore, candidateHands, candidateReserved, board);
+std::optional<WriteResult> QtTable::OpenScoreWindow(int candidateScore, int candidateHands,
+                                                    int candidateReserved, ScoreBoard board) {
+  if (!openScoreWindow || ended_) return std::nullopt;
+  return openScoreWindow(candidateScore, candidateHands, candidateReserved, board);
+}
+
+void QtTable::ShowNotice(const std::string& line) {
+  if (showNotice && !ended_) showNotice(line);
 }
 
 bool QtTable::QuitHelp() { return quitHelp ? quitHelp() : true; }

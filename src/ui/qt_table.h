@@ -24,8 +24,9 @@ class QtTable final : public Table {
   void Beep() override;
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   void ReportInternalError(int number) override;
-  void OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved,
-                       ScoreBoard board) override;
+  std::optional<WriteResult> OpenScoreWindow(int candidateScore, int candidateHands, int candidateReserved,
+                                             ScoreBoard board) override;
+  void ShowNotice(const std::string& line) override;
   bool QuitHelp() override;
   void EndProgram() override;
   bool ShowPlan(int seat, int leafLevel, const Plan& plan, const HandRow& hand) override;
@@ -41,7 +42,8 @@ class QtTable final : public Table {
 
   // Plugged in by the table window.
   std::function<void()> repaint;
-  std::function<void(int, int, int, ScoreBoard)> openScoreWindow;
+  std::function<std::optional<WriteResult>(int, int, int, ScoreBoard)> openScoreWindow;
+  std::function<void(const std::string&)> showNotice;
   std::function<bool()> quitHelp;
   std::function<bool(int, int, const Plan&, const HandRow&)> showPlan;
   std::function<void()> endProgram;

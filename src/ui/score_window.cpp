@@ -156,10 +156,12 @@ ScoreWindow::ScoreWindow(ScoreTable& table, ScoreBoard board, std::string iniPat
   ShowView(PlaceCandidate(table_, candidate.Score, candidate.Hands, candidate.Reserved));
 }
 
-void ScoreWindow::Open(ScoreTable& table, ScoreBoard board, const std::string& iniPath,
-                       ScoreCandidate candidate, const QIcon& icon, const QFont& baseFont, QWidget* parent) {
+std::optional<WriteResult> ScoreWindow::Open(ScoreTable& table, ScoreBoard board, const std::string& iniPath,
+                                             ScoreCandidate candidate, const QIcon& icon, const QFont& baseFont,
+                                             QWidget* parent) {
   ScoreWindow window(table, board, iniPath, candidate, icon, baseFont, parent);
   window.exec();
+  return window.LastSave();
 }
 
 void ScoreWindow::BuildHeader(const QFont& bold) {
@@ -238,13 +240,14 @@ void ScoreWindow::ShowView(const ScoreView& view) {
 }
 
 void ScoreWindow::Confirm() {
-  // A failing write goes unreported, as everywhere the table is saved.
-  ConfirmName(iniPath_, table_, newEntryIndex_, nameBox_->text().toStdString(), board_);
+  // A failing write is told in the table window once this one has closed; the entry stays in memory.
+  if (newEntryIndex_ >= 0 && newEntryIndex_ < ScoreEntryCount)
+    lastSave_ = ConfirmName(iniPath_, table_, newEntryIndex_, nameBox_->text().toStdString(), board_);
   accept();
 }
 
 void ScoreWindow::ClearTable() {
-  ClearAndSaveScores(iniPath_, table_, board_);
+  lastSave_ = ClearAndSaveScores(iniPath_, table_, board_);
   ShowView(PlaceCandidate(table_, 0, 0, 0));
 }
 

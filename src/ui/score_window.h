@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "store/score_table.h"
@@ -30,12 +31,15 @@ class ScoreWindow : public FormDialog {
   ScoreWindow(ScoreTable& table, ScoreBoard board, std::string iniPath, ScoreCandidate candidate,
               const QIcon& icon, const QFont& baseFont, QWidget* parent = nullptr);
 
-  // Opens the window modally, centred on the screen, and returns when it has been closed.
-  static void Open(ScoreTable& table, ScoreBoard board, const std::string& iniPath, ScoreCandidate candidate,
+  // Opens the window modally, centred on the screen, and returns when it has been closed: how its last
+  // save of the table went, or nullopt when it saved nothing.
+  static std::optional<WriteResult> Open(ScoreTable& table, ScoreBoard board, const std::string& iniPath, ScoreCandidate candidate,
                    const QIcon& icon, const QFont& baseFont, QWidget* parent);
 
   // The row the candidate was placed in, or NotPlaced.
   int NewEntryIndex() const { return newEntryIndex_; }
+  // How the last save of the table went; nullopt before the first.
+  std::optional<WriteResult> LastSave() const { return lastSave_; }
 
  public slots:
   // Names the placed entry with the typed name and saves the table, then closes.
@@ -60,6 +64,7 @@ class ScoreWindow : public FormDialog {
   ScoreBoard board_;
   std::string iniPath_;
   int newEntryIndex_ = NotPlaced;
+  std::optional<WriteResult> lastSave_;
   std::array<RowLabels, ScoreEntryCount> rows_;
   QFont rowFont_;
   QLineEdit* nameBox_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <memory>
 #include <optional>
@@ -56,6 +57,7 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   const int labelPoints = LabelFontSize(dpi), buttonPoints = ButtonFontSize(dpi);
   canvas_->SetFonts(TableFont(labelPoints, false), TableFont(labelPoints, true),
                     TableFont(buttonPoints, false));
+  noticeFont_ = TableFont(labelPoints, false);
   canvas_->onCardPressed = [this](int sprite) { Run([this, sprite] { game_.MouseDown(sprite); }); };
   setCentralWidget(canvas_);
   BuildButtons(TableFont(buttonPoints, false));
@@ -69,6 +71,7 @@ TableWindow::TableWindow(Game& game, QtTable& table, const PictureSet& pictures,
   held_.delivered = [this] { pace_.Release(); };
   table_.menuOpen = [] { return MenuIsOpen(); };
   table_.repaint = [this] { Sync(); };
+  table_.showNotice = [this](const std::string& line) { ShowNotice(line); };
   table_.endProgram = [this] {
     pace_.Stop();
     held_.Drop();
@@ -233,6 +236,19 @@ void TableWindow::SyncDebugMenu() {
   debugOff_->setChecked(game_.settings().DebugOn == 0);
   sort_->setChecked(game_.settings().SortOn != 0);
   proof_->setChecked(game_.settings().ProofOn != 0);
+}
+
+void TableWindow::ShowNotice(const std::string& line) {
+  if (noticeLine_ == nullptr) {
+    if (line.empty()) return;
+    // Made only when there is something to tell, so that the window keeps its size until then.
+    statusBar()->setSizeGripEnabled(false);
+    noticeLine_ = new QLabel(statusBar());
+    noticeLine_->setFont(noticeFont_);
+    statusBar()->addWidget(noticeLine_, 1);
+  }
+  noticeLine_->setText(FromUtf8(line));
+  statusBar()->setVisible(!line.empty());
 }
 
 void TableWindow::SyncButtons() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -43,6 +44,8 @@ class TableWindow : public QMainWindow {
   std::function<void()> onSynced;
 
   TableCanvas* Canvas() const { return canvas_; }
+  // The line under the table that tells what could not be saved; null until there was one to tell.
+  const QLabel* NoticeLine() const { return noticeLine_; }
   QPushButton* ButtonOf(Button button) const { return buttons_[button]; }
   const PaceTimer& Pacing() const { return pace_; }
 
@@ -61,6 +64,8 @@ class TableWindow : public QMainWindow {
   void ChooseLocalRules();
   QAction* AddAction(QMenu* menu, std::string_view text, const std::function<void()>& run,
                      const QKeySequence& shortcut = {});
+  // Shows the line in a status bar under the table, made at the first line; empty hides the bar.
+  void ShowNotice(const std::string& line);
   void SyncButtons();
   void SyncTimer();
   void SyncGameMenu();
@@ -96,6 +101,8 @@ class TableWindow : public QMainWindow {
   QMenu* strengthMenu_ = nullptr;
   QAction* localRules_ = nullptr;
   QIcon icon_;
+  QFont noticeFont_;
+  QLabel* noticeLine_ = nullptr;
   std::array<QAction*, StrengthLevels> strengths_{};
   QMenu* debugMenu_ = nullptr;
   QAction* debugOn_ = nullptr;

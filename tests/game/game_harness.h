@@ -35,6 +35,24 @@ class ScriptedComputer final : public ComputerPlayer {
   SearchPlayer search_;
 };
 
+// Keeps what the game asked to write, and answers every write as told.
+class RecordingSettings final : public SettingsStore {
+ public:
+  WriteResult WriteSettings(const Settings& settings) override {
+    return Written("settings " + std::to_string(settings.UseJoker));
+  }
+  WriteResult WriteStrength(int strength) override { return Written("strength " + std::to_string(strength)); }
+  WriteResult WriteRules(LocalRules rules) override { return Written("rules " + std::to_string(rules.bits())); }
+  std::vector<std::string> written;
+  WriteResult answer;  // how every write goes
+
+ private:
+  WriteResult Written(std::string what) {
+    written.push_back(std::move(what));
+    return answer;
+  }
+};
+
 inline PlayOrder Pass() { return PlayOrder{}; }
 inline PlayOrder Play(int kind, std::initializer_list<int> slots) {
   PlayOrder order;

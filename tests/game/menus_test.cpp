@@ -6,16 +6,6 @@
 namespace ratoba::testing {
 namespace {
 
-class RecordingSettings final : public SettingsStore {
- public:
-  void WriteSettings(const Settings& settings) override {
-    written.push_back("settings " + std::to_string(settings.UseJoker));
-  }
-  void WriteStrength(int strength) override { written.push_back("strength " + std::to_string(strength)); }
-  void WriteRules(LocalRules rules) override { written.push_back("rules " + std::to_string(rules.bits())); }
-  std::vector<std::string> written;
-};
-
 class SetupMenu : public GameTest {
  protected:
   void LoadWithStore(const Settings& settings = {}) {

@@ -47,6 +47,20 @@ cmp -s trace.jsonl again.jsonl || fail "a seed does not repeat its game"
 [ "$(ls data | grep -c '^Zcard\.[0-9][0-9][0-9]$')" = 10 ] || fail "copies: $(ls data)"
 "$sim" record data/Zcard.CRD | tail -n 1 | grep -qx replayable || fail "record not replayable"
 
+# A trace or a data folder that cannot be written fails the run with a message, and so does a summary.
+"$sim" simulate --hands 2 --seed 1 --trace /dev/full > /dev/null 2> err.txt && fail "--trace /dev/full exited 0"
+grep -qx 'simulate: cannot write the trace /dev/full: No space left on device' err.txt || fail "trace: $(cat err.txt)"
+"$sim" simulate --hands 2 --seed 1 > /dev/full 2> /dev/null && fail "a summary to /dev/full exited 0"
+# A read-only and a full folder of their own (a tmpfs in a private mount namespace, root only).
+if unshare -m true 2> /dev/null; then
+  mkdir disk
+  for kind in "ro:the folder cannot be written" "size=8k:the disk is full"; do
+    unshare -m sh -c 'mount -t tmpfs -o "$1" tmpfs disk && exec "$2" simulate --hands 20 --seed 1 --data-dir disk' \
+      sh "${kind%%:*}" "$sim" > /dev/null 2> err.txt && fail "data folder ${kind%%:*} exited 0"
+    grep -qx "simulate: cannot write the deal record in disk: ${kind#*:}" err.txt || fail "data folder: $(cat err.txt)"
+  done
+fi
+
 "$sim" simulate --hands 0 2> /dev/null && fail "--hands 0 accepted"
 "$sim" simulate --hands 3 --seed x 2> /dev/null && fail "bad seed accepted"
 echo "simulate: all checks passed"

@@ -131,16 +131,42 @@ TEST_F(DealRecord, CopiesAfterTheSecondEleventhAndTwelfthDeals) {
   EXPECT_EQ(ReadBytes(Copy(11)), records[10]);
 }
 
-TEST_F(DealRecord, CounterWrapsFrom999To000) {
+// The ten newest copies survive the counter's wrap, and numbering goes on after 000.
+TEST_F(DealRecord, CounterWrapsFrom999To000KeepingTheTenNewest) {
   for (int n = 990; n <= 999; ++n) WriteBytes(Copy(n), "old");
   Record(MakeDeal(false, 1));
   EXPECT_EQ(Copies(), (std::vector<int>{990, 991, 992, 993, 994, 995, 996, 997, 998, 999}));
   const std::string previous = ReadBytes(paths.CardFilePath);
   Record(MakeDeal(false, 2));
-  EXPECT_EQ(Copies(), std::vector<int>{0});
+  EXPECT_EQ(Copies(), (std::vector<int>{0, 991, 992, 993, 994, 995, 996, 997, 998, 999}));
   EXPECT_EQ(ReadBytes(Copy(0)), previous);
+  const std::string second = ReadBytes(paths.CardFilePath);
   Record(MakeDeal(false, 3));
-  EXPECT_EQ(Copies(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Copies(), (std::vector<int>{0, 1, 992, 993, 994, 995, 996, 997, 998, 999}));
+  EXPECT_EQ(ReadBytes(Copy(1)), second);
+  EXPECT_EQ(ReadBytes(Copy(0)), previous);
+}
+
+// The newest copy is the one the longest run of unused numbers follows, wherever the run wraps.
+TEST_F(DealRecord, TheNextCopyFollowsTheNewestAcrossTheWrap) {
+  struct Case {
+    std::vector<int> present;
+    int next;
+  };
+  const Case cases[] = {
+      {{}, 1},           {{5}, 6},           {{0}, 1},           {{999}, 0},
+      {{995, 999, 3}, 4}, {{996, 997, 0}, 1}, {{3, 4, 5, 6}, 7}, {{500, 505}, 506},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    for (int n : c.present) WriteBytes(Copy(n), "old");
+    Record(MakeDeal(false, 1));  // the first record of the folder: no copy
+    Record(MakeDeal(false, 2));
+    const auto present = FindRecordCopies(paths.CardFilePrefix);
+    EXPECT_TRUE(present[static_cast<std::size_t>(c.next)]) << "next " << c.next;
+    for (int n : c.present) EXPECT_TRUE(present[static_cast<std::size_t>(n)]) << n << " kept";
+  }
 }
 
 TEST_F(DealRecord, OtherFilesOfThePlayerAreNeverCountedNorDeleted) {
@@ -161,8 +187,8 @@ TEST_F(DealRecord, FailedCopyStillRecordsTheNewDealAndDeletesNothing) {
   std::filesystem::create_directory(Copy(11));  // the next copy cannot be written
   const Deal deal = MakeDeal(true, 2);
   const DealRecordReport report = RecordDeal(paths, deal.players, deal.hands);
-  EXPECT_TRUE(report.CopyFailed);
-  EXPECT_FALSE(report.WriteFailed);
+  EXPECT_TRUE(report.CopyFailed());
+  EXPECT_FALSE(report.WriteFailed());
   EXPECT_FALSE(report.AllDone());
   EXPECT_TRUE(Exists(Copy(1)));
   EXPECT_TRUE(ReadDealRecord(paths.CardFilePath).Playable);
@@ -174,7 +200,7 @@ TEST_F(DealRecord, UnwritableFolderIsReportedNotFatal) {
   const ProgramPaths nowhere = MakePaths(folder.File("file"));  // a folder that is a regular file
   const Deal deal = MakeDeal(false, 1);
   const DealRecordReport report = RecordDeal(nowhere, deal.players, deal.hands);
-  EXPECT_TRUE(report.WriteFailed);
+  EXPECT_TRUE(report.WriteFailed());
   EXPECT_EQ(ReadBytes(folder.File("file")), "x");
 }
 
@@ -214,7 +240,7 @@ class RecordAsOrdinaryUser {
       return ChildCannotDropRoot;
     if (!ReadDealRecord(paths.CardFilePath).Playable) return ChildCannotReadTheRecord;
     const DealRecordReport report = RecordDeal(paths, deal.players, deal.hands);
-    return (report.CopyFailed ? ChildCopyFailed : 0) | (report.WriteFailed ? ChildWriteFailed : 0);
+    return (report.CopyFailed() ? ChildCopyFailed : 0) | (report.WriteFailed() ? ChildWriteFailed : 0);
   }
 
   uid_t uid_ = 0;

@@ -21,7 +21,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-bool WriteOne(const std::string& path, std::string_view section, std::string_view key, std::string_view value) {
+WriteResult WriteOne(const std::string& path, std::string_view section, std::string_view key, std::string_view value) {
   const ProfileEntry entry{std::string(key), std::string(value)};
   return WriteProfileStrings(path, section, std::span(&entry, 1));
 }

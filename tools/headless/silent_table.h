@@ -42,9 +42,11 @@ class SilentTable final : public Table {
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
     messages.push_back({text, caption, icon});
   }
-  void OpenScoreWindow(int score, int hands, int reserved, ScoreBoard board) override {
+  std::optional<WriteResult> OpenScoreWindow(int score, int hands, int reserved, ScoreBoard board) override {
     scoreWindows.push_back({score, hands, reserved, board});
+    return scoreSave;
   }
+  void ShowNotice(const std::string& line) override { notices.push_back(line); }
   bool QuitHelp() override { return helpQuitSucceeds; }
   void EndProgram() override { ended = true; }
   bool ShowPlan(int seat, int leafLevel, const Plan&, const HandRow&) override {
@@ -62,6 +64,7 @@ class SilentTable final : public Table {
   // to the end of their paths, without the frames and pauses in between.
   bool watched = true;
   int skipAtPlan = -1;  // the showing of the analysis at which its Skip button is pressed
+  std::optional<WriteResult> scoreSave;  // how a score window's save went; none: it saved nothing
 
   int repaints = 0;
   int beeps = 0;
@@ -69,6 +72,7 @@ class SilentTable final : public Table {
   std::vector<int> errors;  // the internal errors in the order reported
   std::vector<Message> messages;
   std::vector<Candidate> scoreWindows;
+  std::vector<std::string> notices;  // every line ShowNotice was given, in order
   std::vector<ShownPlan> shownPlans;
 };
 

@@ -1,4 +1,5 @@
 // ratoba-sim simulate: plays a whole game through the engine and a silent table.
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -153,6 +154,23 @@ void PrintSummary(const Game& game, const Tally& tally, const SilentTable& table
               seconds > 0 ? static_cast<double>(tally.handsEnded) / seconds : 0.0);
 }
 
+// The trace written to its end and closed: false, with a message, when any of it could not be written.
+bool CloseTrace(TraceWriter& trace, std::FILE* file, const std::string& path) {
+  int error = trace.Finish();
+  if (file != nullptr && std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  if (error == 0) return true;
+  std::fprintf(stderr, "simulate: cannot write the trace %s: %s\n", path.c_str(), std::strerror(error));
+  return false;
+}
+
+// False, with a message, when a deal's record or the copy of the one before it could not be written.
+bool RecordsKept(const FileDealRecord* records, const std::string& folder) {
+  if (records == nullptr || records->firstFailure) return true;
+  std::fprintf(stderr, "simulate: cannot write the deal record in %s: %s\n", folder.c_str(),
+               std::string(DescribeWriteError(records->firstFailure.error)).c_str());
+  return false;
+}
+
 }  // namespace
 
 int RunSimulate(int argc, char** argv) {
@@ -212,7 +230,10 @@ int RunSimulate(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   PrintSummary(game, tally, table, seconds);
   std::printf("signature: %016" PRIx64 "\n", trace.Signature());
-  return 0;
+  const bool traced = CloseTrace(trace, traceFile.release(), options->trace);
+  const bool kept = RecordsKept(fileRecord ? &*fileRecord : nullptr, options->dataDir);
+  const bool printed = std::fflush(stdout) == 0;
+  return traced && kept && printed ? 0 : 1;
 }
 
 }  // namespace ratoba::sim

@@ -58,7 +58,12 @@ TraceWriter& TraceWriter::Begin(std::string_view event) {
 void TraceWriter::Write() {
   if (out_ == nullptr) return;
   Text("\n");
-  std::fwrite(line_.data(), 1, length_, out_);
+  if (std::fwrite(line_.data(), 1, length_, out_) != length_ && writeError_ == 0) writeError_ = ErrorNumber();
+}
+
+int TraceWriter::Finish() {
+  if (out_ != nullptr && std::fflush(out_) != 0 && writeError_ == 0) writeError_ = ErrorNumber();
+  return writeError_;
 }
 
 void TraceWriter::Sign() {

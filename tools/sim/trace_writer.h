@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +55,10 @@ class TraceWriter final : public GameObserver {
   // FNV-1a (64 bits) over the bytes of every line after the game line, each with its line end.
   std::uint64_t Signature() const { return signature_.Value(); }
 
+  // Writes out what is buffered: 0 when every line reached the file, else the errno of the first
+  // failure (the lines after it are signed all the same).
+  int Finish();
+
  private:
   // Building the line at hand, in line_[0..length_).
   // Where the next bytes go, the buffer grown to hold them (rarely: it is kept from line to line).
@@ -75,7 +80,10 @@ class TraceWriter final : public GameObserver {
   void Sign();   // closes an event's line, signs it and writes it
   void Write();  // the line to the trace file, when there is one
 
+  static int ErrorNumber() { return errno != 0 ? errno : EIO; }
+
   std::FILE* out_;
+  int writeError_ = 0;
   std::string line_;
   std::size_t length_ = 0;
   Fnv1a signature_;
