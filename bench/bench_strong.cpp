@@ -38,28 +38,24 @@ double TimeDecision(const DecisionPosition& p, int level, std::uint64_t seed) {
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The median and the slowest of one kind's times (all kinds: kind < 0). The twenty slowest are
-// timed again three times and keep their fastest run, which leaves out interruptions by the system.
+// The median, the 99th percentile and the slowest of one kind's times in the one pass (all kinds:
+// kind < 0), as play meets them: a decision the system interrupts counts as slow as it was.
 struct Figures {
-  double median = 0, slowest = 0;
+  double median = 0, p99 = 0, slowest = 0;
   int count = 0;
 };
 
-Figures FiguresOf(const PositionSet& set, const std::vector<double>& micros, int level, int kind) {
-  std::vector<std::pair<double, size_t>> times;
+Figures FiguresOf(const PositionSet& set, const std::vector<double>& micros, int kind) {
+  std::vector<double> times;
   for (size_t i = 0; i < micros.size(); ++i)
-    if (kind < 0 || static_cast<int>(set[i]->kind) == kind) times.push_back({micros[i], i});
+    if (kind < 0 || static_cast<int>(set[i]->kind) == kind) times.push_back(micros[i]);
   if (times.empty()) return {};
   std::sort(times.begin(), times.end());
   Figures f;
   f.count = static_cast<int>(times.size());
-  f.median = times[times.size() / 2].first;
-  for (size_t k = times.size() - std::min<size_t>(20, times.size()); k < times.size(); ++k) {
-    double best = times[k].first;
-    for (int run = 0; run < 3; ++run)
-      best = std::min(best, TimeDecision(*set[times[k].second], level, times[k].second));
-    f.slowest = std::max(f.slowest, best);
-  }
+  f.median = times[times.size() / 2];
+  f.p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  f.slowest = times.back();
   return f;
 }
 
@@ -71,10 +67,11 @@ void RunLevel(benchmark::State& state, int level, const PositionSet& set) {
   }
   const char* names[] = {"first_lead", "play", "exchange"};
   for (int kind = -1; kind < 3; ++kind) {
-    const Figures f = FiguresOf(set, micros, level, kind);
+    const Figures f = FiguresOf(set, micros, kind);
     const std::string name = kind < 0 ? "" : std::string(names[kind]) + "_";
     state.counters[name + "decisions"] = f.count;
     state.counters[name + "median_us"] = f.median;
+    state.counters[name + "p99_us"] = f.p99;
     state.counters[name + "slowest_us"] = f.slowest;
   }
 }

@@ -184,6 +184,7 @@ BENCHMARK(FiveHundredTables)->Iterations(1)->UseManualTime()->Unit(benchmark::kS
 
 int main(int argc, char** argv) {
   RaiseFileLimit();
+  qputenv("QT_NO_GLIB", "1");  // the clients' threads as the server's: Qt's own event dispatcher
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

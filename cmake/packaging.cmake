@@ -55,8 +55,8 @@ add_custom_command(OUTPUT ${icon_files}
   COMMENT "Drawing the icons")
 add_custom_target(icons ALL DEPENDS ${icon_files})
 
-# The catalogue screenshots: `make screenshot` (build/screenshots/table.png, and table-rules.png with the
-# house rules in force).
+# The catalogue screenshots: `make screenshot` (build/screenshots/table.png, table-rules.png with the
+# house rules in force, and table-3.png, table-5.png, table-6.png at three, five and six seats).
 add_executable(ratoba-screenshot src/app/offscreen/ratoba_screenshot.cpp)
 target_link_libraries(ratoba-screenshot PRIVATE ratoba_ui)
 add_custom_target(screenshot
@@ -65,8 +65,14 @@ add_custom_target(screenshot
           $<TARGET_FILE:ratoba-screenshot> ${CMAKE_BINARY_DIR}/screenshots/table.png
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:ratoba-screenshot> --rules ${CMAKE_BINARY_DIR}/screenshots/table-rules.png
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:ratoba-screenshot> --players 3 ${CMAKE_BINARY_DIR}/screenshots/table-3.png
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:ratoba-screenshot> --players 5 ${CMAKE_BINARY_DIR}/screenshots/table-5.png
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:ratoba-screenshot> --players 6 ${CMAKE_BINARY_DIR}/screenshots/table-6.png
   DEPENDS ratoba-screenshot
-  COMMENT "Saving the table as build/screenshots/table.png and table-rules.png")
+  COMMENT "Saving the table as build/screenshots/table.png, table-rules.png, table-3.png, table-5.png and table-6.png")
 
 set(generated ${CMAKE_BINARY_DIR}/generated)
 configure_file(data/${RATOBA_APP_ID}.metainfo.xml.in ${generated}/${RATOBA_APP_ID}.metainfo.xml @ONLY)

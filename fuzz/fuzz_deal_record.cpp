@@ -1,5 +1,5 @@
 // ReadDealRecord over arbitrary files: a record called playable really is a deal of 52 or 53 distinct
-// cards, and writing it again gives the same record back.
+// cards to 3..6 seats, and writing it again gives the same record back.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,15 +16,18 @@ using namespace ratoba;
 namespace {
 
 void CheckPlayable(const DealRecordRead& read) {
+  fuzz::Check(IsSeatCount(read.Seats), "seats");
+  const auto seats = static_cast<std::size_t>(read.Seats);
   std::array<int, 54> seen{};
-  std::array<int, 4> titles{};
+  std::array<int, MaxSeats> titles{};
   int total = 0;
-  for (std::size_t s = 0; s < 4; ++s) {
+  for (std::size_t s = 0; s < seats; ++s) {
     const PlayerRecord& p = read.Players[s];
-    fuzz::Check(p.Dealt == 13 || p.Dealt == 14, "Dealt");
+    fuzz::Check(p.Dealt == 52 / read.Seats || p.Dealt == MostDealtOf(read.Seats), "Dealt");
     fuzz::Check(p.CardsLeft == p.Dealt && p.NextTitle == 0 && p.FirstSprite == total + 1, "fields");
-    fuzz::Check(p.Title >= 0 && p.Title <= 3 && ++titles[static_cast<std::size_t>(p.Title)] == 1, "titles");
-    for (int slot = 1; slot <= RecordSlots; ++slot) {
+    fuzz::Check(p.Title >= 0 && p.Title < read.Seats && ++titles[static_cast<std::size_t>(p.Title)] == 1,
+                "titles");
+    for (int slot = 1; slot <= RowSlotsOf(read.Seats); ++slot) {
       const int card = read.Hands[s][static_cast<std::size_t>(slot)];
       if (slot > p.Dealt) {
         fuzz::Check(card == 0, "empty above Dealt");
@@ -34,6 +37,7 @@ void CheckPlayable(const DealRecordRead& read) {
     }
     total += p.Dealt;
   }
+  fuzz::Check(total == 52 || total == 53, "a whole deck");
   fuzz::Check((total == 53) == (seen[53] == 1), "joker and card count agree");
 }
 
@@ -42,7 +46,7 @@ void CheckPlayable(const DealRecordRead& read) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::ScratchFile("Zcard.CRD");
   fuzz::WriteFile(path, std::string(reinterpret_cast<const char*>(data), size));
-  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
+  for (Seat seat = 0; seat < MaxSeats; ++seat) {
     const SeatRecord record = ReadSeatRecord(path, seat);
     for (int n : SeatLineOf(record.Player, record.Hand)) fuzz::Check(n >= -32768 && n <= 32767, "16 bits");
   }
@@ -56,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   paths.CardFilePrefix = fuzz::ScratchFile("again/Zcard.");
   (void)::mkdir(fuzz::ScratchFile("again").c_str(), 0700);
   ::unlink(paths.CardFilePath.c_str());
-  fuzz::Check(RecordDeal(paths, read.Players, read.Hands).AllDone(), "record written");
+  fuzz::Check(RecordDeal(paths, read.Players, read.Hands, read.Rules, read.Seats).AllDone(), "record written");
   const DealRecordRead again = ReadDealRecord(paths.CardFilePath);
-  fuzz::Check(again.Playable && again.Hands == read.Hands, "same record back");
-  for (std::size_t s = 0; s < 4; ++s) {
+  fuzz::Check(again.Playable && again.Seats == read.Seats && again.Hands == read.Hands, "same record back");
+  for (std::size_t s = 0; s < static_cast<std::size_t>(read.Seats); ++s) {
     fuzz::Check(SeatLineOf(again.Players[s], again.Hands[s]) == SeatLineOf(read.Players[s], read.Hands[s]),
                 "same seats back");
   }

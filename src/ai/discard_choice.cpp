@@ -14,7 +14,7 @@ inline constexpr int MostDiscards = 4;  // a group holds at most four tens
 // keeps the step. A pair goes only whole, so a discard never leaves a weak single behind.
 int DiscardRank(const SearchState& state, const PlanStep& step) {
   if (step.Kind != PlayGroup || step.Count > 2 || IsJoker(step.Representative)) return NoSlot;
-  if (KeptForRules(state.Rules, step, state.Cards)) return NoSlot;
+  if (KeptForRules(state.in.Rules, step, state.tables.Cards)) return NoSlot;
   const int weight = SearchWeight(state, step.Representative);
   if (weight > 0) return NoSlot;
   return step.Count == 1 ? weight : 1;
@@ -23,8 +23,8 @@ int DiscardRank(const SearchState& state, const PlanStep& step) {
 // Whether the seat may still go out without a foul once these slots are gone: some card left
 // is no forbidden one (or nothing is left at all).
 bool LeavesFairFinish(const SearchState& state, std::uint32_t gone) {
-  if (!state.Rules.has(LocalRule::ForbiddenFinish)) return true;
-  const std::uint32_t rest = state.HeldSlots & ~gone;
+  if (!state.in.Rules.has(LocalRule::ForbiddenFinish)) return true;
+  const std::uint32_t rest = state.tables.HeldSlots & ~gone;
   return rest == 0 || HoldsFairCard(state, rest);
 }
 
@@ -34,7 +34,7 @@ void ReadDiscardPlan(SearchState& state, int level) {
   std::array<int, MaxPlanSteps + 1> order{}, ranks{};
   int steps = 0;
   for (int k = 1; k <= level; ++k) {
-    const int rank = DiscardRank(state, state.Steps[k]);
+    const int rank = DiscardRank(state, state.work.Steps[k]);
     if (rank == NoSlot) continue;
     int i = steps++;
     for (; i > 0 && ranks[i - 1] > rank; --i) order[i] = order[i - 1], ranks[i] = ranks[i - 1];
@@ -43,15 +43,15 @@ void ReadDiscardPlan(SearchState& state, int level) {
   std::uint32_t gone = 0;
   int count = 0;
   for (int i = 0; i < steps; ++i) {
-    const PlanStep& step = state.Steps[order[i]];
-    if (count + step.Count > state.WantCount) continue;
+    const PlanStep& step = state.work.Steps[order[i]];
+    if (count + step.Count > state.in.WantCount) continue;
     std::uint32_t take = 0;
     for (int e = 1; e <= step.Count; ++e) take |= 1u << step.Slots[e];
     if (!LeavesFairFinish(state, gone | take)) continue;
     gone |= take;
-    for (int e = 1; e <= step.Count; ++e) state.ResultSlots[++count] = step.Slots[e];
+    for (int e = 1; e <= step.Count; ++e) state.out.ResultSlots[++count] = step.Slots[e];
   }
-  state.ResultCount = count;
+  state.out.ResultCount = count;
 }
 
 SlotList WholeHand(const HandRow& hand, int held) {
@@ -79,7 +79,7 @@ SlotList ChooseDiscards(const HandRow& hand, int held, int most, const FieldStat
   SearchState state;
   RunSearch(state, request, SearchPlay, most, ReadDiscardPlan, nullptr);
   SlotList chosen;
-  for (int i = 1; i <= state.ResultCount; ++i) chosen.Add(state.ResultSlots[i]);
+  for (int i = 1; i <= state.out.ResultCount; ++i) chosen.Add(state.out.ResultSlots[i]);
   return chosen;
 }
 

@@ -9,7 +9,7 @@ namespace ratoba {
 namespace {
 
 void Report(const SearchState& state, int number) {
-  if (state.Errors != nullptr) state.Errors->ReportInternalError(number);
+  if (state.in.Errors != nullptr) state.in.Errors->ReportInternalError(number);
 }
 
 // Under house rules the planner that plays for them gives the cards they make worth keeping only
@@ -30,24 +30,24 @@ int StandardPassOf(const SearchState& state, const PlanStep& step) {
 // the rules make worth keeping.
 int PassOf(const SearchState& state, const PlanStep& step) {
   const int standard = StandardPassOf(state, step);
-  if (!state.KnowsRules || standard == NoPass) return standard;
-  return KeptForRules(state.Rules, step, state.Cards) ? KeptCardsPass : standard;
+  if (!state.in.KnowsRules || standard == NoPass) return standard;
+  return KeptForRules(state.in.Rules, step, state.tables.Cards) ? KeptCardsPass : standard;
 }
 
 // Walks the passes over the plan from its last step back; the list fills from each step's last card.
 // The first pass works out each step's pass, which the others read (they come only once the first
 // has walked the whole plan).
 bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
-  const int passes = state.KnowsRules ? KeptCardsPass : LastPass;
+  const int passes = state.in.KnowsRules ? KeptCardsPass : LastPass;
   std::array<int, MaxPlanSteps + 1> passOf{};
   for (int pass = 1; pass <= passes; ++pass) {
     for (int k = level; k >= 1; --k) {
-      if (pass == 1) passOf[k] = PassOf(state, state.Steps[k]);
+      if (pass == 1) passOf[k] = PassOf(state, state.work.Steps[k]);
       if (passOf[k] != pass) continue;
-      const PlanStep& step = state.Steps[k];
+      const PlanStep& step = state.work.Steps[k];
       for (int e = step.Count; e >= 1; --e) {
         list.Add(step.Slots[e]);
-        if (list.Full(state.WantCount)) return true;
+        if (list.Full(state.in.WantCount)) return true;
       }
     }
   }
@@ -63,8 +63,8 @@ void ReadExchangePlan(SearchState& state, int level) {
     Report(state, PlanLacksGiveaway);
     return;
   }
-  std::copy_n(list.Slots.begin() + 1, list.Count, state.ResultSlots.begin() + 1);
-  state.ResultKind = 1;
+  std::copy_n(list.Slots.begin() + 1, list.Count, state.out.ResultSlots.begin() + 1);
+  state.out.ResultKind = 1;
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ SlotList ChooseGiveaway(const SearchRequest& request, int want, SearchStats* sta
   exchange.field = FieldState{};
   SearchState state;
   RunSearch(state, exchange, SearchExchange, std::clamp(want, 1, MaxPlayCards), ReadExchangePlan, stats);
-  if (state.ResultKind == PlayNone) Report(state, NoGiveawayFound);
+  if (state.out.ResultKind == PlayNone) Report(state, NoGiveawayFound);
   SlotList chosen;
-  for (int i = 1; i <= state.WantCount; ++i)
-    if (state.ResultSlots[i] != 0) chosen.Add(state.ResultSlots[i]);
+  for (int i = 1; i <= state.in.WantCount; ++i)
+    if (state.out.ResultSlots[i] != 0) chosen.Add(state.out.ResultSlots[i]);
   return chosen;
 }
 

@@ -30,7 +30,7 @@ bool PickSuits(const SearchState& state, const PlanStep& step, std::uint8_t suit
   int joker = NoSlot;
   std::uint8_t covered = 0;
   for (int e = 1; e <= step.Count; ++e) {
-    const CardCode card = state.Cards[step.Slots[e]];
+    const CardCode card = state.tables.Cards[step.Slots[e]];
     if (IsJoker(card)) {
       joker = step.Slots[e];
       continue;
@@ -48,7 +48,7 @@ bool PickSuits(const SearchState& state, const PlanStep& step, std::uint8_t suit
 // the planner plays for the lock, the suits of the table's play, which then locks it; else the
 // step's first cards.
 Pick PickAnswer(const SearchState& state, const PlanStep& step, bool& legal) {
-  const FieldState& field = state.Field;
+  const FieldState& field = state.in.Field;
   const int need = field.FieldCount;
   Pick pick;
   legal = true;
@@ -56,7 +56,7 @@ Pick PickAnswer(const SearchState& state, const PlanStep& step, bool& legal) {
     legal = PickSuits(state, step, field.LockedSuits, need, true, pick);
     return pick;
   }
-  const PlannerRules& rules = state.Rules;
+  const PlannerRules& rules = state.in.Rules;
   if (step.Kind == PlayGroup && rules.plays(LocalRule::SuitLock) && !rules.tableJoker &&
       rules.tableSuits != 0 && PickSuits(state, step, rules.tableSuits, need, false, pick))
     return pick;
@@ -68,29 +68,28 @@ Pick PickAnswer(const SearchState& state, const PlanStep& step, bool& legal) {
 // Whether laying the pick would leave only cards that are forbidden to go out on (in the lasting
 // order), while the pick itself is fair now: the seat would then be sure of a foul.
 bool StrandsForbiddenCards(const SearchState& state, const PlanStep& step, const Pick& pick) {
-  const std::uint32_t rest = state.HeldSlots & ~pick.Mask();
+  const std::uint32_t rest = state.tables.HeldSlots & ~pick.Mask();
   if (rest == 0 || HoldsFairCard(state, rest)) return false;
-  const bool group = step.Kind == PlayGroup;
+  const bool group = step.Kind == PlayGroup, reversed = state.in.Field.OrderReversed();
   for (int e = 1; e <= pick.Count; ++e)
-    if (ForbiddenCard(state.Rules, state.Cards[pick.Slots[e]], state.Field.OrderReversed(), group))
-      return false;
+    if (ForbiddenCard(state.in.Rules, state.tables.Cards[pick.Slots[e]], reversed, group)) return false;
   return true;
 }
 
 void TakePick(SearchState& state, int kind, const Pick& pick) {
-  state.ResultKind = kind;
-  state.ResultCount = pick.Count;
-  state.ResultSlots.fill(0);
-  for (int e = 1; e <= pick.Count; ++e) state.ResultSlots[e] = pick.Slots[e];
+  state.out.ResultKind = kind;
+  state.out.ResultCount = pick.Count;
+  state.out.ResultSlots.fill(0);
+  for (int e = 1; e <= pick.Count; ++e) state.out.ResultSlots[e] = pick.Slots[e];
 }
 
 // The ♠3 on a lone joker clears the table and gives the seat the lead; not as its last card
 // under 反則上がり, which would make it a foul. This and TakeAnswer stand out of line: most reads
 // of an answer find no step to lay, and their loop then runs without a frame for the picks.
 [[gnu::noinline]] bool AnswerWithSpadeThree(SearchState& state) {
-  for (int s = 1; s <= state.SlotCount; ++s) {
-    if (state.Cards[s] != SpadeThreeCard) continue;
-    if (state.HeldSlots == Bit(s) && state.Rules.has(LocalRule::ForbiddenFinish)) return false;
+  for (int s = 1; s <= state.in.SlotCount; ++s) {
+    if (state.tables.Cards[s] != SpadeThreeCard) continue;
+    if (state.tables.HeldSlots == Bit(s) && state.in.Rules.has(LocalRule::ForbiddenFinish)) return false;
     Pick pick;
     pick.Add(s);
     TakePick(state, PlayGroup, pick);
@@ -105,7 +104,8 @@ void TakePick(SearchState& state, int kind, const Pick& pick) {
   bool legal = false;
   const Pick pick = PickAnswer(state, step, legal);
   if (!legal) return false;
-  if (state.Rules.plays(LocalRule::ForbiddenFinish) && StrandsForbiddenCards(state, step, pick)) return false;
+  if (state.in.Rules.plays(LocalRule::ForbiddenFinish) && StrandsForbiddenCards(state, step, pick))
+    return false;
   TakePick(state, step.Kind, pick);
   return true;
 }
@@ -113,15 +113,15 @@ void TakePick(SearchState& state, int kind, const Pick& pick) {
 }  // namespace
 
 void ReadRuleLead(SearchState& state, int level) {
-  const bool fouls = state.Rules.plays(LocalRule::ForbiddenFinish);
-  const bool cuts = state.Rules.plays(LocalRule::EightCut);
+  const bool fouls = state.in.Rules.plays(LocalRule::ForbiddenFinish);
+  const bool cuts = state.in.Rules.plays(LocalRule::EightCut);
   // Bit k: Steps[k] is a fair step to go out on; an 8 group (a group that empties the 8s' position).
   std::uint32_t fair = 0, eights = 0;
   if (level >= 2 && (fouls || cuts)) {
-    const std::uint32_t eightPosition = Bit(StrengthOf(8, state.SearchOrder == &ReversedOrder));
+    const std::uint32_t eightPosition = Bit(StrengthOf(8, state.in.SearchOrder == &ReversedOrder));
     for (int k = 1; k <= level; ++k) {
       if (!ForbiddenStep(state, k)) fair |= Bit(k);
-      if (state.Steps[k].Kind == PlayGroup && (state.Takes[k].Positions & eightPosition) != 0)
+      if (state.work.Steps[k].Kind == PlayGroup && (state.work.Takes[k].Positions & eightPosition) != 0)
         eights |= Bit(k);
     }
   }
@@ -129,18 +129,18 @@ void ReadRuleLead(SearchState& state, int level) {
   if (fouls && std::has_single_bit(fair)) kept |= fair;
   if (cuts && eights != 0) kept |= level == 2 ? ~eights : eights;  // two steps: the cut, then the last step
   const int chosen = FirstGreatestStep(state, level, kept);
-  TakeStep(state, state.Steps[chosen], state.Steps[chosen].Count);
+  TakeStep(state, state.work.Steps[chosen], state.work.Steps[chosen].Count);
 }
 
 void ReadRuleAnswer(SearchState& state, int level) {
-  const FieldState& field = state.Field;
-  if (state.Rules.plays(LocalRule::SpadeThree) && field.LoneJoker() && AnswerWithSpadeThree(state)) return;
+  const FieldState& field = state.in.Field;
+  if (state.in.Rules.plays(LocalRule::SpadeThree) && field.LoneJoker() && AnswerWithSpadeThree(state)) return;
   for (int k = 1; k <= level; ++k) {
-    const PlanStep& step = state.Steps[k];
+    const PlanStep& step = state.work.Steps[k];
     if (step.Kind != field.FieldKind || step.Count < field.FieldCount) continue;
     if (SearchBeatsTable(state, step.Representative) && TakeAnswer(state, step)) return;
   }
-  if (state.ResultKind != PlayNone) ClearSearchResult(state);  // no step taken since the last clear
+  if (state.out.ResultKind != PlayNone) ClearSearchResult(state);  // no step taken since the last clear
 }
 
 }  // namespace ratoba

@@ -19,7 +19,7 @@ bool HoldsCard(const PlanStep& step, const PlanCards& cards, CardCode wanted) {
 
 // A revolution earns a weak hand the bonus a group of four earns it; a strong hand, which the
 // revolution weakens, pays a little for a long run that flips the order.
-int RevolutionBonus(const SearchState& state) { return state.HandValue < 0 ? 3 : 0; }
+int RevolutionBonus(const SearchState& state) { return state.tables.HandValue < 0 ? 3 : 0; }
 
 }  // namespace
 
@@ -32,29 +32,31 @@ bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCar
 }
 
 void ReadRuleSlots(SearchState& state) {
-  state.ForbiddenSlots = state.EightSlots = 0;
-  state.ForbiddenCount = 0;
-  if (!state.Rules.has(LocalRule::ForbiddenFinish)) return;
+  const SearchInputs& in = state.in;
+  SearchTables& tables = state.tables;
+  tables.ForbiddenSlots = tables.EightSlots = 0;
+  tables.ForbiddenCount = 0;
+  if (!in.Rules.has(LocalRule::ForbiddenFinish)) return;
   // The seat's cards are already indexed by their position in the search's order.
-  const bool searchReversed = state.SearchOrder == &ReversedOrder;
-  const auto slotsOfRank = [&](int rank) { return state.PositionSlots[StrengthOf(rank, searchReversed)]; };
-  state.ForbiddenSlots = state.JokerSlots | slotsOfRank(StrongestRank(state.Field.Revolution));
-  if (state.Rules.has(LocalRule::EightCut)) state.EightSlots = slotsOfRank(8);
-  state.ForbiddenCount = std::popcount(state.ForbiddenSlots | state.EightSlots);
+  const bool searchReversed = in.SearchOrder == &ReversedOrder;
+  const auto slotsOfRank = [&](int rank) { return tables.PositionSlots[StrengthOf(rank, searchReversed)]; };
+  tables.ForbiddenSlots = tables.JokerSlots | slotsOfRank(StrongestRank(in.Field.Revolution));
+  if (in.Rules.has(LocalRule::EightCut)) tables.EightSlots = slotsOfRank(8);
+  tables.ForbiddenCount = std::popcount(tables.ForbiddenSlots | tables.EightSlots);
 }
 
 int RuleStepTerm(const SearchState& state, const PlanStep& step) {
-  const PlannerRules& rules = state.Rules;
+  const PlannerRules& rules = state.in.Rules;
   if (step.Kind == PlaySequence)
     return step.Count >= RuleTermCount && rules.plays(LocalRule::SequenceRevolution)
-               ? (state.HandValue < 0 ? RevolutionBonus(state) : -1)
+               ? (state.tables.HandValue < 0 ? RevolutionBonus(state) : -1)
                : 0;
   return step.Count == RuleTermCount && rules.plays(LocalRule::FiveRevolution) ? RevolutionBonus(state) : 0;
 }
 
 int RulePlanTerm(const SearchState& state, int level) {
   // A plan of more steps than the hand has forbidden cards holds a step with none of them.
-  if (!state.Rules.plays(LocalRule::ForbiddenFinish) || level > state.ForbiddenCount) return 0;
+  if (!state.in.Rules.plays(LocalRule::ForbiddenFinish) || level > state.tables.ForbiddenCount) return 0;
   for (int k = 1; k <= level; ++k)
     if (!ForbiddenStep(state, k)) return 0;
   return -3;

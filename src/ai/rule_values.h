@@ -21,14 +21,15 @@ void ReadRuleSlots(SearchState& state);
 
 // Whether going out on Steps[k] would be a foul (反則上がり) in the lasting order of the search.
 inline bool ForbiddenStep(const SearchState& state, int k) {
+  const SearchTables& tables = state.tables;
   const std::uint32_t forbidden =
-      state.ForbiddenSlots | (state.Steps[k].Kind == PlayGroup ? state.EightSlots : 0u);
-  return (state.Takes[k].Slots & forbidden) != 0;
+      tables.ForbiddenSlots | (state.work.Steps[k].Kind == PlayGroup ? tables.EightSlots : 0u);
+  return (state.work.Takes[k].Slots & forbidden) != 0;
 }
 
 // Whether some of the slots hold a card that one may go out on without a foul.
 inline bool HoldsFairCard(const SearchState& state, std::uint32_t slots) {
-  return (slots & ~(state.ForbiddenSlots | state.EightSlots)) != 0;
+  return (slots & ~(state.tables.ForbiddenSlots | state.tables.EightSlots)) != 0;
 }
 
 // What the rules add to a step's term: a revolution by five cards or by a long run helps a weak

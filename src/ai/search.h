@@ -50,7 +50,7 @@ inline constexpr int CutDepth = 5;
 
 // A level's own copy of the hand: which of slots 1..SlotCount it still holds (bit s for slot s)
 // and the search-order positions of its ordinary cards (bit p for position p). The cards themselves
-// are read from the search's copy of the row, SearchState::Cards.
+// are read from the search's copy of the row, SearchTables::Cards.
 struct WorkHand {
   int Held = 0;  // cards held
   std::uint32_t Slots = 0;
@@ -70,43 +70,62 @@ struct SearchState;
 // to give.
 using BestPlanReader = void (*)(SearchState& state, int level);
 
-// Everything one search works on; one per search, so searches never share state.
-struct SearchState {
+// What a search was asked: set from the request at its start and only read after.
+struct SearchInputs {
   int SearchSeat = 0;
-  int SlotCount = 0;
+  int SlotCount = 0;  // slots 1..SlotCount of the seat's row are searched
   int SearchMode = SearchPlay;
-  int WantCount = 0;
-  bool ProofShow = false;
-  int HandValue = 0;
-  int BestScore = NoPlanYet;
-  int LeafLevel = 0;
-  int ResultKind = PlayNone;
-  int ResultCount = 0;
-  std::array<int, MaxPlayCards + 1> ResultSlots{};
-  Plan Steps;  // each step is written before it is read: its slots are left unset
-
+  int WantCount = 0;  // the cards to give, or at most to discard
   FieldState Field;
   PlannerRules Rules;
   bool KnowsRules = false;  // house rules are in force and the planner plays for them
-  // The slots held at the start, and under 反則上がり those that going out on is a foul in the
-  // lasting order (in any play; the 8s only in a group).
-  std::uint32_t HeldSlots = 0, ForbiddenSlots = 0, EightSlots = 0;
-  int ForbiddenCount = 0;  // the cards in ForbiddenSlots and EightSlots
   const OrderTable* SearchOrder = &NormalOrder;
   const HandRow* Hand = nullptr;
-  std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
-  std::array<std::uint32_t, RankCount + 1> PositionSlots{};  // slots of the cards at each position
-  std::uint32_t JokerSlots = 0;                              // slots of the joker
-  std::array<StepTake, MaxPlanSteps + 1> Takes{};            // what Steps[k] takes from its hand
   ErrorReporter* Errors = nullptr;
   ProofHook* Hook = nullptr;
   BestPlanReader ReadBestPlan = nullptr;
-  int CompletePlans = 0;
+};
+
+// What the search reads off the seat's row and the table once, at its start, and only reads after.
+struct SearchTables {
+  int HandValue = 0;  // CardWeight summed over the cards held
+  std::array<CardCode, MaxPlanSteps + 1> Cards{};  // slots 1..SlotCount of the seat's row, read once
+  std::array<std::uint32_t, RankCount + 1> PositionSlots{};  // slots of the cards at each position
+  std::uint32_t JokerSlots = 0;                              // slots of the joker
   std::array<int, MaxPlanSteps + 1> SlotWeights{};  // CardWeight of the card in each slot
   std::array<int, RankCount + 1> RankStrengths{};   // StrengthOf each rank in the order in force
   std::array<int, RankCount + 1> RankWeights{};     // CardWeight of each rank in the lasting order
   int TableStrength = NoSlot;                       // of the table's play; NoSlot: the joker leads it
-  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};   // the score of Steps[1..k] being explored
+  // The slots held at the start, and under 反則上がり those that going out on is a foul in the
+  // lasting order (in any play; the 8s only in a group).
+  std::uint32_t HeldSlots = 0, ForbiddenSlots = 0, EightSlots = 0;
+  int ForbiddenCount = 0;  // the cards in ForbiddenSlots and EightSlots
+};
+
+// The plan being explored, level by level.
+struct SearchWork {
+  Plan Steps;  // each step is written before it is read: its slots are left unset
+  std::array<StepTake, MaxPlanSteps + 1> Takes{};  // what Steps[k] takes from its hand
+  std::array<int, MaxPlanSteps + 1> ScoreSoFar{};  // the score of Steps[1..k] being explored
+  int LeafLevel = 0;       // the steps of the complete plan reached last
+  bool ProofShow = false;  // show each complete plan; the analysis window's Skip button clears it
+};
+
+// What the search found: the best plan's score and the move or cards read off it.
+struct SearchResult {
+  int BestScore = NoPlanYet;
+  int ResultKind = PlayNone;
+  int ResultCount = 0;
+  std::array<int, MaxPlayCards + 1> ResultSlots{};
+  int CompletePlans = 0;
+};
+
+// Everything one search works on; one per search, so searches never share state.
+struct SearchState {
+  SearchInputs in;
+  SearchTables tables;
+  SearchWork work;
+  SearchResult out;
 };
 
 // Sets up the state for a search of the request's seat and explores every way of playing out its
@@ -117,14 +136,14 @@ void RunSearch(SearchState& state, const SearchRequest& request, int mode, int w
 
 // Whether the card beats the table's play, from the strengths read at the start of the search.
 inline bool SearchBeatsTable(const SearchState& state, CardCode card) {
-  if (state.TableStrength == NoSlot) return false;
+  if (state.tables.TableStrength == NoSlot) return false;
   if (IsJoker(card)) return true;
-  return state.TableStrength < state.RankStrengths[RankOf(card)];
+  return state.tables.TableStrength < state.tables.RankStrengths[RankOf(card)];
 }
 
 // CardWeight of a card in the order of this search, from the table made at its start.
 inline int SearchWeight(const SearchState& state, CardCode card) {
-  return IsJoker(card) ? JokerWeight : state.RankWeights[RankOf(card)];
+  return IsJoker(card) ? JokerWeight : state.tables.RankWeights[RankOf(card)];
 }
 
 // The result of the search: none (a pass), or the first count cards of a step.

@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
   ratoba::FileSettingsStore settingsStore(paths.IniPath);
   ratoba::Narrator narrator;
   ratoba::Game game({table, random, computer, records, &narrator, &settingsStore}, settings);
+  narrator.seatCount = [&] { return game.seats(); };
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int dpi = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;

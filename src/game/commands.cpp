@@ -144,6 +144,16 @@ void Game::ChooseLocalRules(LocalRules rules) {
   });
 }
 
+void Game::ChooseSeats(int seats) {
+  Handle([&] {
+    if (!IsSeatCount(seats)) return;
+    SetSeats(seats);
+    if (settingsStore_) NoteSaved(SavedFile::Settings, settingsStore_->WriteSeats(seats));
+    ShowRulesLine();
+    if (phase_ == Phase::Idle && handNumber_ == 0) LayOutTitleBacks();  // the title screen's table
+  });
+}
+
 void Game::SaveSettings() {
   if (settingsStore_) NoteSaved(SavedFile::Settings, settingsStore_->WriteSettings(settings_));
 }

@@ -59,7 +59,8 @@ void Game::RearmPaceMaker() {
 void Game::Load(int dpi) {
   Handle([&] {
     phase_ = Phase::Startup;
-    layout_ = LayoutTable(dpi);
+    dpi_ = dpi;
+    layout_ = LayoutTable(dpi, seats_);
     HideAllButtons();
     for (Picture p : {PicRevolutionMark, PicResultPanel}) model_.ShowPicture(p, false);
     for (Seat s = 0; s < MaxSeats; ++s) {
@@ -74,6 +75,10 @@ void Game::Load(int dpi) {
   });
 }
 
+void Game::LayOutSeats() {
+  if (layout_.seats != seats_) layout_ = LayoutTable(dpi_, seats_);
+}
+
 void Game::HideAllButtons() {
   for (int b = 0; b < ButtonCount; ++b) model_.SetButton(static_cast<Button>(b), false, false, RoleNone);
 }
@@ -81,6 +86,7 @@ void Game::HideAllButtons() {
 void Game::StartGame() {
   phase_ = Phase::BetweenHands;
   seats_ = pendingSeats();
+  LayOutSeats();
   // The human begins every game with the lowest title, the others with the titles from the top
   // down in seat order.
   players_ = Players{};
@@ -174,6 +180,7 @@ void Game::DealHand() {
 
 void Game::RestoreDeal(const RecordedDeal& deal) {
   seats_ = SeatsInRange(deal.seats);
+  LayOutSeats();
   players_ = deal.players;
   hand_.hands = deal.hands;
   ChooseLeader();

@@ -94,6 +94,8 @@ struct GameServices {
 std::string RulesLineOf(LocalRules rules);
 // The same line with the number of rules in place of their names: "ローカルルール：7種".
 std::string RulesLineShortOf(LocalRules rules);
+// The title screen's line: the number of seats when it is not four ("人数：5人"), then the rules line.
+std::string TitleLineOf(int seats, const std::string& rulesLine);
 
 class Game {
  public:
@@ -124,6 +126,7 @@ class Game {
   void SwitchDecay();
   void ChooseStrength(int strength);        // 0..StrengthLevels-1; written back at once
   void ChooseLocalRules(LocalRules rules);  // section Rules, written back at once
+  void ChooseSeats(int seats);              // 3..6 for the next Start; written back at once
   void SetDebug(bool on);
   void SwitchSort();
   void SwitchProof();
@@ -168,9 +171,11 @@ class Game {
   // What the seat may know of the hand now: its own cards, the table, every seat's count, the
   // cards played and the turns so far, its own part in the exchange. Nothing of the others' cards.
   SeatKnowledge knowledgeOf(Seat seat) const;
-  // The high-score table the human's results go to: the house rules' own one when any is in force.
+  // The high-score table the human's results go to: the house rules' own one when any is in force, of
+  // the game's number of seats (outside a game, of the next game's).
   ScoreBoard scoreBoard() const {
-    return RulesInForce(settings_).none() ? ScoreBoard::Standard : ScoreBoard::LocalRules;
+    const bool gameOn = phase_ >= Phase::BetweenHands && phase_ <= Phase::Play;
+    return {!RulesInForce(settings_).none(), gameOn ? seats_ : pendingSeats()};
   }
   // The house rules the hand in play (or the last one) is played under.
   LocalRules handRules() const { return handRules_; }
@@ -254,6 +259,14 @@ class Game {
   // fail to be written, and takes the line away when its writes succeed again.
   void NoteSaved(SavedFile file, WriteResult result);
 
+  // The places of the table of the game's seats; inside the game they stand in for the free
+  // functions of the four-seat table.
+  int CardX(Seat seat, int n) const { return ratoba::CardX(seats_, seat, n); }
+  int CardY(Seat seat, int n) const { return ratoba::CardY(seats_, seat, n); }
+  Offset TowardTable(Seat seat) const { return ratoba::TowardTable(seats_, seat); }
+  // Lays the labels out anew when the number of seats has changed.
+  void LayOutSeats();
+
   // Sprites and motion.
   void SetCardFace(int sprite, CardCode card, Seat seat, bool faceUp);
   // A card placed anywhere or hidden no longer stands raised.
@@ -292,6 +305,7 @@ class Game {
 
   // Title screen and labels.
   void ShowTitleScreen();
+  void LayOutTitleBacks();
   void ShowRulesLine();
   void DrawTitleLabel(Seat seat, bool highlight);
   void DrawScoreLabel(Seat seat);
@@ -310,6 +324,7 @@ class Game {
   bool pendingTick_ = false;
 
   Settings settings_;
+  int dpi_ = 96;
   TableLayout layout_;
   TableModel model_;
   PaceMakerState paceMaker_;

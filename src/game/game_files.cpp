@@ -8,8 +8,8 @@
 namespace ratoba {
 
 WriteResult FileDealRecord::RecordDeal(const Players& players, const Hands& hands, LocalRules rules,
-                                       int /*seats*/) {
-  const DealRecordReport report = ratoba::RecordDeal(paths_, players, hands, rules);
+                                       int seats) {
+  const DealRecordReport report = ratoba::RecordDeal(paths_, players, hands, rules, seats);
   if (!report.AllDone()) ++failedRecords;
   if (firstFailure && !report.Kept()) firstFailure = report.Kept();
   return report.Kept();
@@ -24,6 +24,7 @@ bool FileDealRecord::RestoreDeal(RecordedDeal& deal, std::string& reason) {
   deal.players = read.Players;
   deal.hands = read.Hands;
   deal.rules = read.Rules;
+  deal.seats = read.Seats;
   return true;
 }
 
@@ -39,5 +40,7 @@ WriteResult FileSettingsStore::WriteSettings(const Settings& settings) {
 WriteResult FileSettingsStore::WriteStrength(int strength) { return ratoba::WriteStrength(iniPath_, strength); }
 
 WriteResult FileSettingsStore::WriteRules(LocalRules rules) { return ratoba::WriteRules(iniPath_, rules); }
+
+WriteResult FileSettingsStore::WriteSeats(int seats) { return ratoba::WriteSeats(iniPath_, seats); }
 
 }  // namespace ratoba

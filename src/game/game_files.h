@@ -31,6 +31,7 @@ class FileSettingsStore final : public SettingsStore {
   WriteResult WriteSettings(const Settings& settings) override;
   WriteResult WriteStrength(int strength) override;
   WriteResult WriteRules(LocalRules rules) override;
+  WriteResult WriteSeats(int seats) override;
 
  private:
   std::string iniPath_;

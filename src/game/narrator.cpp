@@ -11,19 +11,20 @@ void Narrator::Say(const std::string& phrase) const {
 }
 
 void Narrator::OnDeal(int handNumber, const Players& players, const Hands&, Seat) {
-  for (Seat s = 0; s < DefaultSeats; ++s) titles_[s] = players[s].Title;
+  titles_ = {};
+  for (Seat s = 0; s < Seats() && s < MaxSeats; ++s) titles_[s] = players[s].Title;
   if (!Listening()) return;
   Say(DealPhrase(handNumber, players[0].Dealt));
-  Say(TitlesPhrase(players));
+  Say(TitlesPhrase(players, Seats()));
 }
 
 // The human's exchange waits: the cards proposed (or forced) stand raised.
 void Narrator::OnPick(Seat seat, const HandRow& hand, int, int amount, const SlotList& slots) {
   if (seat != 0 || amount == 0 || !Listening()) return;
   Seat partner = 0;
-  for (Seat s = 1; s < DefaultSeats; ++s)
-    if (ExchangeAmountOf(titles_[s], DefaultSeats) == -amount) partner = s;
-  Say(ExchangeWaitPhrase(partner, amount, CardsAt(hand, slots)));
+  for (Seat s = 1; s < Seats() && s < MaxSeats; ++s)
+    if (ExchangeAmountOf(titles_[s], Seats()) == -amount) partner = s;
+  Say(ExchangeWaitPhrase(At(partner), amount, CardsAt(hand, slots)));
 }
 
 void Narrator::OnRaise(CardCode card, bool raised) {
@@ -39,15 +40,15 @@ void Narrator::OnRefused(int want) {
 }
 
 void Narrator::OnExchange(std::span<const PassedCard> cards) {
-  if (Listening()) Say(ExchangePhrase(cards));
+  if (Listening()) Say(ExchangePhrase(cards, Seats()));
 }
 
 void Narrator::OnPlay(Seat seat, const HandRow& before, int, const FieldState&, const PlayOrder& order) {
-  if (Listening()) Say(PlayPhrase(seat, order.Kind, CardsOfPlay(before, order)));
+  if (Listening()) Say(PlayPhrase(At(seat), order.Kind, CardsOfPlay(before, order)));
 }
 
 void Narrator::OnPass(Seat seat, const HandRow&, int, const FieldState&) {
-  if (Listening()) Say(PassPhrase(seat));
+  if (Listening()) Say(PassPhrase(At(seat)));
 }
 
 void Narrator::OnRevolution(bool revolution) {
@@ -56,7 +57,7 @@ void Narrator::OnRevolution(bool revolution) {
 
 // Only the human's turn is told: a computer's turn is heard through its play or its pass.
 void Narrator::OnTurn(Seat seat) {
-  if (seat == 0 && Listening()) Say(TurnPhrase(seat));
+  if (seat == 0 && Listening()) Say(TurnPhrase(At(seat)));
 }
 
 void Narrator::OnClear() {
@@ -64,7 +65,7 @@ void Narrator::OnClear() {
 }
 
 void Narrator::OnOut(Seat seat, int place) {
-  if (Listening()) Say(OutPhrase(seat, place));
+  if (Listening()) Say(OutPhrase(At(seat), place));
 }
 
 void Narrator::OnCut(Seat) {
@@ -85,7 +86,7 @@ void Narrator::OnLock(std::uint8_t suits) {
 }
 
 void Narrator::OnSkip(Seat, std::span<const Seat> skipped) {
-  if (Listening()) Say(SkipPhrase(std::vector<Seat>(skipped.begin(), skipped.end())));
+  if (Listening()) Say(SkipPhrase(std::vector<Seat>(skipped.begin(), skipped.end()), Seats()));
 }
 
 void Narrator::OnDirection(int direction) {
@@ -102,7 +103,7 @@ void Narrator::OnDiscard(Seat, std::span<const CardCode> cards) {
 }
 
 void Narrator::OnFoul(Seat seat, int) {
-  if (Listening()) Say(FoulPhrase(seat));
+  if (Listening()) Say(FoulPhrase(At(seat)));
 }
 
 void Narrator::OnUpheaval(Seat, Seat) {
@@ -119,7 +120,7 @@ void Narrator::OnSaveFailed(const std::string& line) {
 
 void Narrator::OnEnd(const Players& players) {
   if (!Listening()) return;
-  const auto lines = ResultLines(players[0], DefaultSeats);
+  const auto lines = ResultLines(players[0], Seats());
   Say(WithoutWideSpaces(lines[0]) + std::string(texts::SpokenComma) + WithoutWideSpaces(lines[1]));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/seams.h"
+#include "game/spoken.h"
 
 namespace ratoba {
 
@@ -14,6 +15,7 @@ class Narrator final : public GameObserver {
  public:
   std::function<bool()> listening;                // false or unset: the events pass unspoken
   std::function<void(const std::string&)> speak;  // gets each phrase
+  std::function<int()> seatCount;                 // the game's number of seats; unset: four
 
   void OnDeal(int handNumber, const Players& players, const Hands&, Seat) override;
   void OnExchange(std::span<const PassedCard> cards) override;
@@ -43,8 +45,10 @@ class Narrator final : public GameObserver {
 
  private:
   bool Listening() const { return speak && listening && listening(); }
+  int Seats() const { return seatCount ? seatCount() : DefaultSeats; }
+  SeatAt At(Seat seat) const { return {seat, Seats()}; }
   void Say(const std::string& phrase) const;
-  std::array<int, DefaultSeats> titles_{};  // of the hand dealt last: who exchanges with the human
+  std::array<int, MaxSeats> titles_{};  // of the hand dealt last: who exchanges with the human
 };
 
 }  // namespace ratoba

@@ -97,6 +97,8 @@ class SettingsStore {
   virtual WriteResult WriteStrength(int strength) = 0;
   // The house rules, section Rules alone.
   virtual WriteResult WriteRules(LocalRules rules) = 0;
+  // The number of seats, key Players alone.
+  virtual WriteResult WriteSeats(int seats) = 0;
 };
 
 // One card that changes hands in the exchange.

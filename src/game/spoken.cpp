@@ -23,7 +23,7 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
   return text;
 }
 
-std::string SeatSays(Seat seat, std::string_view what) {
+std::string SeatSays(SeatAt seat, std::string_view what) {
   return SeatName(seat) + std::string(texts::SpokenColon) + std::string(what);
 }
 
@@ -158,9 +158,7 @@ std::string CardName(CardCode card) {
          RankName(RankOf(card));
 }
 
-std::string SeatName(Seat seat) {
-  return std::string(texts::SpokenSeat(seat, DefaultSeats));
-}
+std::string SeatName(SeatAt seat) { return std::string(texts::SpokenSeat(seat.seat, seat.seats)); }
 
 std::string WithoutWideSpaces(std::string_view text) {
   constexpr std::string_view wideSpace = "\u3000";
@@ -193,15 +191,15 @@ std::string PlayName(int kind, const std::vector<CardCode>& cards) {
   return kind == PlaySequence ? SequenceName(cards) : GroupName(cards);
 }
 
-std::string PlayPhrase(Seat seat, int kind, const std::vector<CardCode>& cards) {
+std::string PlayPhrase(SeatAt seat, int kind, const std::vector<CardCode>& cards) {
   return SeatSays(seat, PlayName(kind, cards));
 }
 
-std::string PassPhrase(Seat seat) { return SeatSays(seat, texts::SpokenPass); }
+std::string PassPhrase(SeatAt seat) { return SeatSays(seat, texts::SpokenPass); }
 
 std::string ClearPhrase() { return std::string(texts::SpokenCleared); }
 
-std::string OutPhrase(Seat seat, int place) {
+std::string OutPhrase(SeatAt seat, int place) {
   return SeatName(seat) + std::string(texts::SpokenWentOut) + std::to_string(place) +
          std::string(texts::SpokenPlace);
 }
@@ -210,8 +208,8 @@ std::string RevolutionPhrase(bool revolution) {
   return std::string(revolution ? texts::SpokenRevolution : texts::SpokenRevolutionUndone);
 }
 
-std::string TurnPhrase(Seat seat) {
-  return seat == 0 ? std::string(texts::SpokenYourTurn) : SeatName(seat) + std::string(texts::SpokenTurnOf);
+std::string TurnPhrase(SeatAt seat) {
+  return seat.seat == 0 ? std::string(texts::SpokenYourTurn) : SeatName(seat) + std::string(texts::SpokenTurnOf);
 }
 
 std::string DealPhrase(int handNumber, int cards) {
@@ -219,20 +217,20 @@ std::string DealPhrase(int handNumber, int cards) {
          CardsLeftText(cards);
 }
 
-std::string TitlesPhrase(const Players& players) {
-  std::vector<std::string> seats;
-  for (Seat s = 0; s < DefaultSeats; ++s)
-    seats.push_back(SeatSays(s, WithoutWideSpaces(texts::TitleText(players[s].Title, DefaultSeats)) +
-                                    std::string(texts::SpokenComma) + std::string(texts::SpokenScore) +
-                                    SignedPoints(players[s].Points)));
-  return Joined(seats, texts::SpokenStop);
+std::string TitlesPhrase(const Players& players, int seats) {
+  std::vector<std::string> phrases;
+  for (Seat s = 0; s < seats && s < MaxSeats; ++s)
+    phrases.push_back(SeatSays({s, seats}, WithoutWideSpaces(texts::TitleText(players[s].Title, seats)) +
+                                               std::string(texts::SpokenComma) + std::string(texts::SpokenScore) +
+                                               SignedPoints(players[s].Points)));
+  return Joined(phrases, texts::SpokenStop);
 }
 
 std::string RaisePhrase(CardCode card, bool raised) {
   return CardName(card) + std::string(raised ? texts::SpokenRaised : texts::SpokenLowered);
 }
 
-std::string ExchangeWaitPhrase(Seat partner, int amount, const std::vector<CardCode>& raised) {
+std::string ExchangeWaitPhrase(SeatAt partner, int amount, const std::vector<CardCode>& raised) {
   const int count = amount < 0 ? -amount : amount;
   return std::string(texts::SpokenGave) + SeatName(partner) + std::string(texts::SpokenGaveTo) +
          std::to_string(count) +
@@ -253,7 +251,7 @@ std::string RefusedPhrase(int want) {
   return std::string(texts::SpokenGave) + std::to_string(want) + std::string(texts::SpokenRaiseToExchange);
 }
 
-std::string ExchangePhrase(std::span<const PassedCard> cards) {
+std::string ExchangePhrase(std::span<const PassedCard> cards, int seats) {
   std::vector<CardCode> given, received;
   Seat partner = -1;
   for (const PassedCard& c : cards) {
@@ -261,7 +259,7 @@ std::string ExchangePhrase(std::span<const PassedCard> cards) {
     if (c.receiver == 0) received.push_back(c.card), partner = c.giver;
   }
   if (partner < 0) return {};
-  return std::string(texts::SpokenGave) + SeatName(partner) + std::string(texts::SpokenGaveTo) +
+  return std::string(texts::SpokenGave) + SeatName({partner, seats}) + std::string(texts::SpokenGaveTo) +
          CardList(given) + std::string(texts::SpokenGaveEnd) + CardList(received) +
          std::string(texts::SpokenReceived);
 }
@@ -274,9 +272,9 @@ std::string DirectionPhrase(int direction) {
   return std::string(direction < 0 ? texts::SpokenReversed : texts::SpokenForward);
 }
 
-std::string SkipPhrase(const std::vector<Seat>& seats) {
+std::string SkipPhrase(const std::vector<Seat>& skipped, int seats) {
   std::vector<std::string> names;
-  for (Seat seat : seats) names.push_back(SeatName(seat));
+  for (Seat seat : skipped) names.push_back(SeatName({seat, seats}));
   return RuleSays(LocalRule::FiveSkip, Joined(names, texts::SpokenAnd));
 }
 
@@ -286,7 +284,7 @@ std::string DiscardPhrase(int count) {
 
 std::string DiscardDuePhrase(int most) { return DiscardPhrase(most) + std::string(texts::SpokenUpTo); }
 
-std::string FoulPhrase(Seat seat) { return RuleSays(LocalRule::ForbiddenFinish, SeatName(seat)); }
+std::string FoulPhrase(SeatAt seat) { return RuleSays(LocalRule::ForbiddenFinish, SeatName(seat)); }
 
 std::string RefusalPhrase(RuleRefusal refusal, int lockedSuits) {
   switch (refusal) {
@@ -313,7 +311,8 @@ TableView ViewOf(const Game& game) {
   TableView view;
   view.titleShown = model.pictures[PicGameTitle].visible;
   view.seatsShown = model.pictures[PicTitleLabel(0)].visible;
-  for (Seat s = 0; s < DefaultSeats; ++s) {
+  view.seatCount = game.seats();
+  for (Seat s = 0; s < view.seatCount; ++s) {
     SeatView& seat = view.seats[s];
     seat.title = WithoutWideSpaces(model.titleLabels[s].text);
     seat.score = model.scoreLabels[s].text;
@@ -348,12 +347,12 @@ TableView ViewOf(const Game& game) {
   return view;
 }
 
-std::string SeatPhrase(Seat seat, const SeatView& view, bool withScore) {
+std::string SeatPhrase(SeatAt seat, const SeatView& view, bool withScore) {
   std::vector<std::string> parts{view.title};
   const std::string score = std::string(texts::SpokenScore) + view.score;
-  if (seat == 0) parts.push_back(score);
+  if (seat.seat == 0) parts.push_back(score);
   parts.push_back(view.cardsLeft > 0 ? CardsLeftText(view.cardsLeft) : std::string(texts::SpokenOut));
-  if (seat != 0 && withScore) parts.push_back(score);
+  if (seat.seat != 0 && withScore) parts.push_back(score);
   if (view.passed) parts.emplace_back(texts::SpokenPass);
   return SeatSays(seat, Joined(parts, texts::SpokenComma));
 }
@@ -389,9 +388,12 @@ std::string SituationPhrase(const TableView& view) {
     sentences.push_back(FieldPhrase(view.field));
     if (view.revolution) sentences.emplace_back(texts::SpokenRevolutionOn);
     AddRuleStates(view, sentences);
-    for (Seat s = 0; s < DefaultSeats; ++s)
-      if (view.seats[s].toMove) sentences.push_back(TurnPhrase(s));
-    for (Seat s : {1, 2, 3, 0}) sentences.push_back(SeatPhrase(s, view.seats[s], true));
+    const int seats = view.seatCount;
+    for (Seat s = 0; s < seats; ++s)
+      if (view.seats[s].toMove) sentences.push_back(TurnPhrase({s, seats}));
+    // The others round the table in turn order, then the human.
+    for (Seat s = 1; s <= seats; ++s)
+      sentences.push_back(SeatPhrase({s % seats, seats}, view.seats[s % seats], true));
   }
   sentences.push_back(RowPhrase(view.row));
   std::vector<CardCode> raised;

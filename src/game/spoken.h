@@ -21,8 +21,13 @@ class Game;
 
 // "ハートの７", "スペードのＡ", "ジョーカー"; empty for no card or the card back.
 std::string CardName(CardCode card);
-// "あなた", "左", "上", "右".
-std::string SeatName(Seat seat);
+// A seat at a table of that many seats, as every phrase names it by its place.
+struct SeatAt {
+  Seat seat = 0;
+  int seats = DefaultSeats;
+};
+// "あなた", "左", "上", "右"; at five seats "左上" and "右上", at six all five places, at three "左" and "右".
+std::string SeatName(SeatAt seat);
 // A label's text as it is said: the ideographic spaces that pad "富　豪" or "革　命" are dropped.
 std::string WithoutWideSpaces(std::string_view text);
 // The cards named one after the other: "ダイヤの９、スペードの９".
@@ -36,19 +41,19 @@ std::vector<CardCode> CardsAt(const HandRow& hand, const SlotList& slots);
 // its ranks from the weakest up, the joker where it stands.
 std::string PlayName(int kind, const std::vector<CardCode>& cards);
 // "左: ハートの７", "右: ３・４・５の階段".
-std::string PlayPhrase(Seat seat, int kind, const std::vector<CardCode>& cards);
-std::string PassPhrase(Seat seat);                  // "上: パス"
+std::string PlayPhrase(SeatAt seat, int kind, const std::vector<CardCode>& cards);
+std::string PassPhrase(SeatAt seat);                // "上: パス"
 std::string ClearPhrase();                          // "場が流れました"
-std::string OutPhrase(Seat seat, int place);        // "右があがりました 1位"
+std::string OutPhrase(SeatAt seat, int place);      // "右があがりました 1位"
 std::string RevolutionPhrase(bool revolution);      // "革命", or "革命返し" when the order turns back
-std::string TurnPhrase(Seat seat);                  // "あなたの番です", "左の番です"
+std::string TurnPhrase(SeatAt seat);                // "あなたの番です", "左の番です"
 std::string DealPhrase(int handNumber, int cards);  // "ゲーム1: 配りました、あなたは13枚"
 // Every seat's title and score for the hand: "あなた: 大富豪、スコア +20。左: 富豪、スコア +10。…".
-std::string TitlesPhrase(const Players& players);
+std::string TitlesPhrase(const Players& players, int seats);
 std::string RaisePhrase(CardCode card, bool raised);  // "ハートの７ 上げました", "… 下げました"
 // The human's exchange waiting for Enter: "交換: 左に2枚渡します、上げたカード: ハートの２、ダイヤの２。
 // Enterで交換します", or "…1枚選んで渡します…" when he chooses (amount > 0).
-std::string ExchangeWaitPhrase(Seat partner, int amount, const std::vector<CardCode>& raised);
+std::string ExchangeWaitPhrase(SeatAt partner, int amount, const std::vector<CardCode>& raised);
 // "ヒント: ５のペアを上げました", "ヒント: スペードの３を上げました" (a giveaway, kind PlayNone), or
 // "ヒント: パスをおすすめします" when nothing is raised.
 std::string HintPhrase(int kind, const std::vector<CardCode>& cards);
@@ -59,10 +64,10 @@ std::string RefusedPhrase(int want);
 std::string RuleName(LocalRule rule);        // "８切り", "イレブンバック"
 std::string LockPhrase(int suits);           // "縛り：ハート", "縛り：スペードとハート"
 std::string DirectionPhrase(int direction);  // "逆回り" for -1, "元の回り" for +1
-std::string SkipPhrase(const std::vector<Seat>& seats);  // "５スキップ：右と上"
+std::string SkipPhrase(const std::vector<Seat>& skipped, int seats);  // "５スキップ：右と上"
 std::string DiscardPhrase(int count);                    // "１０捨て：２枚"
 std::string DiscardDuePhrase(int most);                  // "１０捨て：２枚まで選べます"
-std::string FoulPhrase(Seat seat);                       // "反則上がり：左"
+std::string FoulPhrase(SeatAt seat);                                 // "反則上がり：左"
 // Why a house rule alone refuses the raised cards: "縛り中です：ハートしか出せません"; empty for none.
 std::string RefusalPhrase(RuleRefusal refusal, int lockedSuits);
 // "ローカルルール: ８切り、縛り"; empty for the standard game.
@@ -70,7 +75,7 @@ std::string RulesOfGamePhrase(LocalRules rules);
 
 // What the human gave and received: "交換: 左にスペードの３を渡し、ジョーカーを受け取りました";
 // empty when the human took no part.
-std::string ExchangePhrase(std::span<const PassedCard> cards);
+std::string ExchangePhrase(std::span<const PassedCard> cards, int seats);
 
 // A seat as the table shows it.
 struct SeatView {
@@ -95,7 +100,8 @@ struct RowCard {
 struct TableView {
   bool titleShown = false;  // the title picture
   bool seatsShown = false;  // the seat labels are up (from the first hand on)
-  std::array<SeatView, DefaultSeats> seats{};
+  int seatCount = DefaultSeats;  // of the game on, or of the last one
+  std::array<SeatView, MaxSeats> seats{};
   std::vector<CardCode> field;  // the cards on the table, in play order
   bool revolution = false;
   // The house rules' states the table shows (the locked suits, bit s for suit s; the jack back; the
@@ -116,7 +122,7 @@ TableView ViewOf(const Game& game);
 
 // "左: 大富豪、11枚、パス" for a computer seat (with its score when asked), and
 // "あなた: 富豪、スコア +10、13枚" for the human.
-std::string SeatPhrase(Seat seat, const SeatView& view, bool withScore = false);
+std::string SeatPhrase(SeatAt seat, const SeatView& view, bool withScore = false);
 std::string FieldPhrase(const std::vector<CardCode>& field);  // "場: ダイヤの９" or "場: なし"
 std::string RowPhrase(const std::vector<RowCard>& row);       // "手札: ハートの３、…"
 // "Enterで続ける、Escで止める", "Enterでスタート"; empty when no such choice is offered.

@@ -1,4 +1,5 @@
 // The title screen: the title picture, three face-down hands and a fanned hand for the human.
+#include <algorithm>
 #include <bit>
 
 #include "core/rule_table.h"
@@ -7,8 +8,11 @@
 namespace ratoba {
 
 namespace {
-constexpr int TitleHandCards = 13;  // each seat shows a hand of 13
+constexpr int TitleHandCards = 13;  // the human's fanned hand, and each other seat's up to four seats
 constexpr int FanStepPixels = 2;    // the fanning card moves this far from one frame to the next
+
+// The backs each computer seat shows: 13, or as many as the sprites after the human's hold.
+int TitleBacks(int seats) { return std::min(TitleHandCards, (LastHandSprite - TitleHandCards) / (seats - 1)); }
 }  // namespace
 
 std::string RulesLineOf(LocalRules rules) {
@@ -31,13 +35,35 @@ std::string RulesLineShortOf(LocalRules rules) {
   return std::string(texts::RulesLineLeadIn) + texts::RulesCount(std::popcount(rules.bits()));
 }
 
-// Under the title picture, in front of whatever the table shows; nothing in the standard game.
+std::string TitleLineOf(int seats, const std::string& rulesLine) {
+  if (seats == 4) return rulesLine;
+  std::string line = std::string(texts::SeatsLineLeadIn) + texts::SeatsText(seats);
+  if (!rulesLine.empty()) line += std::string(texts::SeatsLineJoin) + rulesLine;
+  return line;
+}
+
+// Under the title picture, in front of whatever the table shows; nothing in the standard game of four.
 void Game::ShowRulesLine() {
-  model_.rulesLine = RulesLineOf(RulesInForce(settings_));
-  model_.rulesLineShort = RulesLineShortOf(RulesInForce(settings_));
+  model_.rulesLine = TitleLineOf(settings_.Seats, RulesLineOf(RulesInForce(settings_)));
+  model_.rulesLineShort = TitleLineOf(settings_.Seats, RulesLineShortOf(RulesInForce(settings_)));
   const bool shown = !model_.rulesLine.empty() && model_.pictures[PicGameTitle].visible;
   model_.ShowPicture(PicRulesLine, shown);
   if (shown) model_.BringPictureToFront(PicRulesLine);
+}
+
+// The computer seats' face-down hands, at the places of the next game's seats.
+void Game::LayOutTitleBacks() {
+  const int seats = pendingSeats(), backs = TitleBacks(seats);
+  for (int sprite = TitleHandCards + 1; sprite <= LastHandSprite; ++sprite) HideCard(sprite);
+  for (Seat seat = 1; seat < seats; ++seat) {
+    for (int i = 1; i <= backs; ++i) {
+      const int sprite = TitleHandCards + (seat - 1) * backs + i;
+      SetCardFace(sprite, CardBack, seat, false);
+      PlaceCard(sprite, ratoba::CardX(seats, seat, i), ratoba::CardY(seats, seat, i));
+      model_.BringToFront(sprite);
+      ShowCard(sprite);
+    }
+  }
 }
 
 void Game::ShowTitleScreen() {
@@ -47,15 +73,7 @@ void Game::ShowTitleScreen() {
   if (settings_.DebugOn) model_.SetButton(CmdRetry, true, false, RoleNone);
   Repaint();
   model_.CreateSprites();
-  for (Seat seat = 1; seat < seats_; ++seat) {
-    for (int i = 1; i <= TitleHandCards; ++i) {
-      const int sprite = TitleHandCards * seat + i;
-      SetCardFace(sprite, CardBack, seat, false);
-      PlaceCard(sprite, CardX(seat, i), CardY(seat, i));
-      model_.BringToFront(sprite);
-      ShowCard(sprite);
-    }
-  }
+  LayOutTitleBacks();
   BuildDeck(deck_, LeaveOutJoker, random_);
   for (int i = 1; i <= TitleHandCards; ++i) {
     SetCardFace(i, DrawCard(deck_), 0, false);

@@ -286,7 +286,7 @@ void Game::ShowEffect(const HandEvent& event) {
       break;
     case HandEventKind::Foul:
       if (observer_) observer_->OnFoul(event.seat, event.value);
-      FlashEffect(FoulPhrase(event.seat));
+      FlashEffect(FoulPhrase({event.seat, seats_}));
       break;
     case HandEventKind::DiscardDue:
       if (observer_) observer_->OnDiscardDue(event.seat, event.value);
@@ -308,7 +308,7 @@ int Game::ShowSkips(Seat player, const TurnEffects& effects, int first) {
        ++last)
     skipped[count++] = effects.events[last].seat;
   if (observer_) observer_->OnSkip(player, std::span<const Seat>(skipped.data(), count));
-  FlashEffect(SkipPhrase(std::vector<Seat>(skipped.begin(), skipped.begin() + count)));
+  FlashEffect(SkipPhrase(std::vector<Seat>(skipped.begin(), skipped.begin() + count), seats_));
   return last - 1;
 }
 

@@ -19,12 +19,28 @@ BotClient::BotClient(const BotOptions& options, QObject* parent) : QObject(paren
     Send(session::ClientMessageText(first));
   });
   connect(&socket_, &QWebSocket::textMessageReceived, this, &BotClient::Received);
-  connect(&socket_, &QWebSocket::disconnected, this, [this] {
-    if (!over_) emit lost();
-  });
+  connect(&socket_, &QWebSocket::disconnected, this, &BotClient::Broken);
 }
 
 void BotClient::Open() { socket_.open(options_.url); }
+
+// A connection that broke before the table ended: given up at once, or tried again with the seat's
+// token every half second until the time for it has run out.
+void BotClient::Broken() {
+  if (over_) return;
+  if (options_.reconnectMs <= 0 || token_.empty()) {
+    emit lost();
+    return;
+  }
+  if (!brokenFor_.isValid()) brokenFor_.start();
+  if (brokenFor_.elapsed() > options_.reconnectMs) {
+    emit lost();
+    return;
+  }
+  options_.create = false;
+  options_.token = token_;
+  QTimer::singleShot(500, this, [this] { socket_.open(options_.url); });
+}
 
 void BotClient::Leave() {
   session::ClientMessage leave;
@@ -46,6 +62,8 @@ void BotClient::Received(const QString& text) {
   } else if (type == "welcome") {
     seat_ = static_cast<ratoba::Seat>(message->IntegerIn("seat", 0, MaxSeats - 1).value_or(-1));
     token_ = message->StringOf("token").value_or("");
+    brokenFor_.invalidate();
+    answered_ = -1;  // the seat's question stands anew after a return
     emit welcomed(seat_);
   } else if (type == "refused" || type == "error") {
     emit refused(QString::fromStdString(message->StringOf("code").value_or("")));

@@ -25,6 +25,7 @@ struct BotOptions {
   std::string code;                 // when joining
   std::string token;                // when returning
   int delayMs = 0;                  // pause before each answer
+  int reconnectMs = 0;              // a broken connection is tried again with the token for this long
 };
 
 class BotClient final : public QObject {
@@ -54,6 +55,8 @@ class BotClient final : public QObject {
   void Received(const QString& text);
   void Answer(const session::ClientMessage& answer);
   void Send(const std::string& text);
+  void Broken();
+  QElapsedTimer brokenFor_;
 
   BotOptions options_;
   QWebSocket socket_;

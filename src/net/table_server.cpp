@@ -33,9 +33,23 @@ std::string ErrorText(Refusal refusal) {
 class TableServer::Outbox final : public session::Outbox {
  public:
   Outbox(TableServer& server, int table, std::string code) : server_(server), table_(table), code_(std::move(code)) {}
+  // The text is made a QString here, on the table's thread, and a whole update to every seat
+  // travels as one event: the server's thread only writes.
   void Send(ratoba::Seat seat, std::string message) override {
     QMetaObject::invokeMethod(
-        &server_, [server = &server_, table = table_, seat, text = std::move(message)] { server->Deliver(table, seat, text); },
+        &server_,
+        [server = &server_, table = table_, seat, text = QString::fromStdString(message)] { server->Deliver(table, seat, text); },
+        Qt::QueuedConnection);
+  }
+  void SendEach(std::vector<std::pair<ratoba::Seat, std::string>> messages) override {
+    std::vector<std::pair<ratoba::Seat, QString>> texts;
+    texts.reserve(messages.size());
+    for (auto& [seat, message] : messages) texts.emplace_back(seat, QString::fromStdString(message));
+    QMetaObject::invokeMethod(
+        &server_,
+        [server = &server_, table = table_, texts = std::move(texts)] {
+          for (const auto& [seat, text] : texts) server->Deliver(table, seat, text);
+        },
         Qt::QueuedConnection);
   }
   void Log(const std::string& line) override { server_.Log("table " + code_ + ": " + line); }
@@ -241,10 +255,10 @@ void TableServer::Sweep() {
   attempts_.Forget(session::AttemptLimiter::Clock::now());
 }
 
-void TableServer::Deliver(int table, ratoba::Seat seat, const std::string& message) {
+void TableServer::Deliver(int table, ratoba::Seat seat, const QString& message) {
   const auto found = tables_.find(table);
   if (found == tables_.end() || seat < 0 || seat >= MaxSeats) return;
-  if (QWebSocket* socket = found->second->sockets[seat]) socket->sendTextMessage(QString::fromStdString(message));
+  if (QWebSocket* socket = found->second->sockets[seat]) socket->sendTextMessage(message);
 }
 
 void TableServer::Ended(int table) {

@@ -24,7 +24,7 @@ namespace ratoba::net {
 
 struct ServerLimits {
   int joinTimeoutMs = 10000;   // a connection without a valid join is closed after this
-  int idleMs = 20000;          // a connection that has answered nothing for this long is closed
+  int idleMs = 16000;          // a connection silent this long is closed: found within 20 s, pings and sweeps included
   int pingMs = 5000;           // every connection is pinged this often
   int graceMs = 15000;         // a lost seat waits this long before the computer plays it
   int maxUnreadable = 100;     // unreadable messages in a row before the connection is closed
@@ -74,7 +74,7 @@ class TableServer final : public QObject {
   void Bind(Client& client, Table& table, const session::TableSession::Seated& seated);
   void Lost(QWebSocket* socket);
   void Sweep();
-  void Deliver(int table, ratoba::Seat seat, const std::string& message);
+  void Deliver(int table, ratoba::Seat seat, const QString& message);
   void Ended(int table);
   void Fail(Client& client, session::Refusal refusal, bool close);
   void Log(const std::string& line) const;

@@ -203,18 +203,21 @@ PublicTable TableSession::Snapshot() const {
   return table;
 }
 
-void TableSession::SendTo(Seat seat) {
-  const PublicTable table = Snapshot();
+std::string TableSession::UpdateFor(Seat seat, const PublicTable& table) {
   JsonWriter out;
   out.BeginObject().Text("type", "update").Number("turn", turn_);
   engine_->events.WriteFor(out, seat);
   WriteSeatView(out, engine_->game, seat, table);
   out.EndObject();
-  outbox_.Send(seat, out.Take());
+  return out.Take();
 }
 
 void TableSession::Publish() {
-  for (Seat s = 0; s < seats(); ++s) SendTo(s);
+  const PublicTable table = Snapshot();
+  std::vector<std::pair<Seat, std::string>> updates;
+  updates.reserve(static_cast<std::size_t>(seats()));
+  for (Seat s = 0; s < seats(); ++s) updates.emplace_back(s, UpdateFor(s, table));
+  outbox_.SendEach(std::move(updates));
   engine_->events.Clear();
 }
 

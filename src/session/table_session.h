@@ -19,7 +19,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "session/messages.h"
 #include "session/seat_view.h"
@@ -31,6 +33,10 @@ class Outbox {
  public:
   virtual ~Outbox() = default;
   virtual void Send(Seat seat, std::string message) = 0;
+  // Several seats' messages at once (an update to every seat), in order.
+  virtual void SendEach(std::vector<std::pair<Seat, std::string>> messages) {
+    for (auto& [seat, message] : messages) Send(seat, std::move(message));
+  }
   virtual void Log(const std::string& /*line*/) {}  // one line per table event
   virtual void Ended() {}                           // the table is over; no message follows
 };
@@ -113,7 +119,7 @@ class TableSession {
   Clock::time_point Deadline(Seat seat, const std::string& kind) const;
   bool AnswersFor(Seat seat, const std::string& kind) const;  // a player is there, or may still come
   void Publish();
-  void SendTo(Seat seat);
+  std::string UpdateFor(Seat seat, const PublicTable& table);
   void Refuse(Seat seat, Refusal refusal);
   void Welcome(Seat seat);
   void Finish(const std::string& reason);

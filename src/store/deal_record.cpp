@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "store/file_access.h"
 #include "store/numbers.h"
@@ -20,6 +21,8 @@ namespace ratoba {
 namespace {
 
 constexpr const char* PlayerSection = "Player";
+constexpr const char* SeatsKey = "Players";
+constexpr int StandardDeck = 52;
 constexpr int SeatLineBuffer = 512;
 constexpr int CopyCount = 1000;
 constexpr int CopiesKept = 10;
@@ -34,13 +37,22 @@ SeatLine SplitSeatLine(std::string_view text) {
 
 int ClampTo16Bits(int value) { return std::clamp(value, -32768, 32767); }
 
-SeatRecord SeatRecordOf(const SeatLine& line) {
+// The seat's numbers: the row's slots of that many seats, anything after them left out.
+SeatRecord SeatRecordOf(const SeatLine& line, int seats) {
   SeatLine n = line;
   for (int& value : n) value = ClampTo16Bits(value);
   SeatRecord record;
   record.Player = PlayerRecord{n[0], n[1], n[2], n[3], n[4], n[5]};
-  for (std::size_t slot = 1; slot <= RecordSlots; ++slot) record.Hand[slot] = n[5 + slot];
+  const auto slots = static_cast<std::size_t>(RowSlotsOf(seats));
+  for (std::size_t slot = 1; slot <= slots; ++slot) record.Hand[slot] = n[SeatFields - 1 + slot];
   return record;
+}
+
+int SeatsOf(const ProfileReader& file) { return file.Int(PlayerSection, SeatsKey, DefaultSeats); }
+
+// Every seat's share of the deck: the cards divided among the seats, one more for some.
+bool IsShareOfDeck(int dealt, int seats) {
+  return dealt >= StandardDeck / seats && dealt <= MostDealtOf(seats);
 }
 
 // The copy number of a file name, or nullopt when the name is not the stem and exactly three digits.
@@ -122,10 +134,14 @@ std::string SeatText(Seat seat) { return "Player" + std::to_string(seat) + ": ";
 
 // The first reason the seat's own fields make it unplayable, or empty; expectedFirstSprite follows from the
 // Dealt values of the seats before it.
-std::string CheckSeatFields(Seat seat, const PlayerRecord& p, int expectedFirstSprite) {
+std::string CheckSeatFields(Seat seat, const PlayerRecord& p, int expectedFirstSprite, int seats) {
   const std::string s = SeatText(seat);
-  if (p.Title < 0 || p.Title > 3) return s + "Title " + std::to_string(p.Title) + " is not 0..3";
-  if (p.Dealt != 13 && p.Dealt != 14) return s + "Dealt " + std::to_string(p.Dealt) + " is not 13 or 14";
+  if (!IsTitle(p.Title, seats))
+    return s + "Title " + std::to_string(p.Title) + " is not 0.." + std::to_string(TopTitle(seats));
+  if (!IsShareOfDeck(p.Dealt, seats)) {
+    return s + "Dealt " + std::to_string(p.Dealt) + " is not " + std::to_string(StandardDeck / seats) + " or " +
+           std::to_string(MostDealtOf(seats));
+  }
   if (p.CardsLeft != p.Dealt) return s + "CardsLeft " + std::to_string(p.CardsLeft) + " is not Dealt";
   if (p.NextTitle != 0) return s + "NextTitle " + std::to_string(p.NextTitle) + " is not 0";
   if (p.FirstSprite != expectedFirstSprite) {
@@ -135,10 +151,10 @@ std::string CheckSeatFields(Seat seat, const PlayerRecord& p, int expectedFirstS
   return {};
 }
 
-std::string CheckSeatCards(Seat seat, const PlayerRecord& p, const HandRow& hand,
+std::string CheckSeatCards(Seat seat, const PlayerRecord& p, const HandRow& hand, int seats,
                            std::array<bool, 54>& seen) {
   const std::string s = SeatText(seat);
-  for (int slot = 1; slot <= RecordSlots; ++slot) {
+  for (int slot = 1; slot <= RowSlotsOf(seats); ++slot) {
     const CardCode card = hand[static_cast<std::size_t>(slot)];
     const std::string at = " in slot " + std::to_string(slot);
     if (slot > p.Dealt) {
@@ -152,25 +168,31 @@ std::string CheckSeatCards(Seat seat, const PlayerRecord& p, const HandRow& hand
   return {};
 }
 
-std::string CheckPosition(const Players& players, const Hands& hands) {
+std::string TitlesOnceEach(int seats) {
+  std::string titles;
+  for (int t = 0; t < seats; ++t) titles += (t == 0 ? "" : ", ") + std::to_string(t);
+  return "titles are not " + titles + " once each";
+}
+
+std::string CheckPosition(const Players& players, const Hands& hands, int seats) {
   int firstSprite = 1;
-  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
+  for (Seat seat = 0; seat < seats; ++seat) {
     const PlayerRecord& p = players[static_cast<std::size_t>(seat)];
-    if (std::string why = CheckSeatFields(seat, p, firstSprite); !why.empty()) return why;
+    if (std::string why = CheckSeatFields(seat, p, firstSprite, seats); !why.empty()) return why;
     firstSprite += p.Dealt;
   }
-  std::array<bool, 4> titles{};
-  for (const PlayerRecord& p : players) titles[static_cast<std::size_t>(p.Title)] = true;
-  if (std::count(titles.begin(), titles.end(), true) != DefaultSeats)
-    return "titles are not 0, 1, 2, 3 once each";
+  std::array<bool, MaxSeats> titles{};
+  for (Seat seat = 0; seat < seats; ++seat) titles[static_cast<std::size_t>(players[seat].Title)] = true;
+  if (std::count(titles.begin(), titles.end(), true) != seats) return TitlesOnceEach(seats);
   std::array<bool, 54> seen{};
-  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
+  for (Seat seat = 0; seat < seats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
-    if (std::string why = CheckSeatCards(seat, players[i], hands[i], seen); !why.empty()) return why;
+    if (std::string why = CheckSeatCards(seat, players[i], hands[i], seats, seen); !why.empty()) return why;
   }
-  // Dealt is 13 or 14 and no card repeats, so 53 cards are every card, and more would have repeated.
+  // No card repeats, so 53 cards are every card, and more would have repeated.
   const int total = firstSprite - 1;
-  if (seen[JokerCode] && total == 52) return "52 cards with the joker";
+  if (total < StandardDeck) return std::to_string(total) + " cards are not a deck";
+  if (seen[JokerCode] && total == StandardDeck) return "52 cards with the joker";
   return {};
 }
 
@@ -179,14 +201,17 @@ std::string CheckPosition(const Players& players, const Hands& hands) {
 SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand) {
   SeatLine line{player.Title,       player.Dealt,     player.CardsLeft,
                 player.FirstSprite, player.NextTitle, player.Points};
-  for (std::size_t slot = 1; slot <= RecordSlots; ++slot) line[5 + slot] = hand[slot];
+  for (std::size_t slot = 1; slot <= MaxHandSlots; ++slot) line[SeatFields - 1 + slot] = hand[slot];
   return line;
 }
 
 SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat) {
-  return SeatRecordOf(
-      SplitSeatLine(ReadProfileString(cardFilePath, PlayerSection, SeatKey(seat), "0", SeatLineBuffer)));
+  const ProfileReader file(cardFilePath);
+  const std::string text(file.String(PlayerSection, SeatKey(seat), "0", SeatLineBuffer));
+  return SeatRecordOf(SplitSeatLine(text), SeatsInRange(SeatsOf(file)));
 }
+
+int RecordedSeats(const std::string& cardFilePath) { return SeatsOf(ProfileReader(cardFilePath)); }
 
 std::array<bool, 1000> FindRecordCopies(const std::string& cardFilePrefix) {
   std::array<bool, 1000> present{};
@@ -204,13 +229,15 @@ std::array<bool, 1000> FindRecordCopies(const std::string& cardFilePrefix) {
 }
 
 DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands,
-                            LocalRules rules) {
+                            LocalRules rules, int seats) {
   DealRecordReport report;
   CopyPreviousRecord(paths, report);
-  std::array<ProfileEntry, DefaultSeats> entries;
-  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
+  seats = SeatsInRange(seats);
+  std::vector<ProfileEntry> entries;
+  if (seats != DefaultSeats) entries.push_back({SeatsKey, std::to_string(seats)});
+  for (Seat seat = 0; seat < seats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
-    entries[i] = {SeatKey(seat), JoinNumbers(SeatLineOf(players[i], hands[i]), SeatLineLength)};
+    entries.push_back({SeatKey(seat), JoinNumbers(SeatLineOf(players[i], hands[i]), SeatLineLengthOf(seats))});
   }
   // The record is written anew from the deal: nothing of the old file is carried over.
   if (rules.none()) {
@@ -237,24 +264,29 @@ DealRecordRead ReadDealRecord(const std::string& cardFilePath) {
                         : "record file cannot be read";
     return result;
   }
-  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
+  result.Seats = SeatsOf(file);
+  if (!IsSeatCount(result.Seats)) {
+    result.Reason = "Players " + std::to_string(result.Seats) + " is not 3..6";
+    return result;
+  }
+  for (Seat seat = 0; seat < result.Seats; ++seat) {
     const auto text = file.Find(PlayerSection, SeatKey(seat), SeatLineBuffer);
     if (!text) {
       result.Reason = SeatKey(seat) + " is missing";
       return result;
     }
     const SeatLine line = SplitSeatLine(*text);
-    for (int k = 0; k < SeatLineLength; ++k) {
+    for (int k = 0; k < SeatLineLengthOf(result.Seats); ++k) {
       if (line[static_cast<std::size_t>(k)] == ClampTo16Bits(line[static_cast<std::size_t>(k)])) continue;
       result.Reason = SeatText(seat) + "number " + std::to_string(k + 1) + " is outside 16 bits";
       return result;
     }
-    const SeatRecord record = SeatRecordOf(line);
+    const SeatRecord record = SeatRecordOf(line, result.Seats);
     result.Players[static_cast<std::size_t>(seat)] = record.Player;
     result.Hands[static_cast<std::size_t>(seat)] = record.Hand;
   }
   result.Rules = ReadRules(file);
-  result.Reason = CheckPosition(result.Players, result.Hands);
+  result.Reason = CheckPosition(result.Players, result.Hands, result.Seats);
   result.Playable = result.Reason.empty();
   return result;
 }

@@ -11,10 +11,13 @@
 
 namespace ratoba {
 
-// Title, Dealt, CardsLeft, FirstSprite, NextTitle, Points, then hand slots 1 … 16.
+// Title, Dealt, CardsLeft, FirstSprite, NextTitle, Points, then the row's slots: 1 … 16 at four seats,
+// 1 … RowSlotsOf(seats) at any other number. SeatLine holds the longest; a record writes its seats' length.
+inline constexpr int SeatFields = 6;
 inline constexpr int RecordSlots = RowSlotsOf(DefaultSeats);
-inline constexpr int SeatLineLength = 6 + RecordSlots;
-using SeatLine = std::array<int, SeatLineLength>;
+inline constexpr int SeatLineLength = SeatFields + RecordSlots;  // of four seats
+constexpr int SeatLineLengthOf(int seats) { return SeatFields + RowSlotsOf(seats); }
+using SeatLine = std::array<int, SeatFields + MaxHandSlots>;
 
 struct SeatRecord {
   PlayerRecord Player;
@@ -23,9 +26,14 @@ struct SeatRecord {
 
 SeatLine SeatLineOf(const PlayerRecord& player, const HandRow& hand);
 
-// Reads key "Player" + seat as the 22 numbers (a missing key reads as all zeros). Each number is clamped
-// to the 16-bit range of the record's fields where it is read. No check that the seat is playable.
+// Reads key "Player" + seat as the numbers of a seat at the record's number of seats (22 at four; a missing
+// key reads as all zeros). Each number is clamped to the 16-bit range of the record's fields where it is
+// read. No check that the seat is playable.
 SeatRecord ReadSeatRecord(const std::string& cardFilePath, Seat seat);
+
+// The number of seats a record was dealt to: its key Players of section Player, 4 when it has none; the
+// value as written otherwise (ReadDealRecord refuses one outside 3..6).
+int RecordedSeats(const std::string& cardFilePath);
 
 // What RecordDeal managed to do. None of its failures stops the game, and none damages a file on disk.
 struct DealRecordReport {
@@ -43,13 +51,14 @@ struct DealRecordReport {
 };
 
 // Copies the previous record (when there is one) to the number after the newest copy, keeps only the ten
-// newest copies (counting on from 999 to 000: 995 … 999 and 000 … 004 are ten), then writes a new record of the four seats (section Player alone) in one atomic replacement. Only
+// newest copies (counting on from 999 to 000: 995 … 999 and 000 … 004 are ten), then writes a new record of the seats (section Player alone; at other than four
+// seats its first key Players names their number) in one atomic replacement. Only
 // names of CardFilePrefix followed by exactly three digits count as copies: no other file is counted or
 // deleted. Old copies are deleted only after the new copy was made, and the new record is written even when
 // the copy failed, so that a retry replays the deal in play.
 // With house rules on, the record keeps them too, in a section Rules after section Player.
 DealRecordReport RecordDeal(const ProgramPaths& paths, const Players& players, const Hands& hands,
-                            LocalRules rules = {});
+                            LocalRules rules = {}, int seats = DefaultSeats);
 
 // The recorded deal, checked to be a position the game can play from.
 struct DealRecordRead {
@@ -58,13 +67,15 @@ struct DealRecordRead {
   ratoba::Players Players{};
   ratoba::Hands Hands{};
   LocalRules Rules;  // the house rules the deal was played under; none for a record without them
+  int Seats = DefaultSeats;  // the seats dealt to, Players[0..Seats)
 };
 
-// Refuses a missing, unreadable or too large file, a missing key, a number outside 16 bits, a Title outside
-// 0..3 or titles that are not 0, 1, 2, 3 once each, a Dealt other than 13 or 14, a CardsLeft other than
-// Dealt, a NextTitle other than 0, a FirstSprite that does not follow from the Dealt values, a card
-// outside 1..53 in slots 1..Dealt, a card above Dealt, a card dealt twice, and 52 cards with the joker or 53
-// without it. A playable record comes back exactly as written.
+// Refuses a missing, unreadable or too large file, a number of seats outside 3..6, a missing key, a number
+// outside 16 bits, a Title outside 0..seats-1 or titles that are not each of them once, a Dealt that is no
+// share of the deck (13 or 14 at four seats, 17 or 18 at three, 10 or 11 at five, 8 or 9 at six), a
+// CardsLeft other than Dealt, a NextTitle other than 0, a FirstSprite that does not follow from the Dealt
+// values, a card outside 1..53 in slots 1..Dealt, a card above Dealt, a card dealt twice, fewer than 52
+// cards, and 52 cards with the joker or 53 without it. A playable record comes back exactly as written.
 DealRecordRead ReadDealRecord(const std::string& cardFilePath);
 
 // The numbers of the copies of the record present in the prefix's folder (exactly three digits).

@@ -8,8 +8,8 @@ namespace ratoba {
 
 namespace {
 
-constexpr int FewestSeats = MinSeats, FourSeats = DefaultSeats;
-
+// The index of the tables below for a number of seats: 3..6 as it is, any other four.
+int TableOf(int seats) { return SeatsInRange(seats) - MinSeats; }
 
 // The places round the table in turn order, for 3..6 seats.
 constexpr SeatPlace Places[4][6] = {
@@ -21,26 +21,24 @@ constexpr SeatPlace Places[4][6] = {
 
 // The rows, for 3..6 seats. Three seats hold 20 cards a row: the human's closes up to stay clear of the
 // right column, the side columns to stay inside the window. From five seats on the top of the table
-// holds two or three rows, each with its labels beside it, and the side columns start below them.
+// holds two or three rows, each with its labels beside it, and the side columns start below them, the
+// left one with its labels below it as the right one has.
 constexpr SeatGeometry Rows[4][6] = {
     {{161, 330, 16, 0}, {20, 80, 0, 11}, {543, 260, 0, -11}},
     {{161, 330, 20, 0}, {20, 80, 0, 15}, {401, 10, -20, 0}, {543, 260, 0, -15}},
-    {{161, 330, 20, 0}, {20, 125, 0, 13}, {229, 10, -12, 0}, {478, 10, -12, 0}, {543, 282, 0, -13}},
-    {{161, 330, 20, 0}, {20, 125, 0, 15}, {135, 10, -5, 0}, {276, 10, -5, 0}, {478, 10, -5, 0}, {543, 280, 0, -15}}};
+    {{161, 330, 20, 0}, {20, 110, 0, 13}, {240, 10, -12, 0}, {478, 10, -12, 0}, {543, 282, 0, -13}},
+    {{161, 330, 20, 0}, {20, 110, 0, 15}, {146, 10, -5, 0}, {282, 10, -5, 0}, {478, 10, -5, 0}, {543, 280, 0, -15}}};
 
 constexpr int LabelGap = 10;   // between a row and the labels beside it
 constexpr int ColumnGap = 7;   // between a side column and the labels above or below it
 
 }  // namespace
 
-SeatPlace PlaceOf(int seats, int seat) { return Places[SeatsInRange(seats) - FewestSeats][seat]; }
+SeatPlace PlaceOf(int seats, int seat) { return Places[TableOf(seats)][seat]; }
 
-int RowSlotsAt(int seats) {
-  constexpr int slots[4] = {20, 16, 13, 11};
-  return slots[SeatsInRange(seats) - FewestSeats];
-}
+int RowSlotsAt(int seats) { return RowSlotsOf(TableOf(seats) + MinSeats); }
 
-SeatGeometry SeatRow(int seats, int seat) { return Rows[SeatsInRange(seats) - FewestSeats][seat]; }
+SeatGeometry SeatRow(int seats, int seat) { return Rows[TableOf(seats)][seat]; }
 
 bool RowRunsAcross(int seats, int seat) { return SeatRow(seats, seat).dy == 0; }
 
@@ -52,8 +50,8 @@ int CardY(int seats, int seat, int n) {
   const SeatGeometry row = SeatRow(seats, seat);
   return row.y0 + (n - 1) * row.dy;
 }
-int CardX(int seat, int n) { return CardX(FourSeats, seat, n); }
-int CardY(int seat, int n) { return CardY(FourSeats, seat, n); }
+int CardX(int seat, int n) { return CardX(DefaultSeats, seat, n); }
+int CardY(int seat, int n) { return CardY(DefaultSeats, seat, n); }
 
 Offset TowardTable(int seats, int seat) {
   switch (PlaceOf(seats, seat)) {
@@ -72,6 +70,7 @@ SeatLabelPlaces SeatLabelsAt(int seats, int seat) {
   constexpr int w = LabelWidth, h = LabelHeight;
   const SeatGeometry row = SeatRow(seats, seat);
   const int lastLeft = CardX(seats, seat, RowSlotsAt(seats));
+  const int lastTop = CardY(seats, seat, RowSlotsAt(seats));
   SeatLabelPlaces labels{};
   switch (PlaceOf(seats, seat)) {
     case SeatPlace::Bottom:  // left of the row, bottom-aligned with it; the score above
@@ -79,7 +78,12 @@ SeatLabelPlaces SeatLabelsAt(int seats, int seat) {
       labels.score = {labels.title.left, labels.title.top - h, w, h};
       labels.pass = {labels.score.left, labels.score.top, w, PassHeight};
       return labels;
-    case SeatPlace::Left:  // above the column; the score above the title
+    case SeatPlace::Left:
+      if (PlaceOf(seats, 2) == SeatPlace::UpperLeft) {  // below the column, as on the right
+        labels.title = {row.x0, lastTop + CardHeight + ColumnGap, w, h};
+        break;
+      }
+      // Above the column; the score above the title.
       labels.title = {row.x0, row.y0 - ColumnGap - h, w, h};
       labels.score = {row.x0, labels.title.top - h, w, h};
       labels.pass = {labels.score.left, labels.score.top, w, PassHeight};
@@ -142,6 +146,7 @@ int ButtonFontSize(int dpi) { return static_cast<int>(std::floor(14.0 * 96 / dpi
 
 TableLayout LayoutTable(int dpi, int seats) {
   TableLayout layout;
+  layout.seats = TableOf(seats) + MinSeats;
   layout.labelFontSize = LabelFontSize(dpi);
   layout.buttonFontSize = ButtonFontSize(dpi);
 
@@ -169,7 +174,7 @@ TableLayout LayoutTable(int dpi, int seats) {
   LayOutRulePictures(layout, titleTop + TitleHeight, buttonTop, pairLeft);
 
   constexpr int labelledSeats = PicScoreLabel0 - PicTitleLabel0;
-  for (int seat = 0; seat < std::min(SeatsInRange(seats), labelledSeats); ++seat) {
+  for (int seat = 0; seat < std::min(TableOf(seats) + MinSeats, labelledSeats); ++seat) {
     const SeatLabelPlaces labels = SeatLabelsAt(seats, seat);
     pics[PicTitleLabel(seat)] = labels.title;
     pics[PicScoreLabel(seat)] = labels.score;

@@ -27,8 +27,8 @@ struct SeatGeometry {
 // left, upper left, top, upper right, right.
 enum class SeatPlace { Bottom, Left, UpperLeft, Top, UpperRight, Right };
 SeatPlace PlaceOf(int seats, int seat);
-// The seat's row at a table of that many seats, room for RowSlotsAt(seats) cards: the largest deal and
-// the two cards of the exchange. The rows close up as the table fills, so that no two seats, their
+// The seat's row at a table of that many seats, room for RowSlotsAt(seats) cards (RowSlotsOf, a number
+// outside 3..6 taken as four): the largest deal and the two cards of the exchange. The rows close up as the table fills, so that no two seats, their
 // labels and the table's middle ever meet.
 int RowSlotsAt(int seats);
 SeatGeometry SeatRow(int seats, int seat);
@@ -52,7 +52,7 @@ struct Offset {
   int dx, dy;
 };
 Offset TowardTable(int seats, int seat);
-inline Offset TowardTable(int seat) { return TowardTable(4, seat); }
+inline Offset TowardTable(int seat) { return TowardTable(DefaultSeats, seat); }
 
 // A seat's title label, its score label and its pass mark, which covers the two.
 struct SeatLabelPlaces {
@@ -126,6 +126,7 @@ struct TableLayout {
   std::array<Rect, PictureCount> pictures{};
   int labelFontSize = 11;   // points
   int buttonFontSize = 14;  // points
+  int seats = DefaultSeats;  // the seats whose labels it places
 };
 
 int LabelFontSize(int dpi);

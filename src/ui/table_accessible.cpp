@@ -31,9 +31,10 @@ QString RowName(const TableView& view) {
          FromUtf8(texts::SpokenCards);
 }
 
-QRect RowPlace() {
-  return QRect(CardX(0, 1), CardY(0, 1) - RaiseHeight, CardX(0, RowSlotsOf(DefaultSeats)) + CardWidth - CardX(0, 1),
-               CardImageHeight + RaiseHeight);
+// The human's row with room for its raised cards, at the table of that many seats.
+QRect RowPlace(int seats) {
+  const int left = CardX(seats, 0, 1), right = CardX(seats, 0, RowSlotsOf(seats)) + CardWidth;
+  return QRect(left, CardY(seats, 0, 1) - RaiseHeight, right - left, CardImageHeight + RaiseHeight);
 }
 
 QRect FieldPlace() {
@@ -53,19 +54,19 @@ QRect ResultLinePlace(const TableLayout& layout, int line) {
 }
 
 PartLook SeatLook(const TableView& view, const TableLayout& layout, Seat seat) {
-  return {QAccessible::StaticText, QString::fromStdString(SeatPhrase(seat, view.seats[seat])),
-          SeatPlace(layout, seat), view.seatsShown,
+  return {QAccessible::StaticText, QString::fromStdString(SeatPhrase({seat, view.seatCount}, view.seats[seat])),
+          SeatPlace(layout, seat), view.seatsShown && seat < view.seatCount,
           FromUtf8(texts::SpokenScore) + QString::fromStdString(view.seats[seat].score)};
 }
 
 PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLayout& layout) {
   switch (kind) {
-    case TablePartKind::LeftSeat:
-      return SeatLook(view, layout, 1);
-    case TablePartKind::TopSeat:
-      return SeatLook(view, layout, 2);
-    case TablePartKind::RightSeat:
-      return SeatLook(view, layout, 3);
+    case TablePartKind::Seat1:
+    case TablePartKind::Seat2:
+    case TablePartKind::Seat3:
+    case TablePartKind::Seat4:
+    case TablePartKind::Seat5:
+      return SeatLook(view, layout, static_cast<int>(kind) - static_cast<int>(TablePartKind::Seat1) + 1);
     case TablePartKind::OwnSeat:
       return SeatLook(view, layout, 0);
     case TablePartKind::Field:
@@ -75,7 +76,7 @@ PartLook LookWhileShown(TablePartKind kind, const TableView& view, const TableLa
       return {QAccessible::StaticText, FromUtf8(texts::SpokenRevolution),
               ToQRect(layout.pictures[PicRevolutionMark]), view.revolution};
     case TablePartKind::Row:
-      return {QAccessible::List, RowName(view), RowPlace(), !view.row.empty()};
+      return {QAccessible::List, RowName(view), RowPlace(view.seatCount), !view.row.empty()};
     case TablePartKind::ResultLine1:
     case TablePartKind::ResultLine2: {
       const int line = kind == TablePartKind::ResultLine1 ? 0 : 1;

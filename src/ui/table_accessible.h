@@ -21,9 +21,12 @@ class TableCanvas;
 
 // The objects painted on the table, in reading order.
 enum class TablePartKind : int {
-  LeftSeat,
-  TopSeat,
-  RightSeat,
+  // The computer seats in turn order: at four seats left, top and right; those a table has not stay hidden.
+  Seat1,
+  Seat2,
+  Seat3,
+  Seat4,
+  Seat5,
   Field,
   Revolution,
   OwnSeat,

@@ -175,6 +175,14 @@ void TableWindow::BuildSetupMenu() {
     levels->addAction(strengths_[i]);
   }
   localRules_ = AddAction(menu, texts::MenuLocalRules, [this] { ChooseLocalRules(); });
+  QMenu* seatsMenu = menu->addMenu(FromUtf8(texts::MenuSeats));
+  auto* counts = new QActionGroup(seatsMenu);
+  for (std::size_t i = 0; i < seats_.size(); ++i) {
+    const int seats = static_cast<int>(i) + 3;
+    seats_[i] = AddAction(seatsMenu, texts::SeatsText(seats), [this, seats] { game_.ChooseSeats(seats); });
+    seats_[i]->setCheckable(true);
+    counts->addAction(seats_[i]);
+  }
   connect(menu, &QMenu::aboutToShow, this, [this] { SyncSetupMenu(); });
 }
 
@@ -221,6 +229,8 @@ void TableWindow::SyncSetupMenu() {
   strengthMenu_->setEnabled(game_.menus().rulesEnabled);
   localRules_->setEnabled(game_.menus().rulesEnabled);
   for (int i = 0; i < StrengthLevels; ++i) strengths_[i]->setChecked(game_.settings().Strength == i);
+  for (std::size_t i = 0; i < seats_.size(); ++i)
+    seats_[i]->setChecked(game_.settings().Seats == static_cast<int>(i) + 3);
 }
 
 void TableWindow::ChooseLocalRules() {

@@ -99,6 +99,7 @@ class TableWindow : public QMainWindow {
   QAction* joker_ = nullptr;
   QAction* decay_ = nullptr;
   QMenu* strengthMenu_ = nullptr;
+  std::array<QAction*, 4> seats_{};  // 3人 … 6人
   QAction* localRules_ = nullptr;
   QIcon icon_;
   QFont noticeFont_;

@@ -43,6 +43,7 @@ class RecordingSettings final : public SettingsStore {
   }
   WriteResult WriteStrength(int strength) override { return Written("strength " + std::to_string(strength)); }
   WriteResult WriteRules(LocalRules rules) override { return Written("rules " + std::to_string(rules.bits())); }
+  WriteResult WriteSeats(int seats) override { return Written("seats " + std::to_string(seats)); }
   std::vector<std::string> written;
   WriteResult answer;  // how every write goes
 

@@ -103,6 +103,63 @@ TEST_F(SetupMenu, TheTitleScreenListsTheRulesInForce) {
   EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
 }
 
+// The number of seats may be chosen at any time, is written alone at once and is named on the title
+// screen before the rules; four seats name nothing.
+TEST_F(SetupMenu, TheNumberOfSeatsIsWrittenWhenChosenAndNamedOnTheTitleScreen) {
+  LoadWithStore();
+  game->ChooseSeats(2);
+  game->ChooseSeats(7);
+  EXPECT_EQ(game->settings().Seats, 4);
+  game->ChooseSeats(5);
+  EXPECT_EQ(game->settings().Seats, 5);
+  EXPECT_TRUE(game->model().pictures[PicRulesLine].visible);
+  EXPECT_EQ(game->model().rulesLine, "人数：5人");
+  game->ChooseLocalRules(Popular());
+  EXPECT_EQ(game->model().rulesLine, "人数：5人　ローカルルール：8切り 縛り 11バック 反則上がり");
+  EXPECT_EQ(game->model().rulesLineShort, "人数：5人　ローカルルール：4種");
+  game->ChooseLocalRules({});
+  game->ChooseSeats(4);
+  EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+  EXPECT_EQ(game->model().rulesLine, "");
+  random.QueueDeal(StandardDeal());
+  game->PressButton(CmdStart);
+  game->ChooseSeats(3);  // during a game too, for the next Start
+  EXPECT_EQ(game->settings().Seats, 3);
+  EXPECT_EQ(game->seats(), 4);
+  EXPECT_FALSE(game->model().pictures[PicRulesLine].visible);
+  // The scores of the game on are those of its seats; on the title screen, those of the next game's.
+  game->MenuScore();
+  game->MenuStop();
+  game->MenuScore();
+  ASSERT_EQ(table.scoreWindows.size(), 2u);
+  EXPECT_EQ(table.scoreWindows[0].board, ScoreBoard::Standard);
+  EXPECT_EQ(table.scoreWindows[1].board, (ScoreBoard{false, 3}));
+  EXPECT_EQ(store.written,
+            (std::vector<std::string>{"seats 5", "rules " + std::to_string(Popular().bits()), "rules 0", "seats 4",
+                                      "seats 3"}));
+}
+
+// Before the first game the title screen's face-down hands stand at the places of the chosen seats.
+TEST_F(SetupMenu, TheTitleScreenSeatsTheComputersAtTheChosenNumberOfSeats) {
+  Settings six;
+  six.Seats = 6;
+  LoadWithStore(six);
+  const auto shownBacks = [&] {
+    int backs = 0;
+    for (int sprite = 14; sprite <= LastHandSprite; ++sprite)
+      backs += game->model().sprites[sprite].visible && game->model().sprites[sprite].picture == CardBack;
+    return backs;
+  };
+  EXPECT_EQ(shownBacks(), 5 * 8);
+  EXPECT_EQ(game->model().sprites[14 + 2 * 8].left, CardX(6, 3, 1));  // the top seat's first back
+  game->ChooseSeats(3);
+  EXPECT_EQ(shownBacks(), 2 * 13);
+  EXPECT_EQ(game->model().sprites[14 + 13].top, CardY(3, 2, 1));
+  game->ChooseSeats(4);
+  EXPECT_EQ(shownBacks(), 3 * 13);
+  for (int i = 1; i <= 13; ++i) EXPECT_EQ(game->model().sprites[13 + 13 + i].left, CardX(2, i));
+}
+
 TEST_F(SetupMenu, ResultsGoToTheTableOfTheRulesInForce) {
   LoadWithStore();
   game->MenuScore();

@@ -63,6 +63,31 @@ TEST_P(Retry, ReplaysTheRecordedDealWhateverTheJokerSettingSays) {
 
 INSTANTIATE_TEST_SUITE_P(Joker, Retry, ::testing::Bool());
 
+// A deal of five or three seats replays at its own number of seats, whatever the setting says now.
+TEST_F(Retry, AHandIsReplayedAtTheNumberOfSeatsOfItsRecord) {
+  for (int seats : {5, 3}) {
+    Players dealt;
+    Hands hands;
+    {
+      auto game = NewGame(true);
+      game->SetSeats(seats);
+      game->PressButton(CmdStart);
+      ASSERT_EQ(game->seats(), seats);
+      dealt = game->players();
+      hands = game->hands();
+    }
+    auto game = NewGame(true);  // four seats
+    game->MenuRetry();
+    ASSERT_TRUE(table.messages.empty()) << table.messages.back().text;
+    EXPECT_EQ(game->seats(), seats);
+    EXPECT_EQ(game->pendingSeats(), 4);
+    EXPECT_EQ(game->hands(), hands);
+    for (Seat s = 0; s < seats; ++s) EXPECT_EQ(game->players()[s].Dealt, dealt[s].Dealt) << seats;
+    // Its labels stand at the places of its seats.
+    EXPECT_EQ(game->layout().pictures[PicTitleLabel(seats - 1)].left, SeatLabelsAt(seats, seats - 1).title.left);
+  }
+}
+
 TEST_F(Retry, AHandIsReplayedUnderTheRulesOfItsRecord) {
   const LocalRules rules(0b10101010101);
   {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "game/autopilot.h"
 #include "game/narrator.h"
 #include "game_harness.h"
 #include "game_test_access.h"
@@ -52,7 +56,7 @@ TEST(SpokenTest, PlaysAreNamedByKindAndSize) {
       {1, PlaySequence, {D(7), D(6), Joker}, "左: ジョーカー・６・７の階段"},
       {1, PlaySequence, {Joker, D(4), D(5)}, "左: ジョーカー・４・５の階段"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PlayPhrase(c.seat, c.kind, c.cards), c.phrase);
+  for (const Case& c : cases) EXPECT_EQ(PlayPhrase({c.seat}, c.kind, c.cards), c.phrase);
 
   PlayOrder order;
   order.Kind = PlayGroup;
@@ -62,19 +66,19 @@ TEST(SpokenTest, PlaysAreNamedByKindAndSize) {
 }
 
 TEST(SpokenTest, EventPhrases) {
-  EXPECT_EQ(PassPhrase(2), "上: パス");
+  EXPECT_EQ(PassPhrase({2}), "上: パス");
   EXPECT_EQ(ClearPhrase(), "場が流れました");
-  EXPECT_EQ(OutPhrase(3, 1), "右があがりました 1位");
-  EXPECT_EQ(OutPhrase(0, 2), "あなたがあがりました 2位");
+  EXPECT_EQ(OutPhrase({3}, 1), "右があがりました 1位");
+  EXPECT_EQ(OutPhrase({0}, 2), "あなたがあがりました 2位");
   EXPECT_EQ(RevolutionPhrase(true), "革命");
   EXPECT_EQ(RevolutionPhrase(false), "革命返し");
-  EXPECT_EQ(TurnPhrase(0), "あなたの番です");
-  EXPECT_EQ(TurnPhrase(1), "左の番です");
+  EXPECT_EQ(TurnPhrase({0}), "あなたの番です");
+  EXPECT_EQ(TurnPhrase({1}), "左の番です");
   EXPECT_EQ(DealPhrase(2, 14), "ゲーム2: 配りました、あなたは14枚");
   const PassedCard moves[] = {{3, 2, C(2)}, {0, 1, S(1)}, {0, 1, S(2)}, {1, 0, H(3)}, {1, 0, H(4)}};
-  EXPECT_EQ(ExchangePhrase(moves),
+  EXPECT_EQ(ExchangePhrase(moves, 4),
             "交換: 左にスペードのＡ、スペードの２を渡し、ハートの３、ハートの４を受け取りました");
-  EXPECT_EQ(ExchangePhrase(std::span(moves, 1)), "");
+  EXPECT_EQ(ExchangePhrase(std::span(moves, 1), 4), "");
 }
 
 TEST(SpokenTest, WhatTheHumanDoesAndWhatWaitsForHim) {
@@ -82,13 +86,13 @@ TEST(SpokenTest, WhatTheHumanDoesAndWhatWaitsForHim) {
   const int titles[] = {TopTitle(DefaultSeats), (TopTitle(DefaultSeats) - 1), (TitleRatoba + 1), TitleRatoba};
   const int points[] = {20, 10, -10, 0};
   for (Seat s = 0; s < DefaultSeats; ++s) players[s].Title = titles[s], players[s].Points = points[s];
-  EXPECT_EQ(TitlesPhrase(players),
+  EXPECT_EQ(TitlesPhrase(players, 4),
             "あなた: 大富豪、スコア +20。左: 富豪、スコア +10。上: 貧民、スコア -10。右: ラトバ、スコア 0");
   EXPECT_EQ(RaisePhrase(H(7), true), "ハートの７ 上げました");
   EXPECT_EQ(RaisePhrase(Joker, false), "ジョーカー 下げました");
-  EXPECT_EQ(ExchangeWaitPhrase(1, -2, {H(2), D(2)}),
+  EXPECT_EQ(ExchangeWaitPhrase({1}, -2, {H(2), D(2)}),
             "交換: 左に2枚渡します、上げたカード: ハートの２、ダイヤの２。Enterで交換します");
-  EXPECT_EQ(ExchangeWaitPhrase(3, 1, {S(3)}),
+  EXPECT_EQ(ExchangeWaitPhrase({3}, 1, {S(3)}),
             "交換: 右に1枚選んで渡します、上げたカード: スペードの３。Enterで交換します");
   EXPECT_EQ(HintPhrase(PlayGroup, {S(5), H(5)}), "ヒント: ５のペアを上げました");
   EXPECT_EQ(HintPhrase(PlaySequence, {S(5), Joker, S(7)}), "ヒント: ５・ジョーカー・７の階段を上げました");
@@ -127,11 +131,11 @@ TEST(SpokenTest, HouseRulePhrases) {
   EXPECT_EQ(LockPhrase((1 << 0) | (1 << 3)), "縛り：スペードとクラブ");
   EXPECT_EQ(DirectionPhrase(-1), "逆回り");
   EXPECT_EQ(DirectionPhrase(1), "元の回り");
-  EXPECT_EQ(SkipPhrase({3, 2}), "５スキップ：右と上");
-  EXPECT_EQ(SkipPhrase({0}), "５スキップ：あなた");
+  EXPECT_EQ(SkipPhrase({3, 2}, 4), "５スキップ：右と上");
+  EXPECT_EQ(SkipPhrase({0}, 4), "５スキップ：あなた");
   EXPECT_EQ(DiscardPhrase(2), "１０捨て：２枚");
   EXPECT_EQ(DiscardPhrase(10), "１０捨て：１０枚");
-  EXPECT_EQ(FoulPhrase(1), "反則上がり：左");
+  EXPECT_EQ(FoulPhrase({1}), "反則上がり：左");
   EXPECT_EQ(RulesOfGamePhrase({}), "");
   LocalRules rules;
   rules.set(LocalRule::SuitLock, true);
@@ -161,13 +165,63 @@ TEST(SpokenTest, LabelsLoseTheirPaddingAndSeatsReadAsTheTableShowsThem) {
   EXPECT_EQ(WithoutWideSpaces("富　豪"), "富豪");
   EXPECT_EQ(WithoutWideSpaces("次は　貧　民　です"), "次は貧民です");
   EXPECT_EQ(WithoutWideSpaces("パ ス"), "パ ス");
-  EXPECT_EQ(SeatPhrase(1, {"大富豪", "+20", 11, true, false}), "左: 大富豪、11枚、パス");
-  EXPECT_EQ(SeatPhrase(1, {"大富豪", "+20", 11, true, false}, true), "左: 大富豪、11枚、スコア +20、パス");
-  EXPECT_EQ(SeatPhrase(3, {"貧民", "-10", 0, false, false}), "右: 貧民、あがり");
-  EXPECT_EQ(SeatPhrase(0, {"富豪", "+10", 13, false, true}), "あなた: 富豪、スコア +10、13枚");
+  EXPECT_EQ(SeatPhrase({1}, {"大富豪", "+20", 11, true, false}), "左: 大富豪、11枚、パス");
+  EXPECT_EQ(SeatPhrase({1}, {"大富豪", "+20", 11, true, false}, true), "左: 大富豪、11枚、スコア +20、パス");
+  EXPECT_EQ(SeatPhrase({3}, {"貧民", "-10", 0, false, false}), "右: 貧民、あがり");
+  EXPECT_EQ(SeatPhrase({0}, {"富豪", "+10", 13, false, true}), "あなた: 富豪、スコア +10、13枚");
   EXPECT_EQ(FieldPhrase({}), "場: なし");
   EXPECT_EQ(FieldPhrase({D(9), S(9)}), "場: ダイヤの９、スペードの９");
   EXPECT_EQ(RowPhrase({}), "手札: なし");
+}
+
+// Every phrase names a seat by its place at the table of the game's seats.
+TEST(SpokenTest, SeatsAreNamedByTheirPlacesAtEveryNumberOfSeats) {
+  const std::vector<std::string> names[] = {{"あなた", "左", "右"},
+                                            {"あなた", "左", "上", "右"},
+                                            {"あなた", "左", "左上", "右上", "右"},
+                                            {"あなた", "左", "左上", "上", "右上", "右"}};
+  for (int seats = 3; seats <= 6; ++seats)
+    for (Seat s = 0; s < seats; ++s) EXPECT_EQ(SeatName({s, seats}), names[seats - 3][s]) << seats << " " << s;
+  EXPECT_EQ(SeatName({5, 5}), "");
+  EXPECT_EQ(SeatName({3, 7}), "");
+
+  EXPECT_EQ(PlayPhrase({2, 5}, PlayGroup, {D(9), S(9)}), "左上: ９のペア");
+  EXPECT_EQ(PassPhrase({3, 6}), "上: パス");
+  EXPECT_EQ(PassPhrase({2, 3}), "右: パス");
+  EXPECT_EQ(OutPhrase({4, 5}, 2), "右があがりました 2位");
+  EXPECT_EQ(TurnPhrase({4, 6}), "右上の番です");
+  EXPECT_EQ(FoulPhrase({2, 6}), "反則上がり：左上");
+  // Five skips walk over six seats.
+  EXPECT_EQ(SkipPhrase({2, 3, 4, 5, 0}, 6), "５スキップ：左上と上と右上と右とあなた");
+  const PassedCard moves[] = {{0, 5, S(2)}, {5, 0, H(3)}};
+  EXPECT_EQ(ExchangePhrase(moves, 6), "交換: 右にスペードの２を渡し、ハートの３を受け取りました");
+  EXPECT_EQ(ExchangeWaitPhrase({3, 5}, 1, {S(3)}),
+            "交換: 右上に1枚選んで渡します、上げたカード: スペードの３。Enterで交換します");
+
+  Players players{};
+  for (Seat s = 0; s < 5; ++s) players[s].Title = s == 0 ? 0 : 5 - s, players[s].Points = 10 * s;
+  EXPECT_EQ(TitlesPhrase(players, 5),
+            "あなた: ラトバ、スコア 0。左: 大富豪、スコア +10。左上: 富豪、スコア +20。右上: 平民、スコア +30。"
+            "右: 貧民、スコア +40");
+  players[1].Title = 2, players[2].Title = 1;
+  EXPECT_EQ(TitlesPhrase(players, 3), "あなた: ラトバ、スコア 0。左: 大富豪、スコア +10。右: 平民、スコア +20");
+}
+
+// F1 names the others round the table in turn order, then the human.
+TEST(SpokenTest, TheSituationNamesEverySeatOfTheTable) {
+  TableView view;
+  view.seatsShown = true;
+  view.seatCount = 6;
+  for (Seat s = 0; s < 6; ++s) view.seats[s] = {"平民", "0", 8, false, s == 3};
+  const std::string situation = SituationPhrase(view);
+  EXPECT_NE(situation.find("。上の番です。左: 平民、8枚、スコア 0。左上: 平民、8枚、スコア 0。上: 平民、8枚、"
+                           "スコア 0。右上: 平民、8枚、スコア 0。右: 平民、8枚、スコア 0。あなた: 平民、スコア 0、8枚。"),
+            std::string::npos)
+      << situation;
+  view.seatCount = 3;
+  const std::string three = SituationPhrase(view);
+  EXPECT_NE(three.find("。左: 平民、8枚、スコア 0。右: 平民、8枚、スコア 0。あなた: "), std::string::npos) << three;
+  EXPECT_EQ(three.find("上"), std::string::npos) << three;
 }
 
 // Records the narrator's phrases.
@@ -227,6 +281,40 @@ TEST_F(SpokenGameTest, AHandIsToldInTheOrderItHappens) {
                       0),
       0u)
       << situation;
+}
+
+// A whole hand at five and at six seats: every phrase that names a seat names one of the table's places.
+TEST_F(SpokenGameTest, AHandAtFiveOrSixSeatsNamesEverySeatByItsPlace) {
+  for (int seats : {5, 6}) {
+    phrases.clear();
+    Load();
+    narrator.seatCount = [this] { return game->seats(); };
+    game->SetSeats(seats);
+    game->PressButton(CmdStart);
+    ASSERT_EQ(game->seats(), seats);
+    SearchPlayer human(table);
+    SearchStrategy strategy(human);
+    Autopilot autopilot(strategy);
+    ASSERT_EQ(autopilot.PlayHands(*game, 1), 1);
+    std::set<std::string> named;
+    for (const std::string& phrase : phrases) {
+      const std::size_t colon = phrase.find(": ");
+      const std::size_t out = phrase.find("があがりました");
+      if (colon != std::string::npos && phrase.rfind("ゲーム", 0) != 0 && phrase.rfind("交換", 0) != 0 &&
+          phrase.rfind("手札", 0) != 0 && phrase.rfind("ヒント", 0) != 0)
+        named.insert(phrase.substr(0, colon));
+      if (out != std::string::npos) named.insert(phrase.substr(0, out));
+    }
+    std::set<std::string> places;
+    for (Seat s = 0; s < seats; ++s) places.insert(SeatName({s, seats}));
+    for (const std::string& name : named) EXPECT_EQ(places.count(name), 1u) << seats << " seats: " << name;
+    EXPECT_GE(named.size(), 4u) << seats;  // most seats play or pass in a hand
+    // The deal's titles name every seat.
+    const auto titles = std::find_if(phrases.begin(), phrases.end(),
+                                     [](const std::string& p) { return p.rfind("あなた: ラトバ", 0) == 0; });
+    ASSERT_NE(titles, phrases.end());
+    EXPECT_EQ(static_cast<int>(std::count(titles->begin(), titles->end(), ':')), seats) << *titles;
+  }
 }
 
 TEST_F(SpokenGameTest, TheRowShowsRaisedCardsAndTheCursor) {

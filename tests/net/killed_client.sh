@@ -3,7 +3,7 @@
 # ends, and the client returns with its token to its seat and its cards.
 source "$(dirname "$0")/net_common.sh"
 start_server
-start_bot host --create --players 2 --hands 2
+start_bot host --create --players 2 --hands 2 --delay 200  # hands that last long enough to come back to
 wait_for "$work/host.log" 10 "^code " || fail "no table"
 code="$(sed -n 's/^code //p' "$work/host.log")"
 start_bot guest --join "$code" --delay 300

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -361,6 +362,107 @@ TEST_F(DealRecord, BrokenRecordsAreRefused) {
     EXPECT_FALSE(read.Playable) << c.name;
     EXPECT_NE(read.Reason.find(c.reason), std::string::npos) << c.name << ": " << read.Reason;
   }
+}
+
+// A deal of N seats as the game makes it: the human the lowest title, the others from the top down,
+// the cards left over one each from the leader (seat 0) on.
+Deal MakeSeatsDeal(int seats, bool joker, std::uint32_t seed) {
+  MersenneSource random(seed);
+  Deck deck;
+  const int n = BuildDeck(deck, joker ? 0 : 1, random);
+  Deal deal;
+  int first = 1;
+  for (Seat s = 0; s < seats; ++s) {
+    PlayerRecord& p = deal.players[static_cast<std::size_t>(s)];
+    p.Title = s == 0 ? 0 : seats - s;
+    p.Dealt = n / seats + (s < n % seats ? 1 : 0);
+    p.CardsLeft = p.Dealt;
+    p.FirstSprite = first;
+    p.Points = 10 * s;
+    first += p.Dealt;
+    for (int slot = 1; slot <= p.Dealt; ++slot)
+      deal.hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(slot)] = DrawCard(deck);
+  }
+  return deal;
+}
+
+int NumbersOnLine(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find("\n" + key + "=");
+  if (at == std::string::npos) return 0;
+  const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
+TEST_F(DealRecord, OtherNumbersOfSeatsAreNamedAndReplayedWithTheirRows) {
+  for (int seats : {3, 5, 6}) {
+    for (bool joker : {false, true}) {
+      const std::string at = std::to_string(seats) + " seats" + (joker ? " with the joker" : "");
+      const Deal deal = MakeSeatsDeal(seats, joker, 40 + static_cast<std::uint32_t>(seats));
+      ASSERT_TRUE(RecordDeal(paths, deal.players, deal.hands, {}, seats).AllDone()) << at;
+      const std::string text = ReadBytes(paths.CardFilePath);
+      EXPECT_EQ(text.rfind("[Player]\nPlayers=" + std::to_string(seats) + "\nPlayer0=", 0), 0u) << at;
+      for (Seat s = 0; s < seats; ++s)
+        EXPECT_EQ(NumbersOnLine(text, "Player" + std::to_string(s)), SeatLineLengthOf(seats)) << at;
+      EXPECT_EQ(NumbersOnLine(text, "Player" + std::to_string(seats)), 0) << at;
+      EXPECT_EQ(RecordedSeats(paths.CardFilePath), seats);
+      const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
+      ASSERT_TRUE(read.Playable) << at << ": " << read.Reason;
+      EXPECT_EQ(read.Seats, seats);
+      for (Seat s = 0; s < seats; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(SeatLineOf(read.Players[i], read.Hands[i]), SeatLineOf(deal.players[i], deal.hands[i])) << at;
+        EXPECT_EQ(SeatLineOf(ReadSeatRecord(paths.CardFilePath, s).Player, read.Hands[i]),
+                  SeatLineOf(read.Players[i], read.Hands[i]));
+      }
+    }
+  }
+  // Four seats write no count, and a record without one replays with four.
+  const Deal four = MakeSeatsDeal(4, true, 9);
+  Record(four);
+  EXPECT_EQ(ReadBytes(paths.CardFilePath).find("Players"), std::string::npos);
+  EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Seats, 4);
+}
+
+TEST_F(DealRecord, RecordsOfOtherNumbersOfSeatsAreCheckedForThatNumber) {
+  struct Case {
+    const char* name;
+    int seats;
+    std::function<void(std::string&)> damage;  // of the file's text
+    const char* reason;
+  };
+  const auto replace = [](std::string from, std::string to) {
+    return [from, to](std::string& text) { text.replace(text.find(from), from.size(), to); };
+  };
+  const Case cases[] = {
+      {"seven seats", 5, replace("Players=5", "Players=7"), "Players 7 is not 3..6"},
+      {"no number", 5, replace("Players=5", "Players=x"), "Players 0 is not 3..6"},
+      {"a seat missing", 5, replace("Player4=", "Player9="), "Player4 is missing"},
+      {"four seats' share", 5, replace("Players=5", "Players=4"), "Dealt 11 is not 13 or 14"},
+      {"a title above five seats'", 5, replace("Player1=4,", "Player1=5,"), "Title 5 is not 0..4"},
+      {"a title twice", 6, replace("Player1=5,", "Player1=4,"), "titles are not 0, 1, 2, 3, 4, 5 once each"},
+      {"read as three seats", 6, replace("Players=6", "Players=3"), "Dealt 9 is not 17 or 18"},
+  };
+  for (const Case& c : cases) {
+    const Deal deal = MakeSeatsDeal(c.seats, true, 5);
+    std::filesystem::remove(paths.CardFilePath);
+    ASSERT_TRUE(RecordDeal(paths, deal.players, deal.hands, {}, c.seats).AllDone());
+    std::string text = ReadBytes(paths.CardFilePath);
+    c.damage(text);
+    WriteBytes(paths.CardFilePath, text);
+    const DealRecordRead read = ReadDealRecord(paths.CardFilePath);
+    EXPECT_FALSE(read.Playable) << c.name;
+    EXPECT_NE(read.Reason.find(c.reason), std::string::npos) << c.name << ": " << read.Reason;
+  }
+  // Fewer cards than a deck: six seats of eight, the ninth cards taken away.
+  Deal short6 = MakeSeatsDeal(6, false, 5);
+  int first = 1;
+  for (Seat s = 0; s < 6; ++s) {
+    PlayerRecord& p = short6.players[static_cast<std::size_t>(s)];
+    short6.hands[static_cast<std::size_t>(s)][9] = NoCard;
+    p.Dealt = p.CardsLeft = 8, p.FirstSprite = first, first += 8;
+  }
+  RecordDeal(paths, short6.players, short6.hands, {}, 6);
+  EXPECT_EQ(ReadDealRecord(paths.CardFilePath).Reason, "48 cards are not a deck");
 }
 
 TEST_F(DealRecord, MissingFileKeyOrHugeNumberIsRefused) {

@@ -59,6 +59,34 @@ class TableAccessibleTest : public QtAppTest {
   TableVoice& voice = voiced.voice;
 };
 
+// At six seats the table shows five computer seats, each named by its place where its labels are; at
+// four the two more stay hidden.
+TEST_F(TableAccessibleTest, EverySeatOfTheTableIsAnObjectNamedByItsPlace) {
+  const auto seatNames = [this] {
+    std::vector<QString> names;
+    for (int k = 0; k < 5; ++k) {
+      QAccessibleInterface* seat = Table()->child(static_cast<int>(TablePartKind::Seat1) + k);
+      names.push_back(seat->state().invisible ? QString() : seat->text(QAccessible::Name).section(':', 0, 0));
+    }
+    return names;
+  };
+  game.PressButton(CmdStart);
+  window.Sync();
+  EXPECT_EQ(seatNames(), (std::vector<QString>{QString::fromUtf8("左"), QString::fromUtf8("上"),
+                                                QString::fromUtf8("右"), QString(), QString()}));
+  game.MenuStop();
+  game.SetSeats(6);
+  game.PressButton(CmdStart);
+  window.Sync();
+  EXPECT_EQ(seatNames(), (std::vector<QString>{QString::fromUtf8("左"), QString::fromUtf8("左上"),
+                                                QString::fromUtf8("上"), QString::fromUtf8("右上"),
+                                                QString::fromUtf8("右")}));
+  QAccessibleInterface* upperRight = Table()->child(static_cast<int>(TablePartKind::Seat4));
+  const QPoint origin = window.Canvas()->mapToGlobal(QPoint(0, 0));
+  const Rect label = SeatLabelsAt(6, 4).title;
+  EXPECT_TRUE(upperRight->rect().contains(origin + QPoint(label.left + 5, label.top + 5)));
+}
+
 TEST_F(TableAccessibleTest, TheTitleScreenIsATreeOfNamedObjectsWhereTheirPicturesAre) {
   QAccessibleInterface* table = Table();
   ASSERT_NE(dynamic_cast<TableAccessible*>(table), nullptr);

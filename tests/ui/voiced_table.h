@@ -20,6 +20,7 @@ struct VoicedTable {
   explicit VoicedTable(std::function<bool()> listening, std::uint32_t seed = 2024)
       : random(seed), voice(narrator, window, std::move(listening)) {
     table.pauseScale = 0;
+    narrator.seatCount = [this] { return game.seats(); };
     window.show();
     window.activateWindow();
     game.Load();

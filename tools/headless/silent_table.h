@@ -1,7 +1,7 @@
 // A table without a window, for games run headless: the simulator, the bench and the tests.
 // Pauses return at once and nothing is shown; it keeps what it was asked for whoever looks, and
 // calls the listeners that are set. Recording stays cheap and bounded in a long run: only the
-// rare calls (errors, messages, score windows, analysis showings) are kept in lists.
+// rare calls (errors, messages, score windows, analysis showings, notices) are kept in lists.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// ratoba-sim record FILE: the four seats of a deal record as the game reads them, and whether the game
-// would replay it.
+// ratoba-sim record FILE: the seats of a deal record as the game reads them, and whether the game would
+// replay it.
 #include <cstdio>
 
 #include "sim/commands.h"
@@ -14,10 +14,12 @@ int RunRecord(int argc, char** argv) {
     return 2;
   }
   const std::string path = argv[0];
-  for (Seat seat = 0; seat < DefaultSeats; ++seat) {
+  const int seats = SeatsInRange(RecordedSeats(path));
+  if (seats != DefaultSeats) std::printf("Players=%d\n", seats);
+  for (Seat seat = 0; seat < seats; ++seat) {
     const SeatRecord record = ReadSeatRecord(path, seat);
     std::printf("Player%d=%s\n", seat,
-                JoinNumbers(SeatLineOf(record.Player, record.Hand), SeatLineLength).c_str());
+                JoinNumbers(SeatLineOf(record.Player, record.Hand), SeatLineLengthOf(seats)).c_str());
   }
   const DealRecordRead read = ReadDealRecord(path);
   if (read.Playable) {

@@ -1,9 +1,10 @@
-// ratoba-screenshot [--rules] FILE.png: the table window, offscreen, on a fixed seeded deal at the human's
-// second turn (the computer players' answers on the table), saved as a picture. The catalogue screenshot is
-// made this way; with --rules the game plays with the joker and every house rule, on a deal whose table
-// then shows the rules' marks.
+// ratoba-screenshot [--rules] [--players N] FILE.png: the table window, offscreen, on a fixed seeded deal
+// at the human's second turn (the computer players' answers on the table), saved as a picture. The
+// catalogue screenshot is made this way; with --rules the game plays with the joker and every house rule,
+// on a deal whose table then shows the rules' marks; with --players N at a table of N seats (3 to 6).
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "core/random.h"
@@ -27,15 +28,43 @@ ratoba::Settings RulesSettings() {
   return settings;
 }
 
+struct ShotOptions {
+  bool rules = false;
+  int seats = ratoba::DefaultSeats;
+  const char* file = nullptr;
+};
+
+// The options, or nullptr in file when they are not understood.
+ShotOptions ParseOptions(int argc, char** argv) {
+  ShotOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--rules") {
+      options.rules = true;
+    } else if (arg == "--players" && i + 1 < argc) {
+      char* end = nullptr;
+      const long seats = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || !ratoba::IsSeatCount(static_cast<int>(seats))) return {};
+      options.seats = static_cast<int>(seats);
+    } else if (i == argc - 1 && !arg.starts_with("--")) {
+      options.file = argv[i];
+    } else {
+      return {};
+    }
+  }
+  return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool rules = argc == 3 && std::string_view(argv[1]) == "--rules";
-  if (argc != 2 && !rules) {
-    std::fputs("usage: ratoba-screenshot [--rules] FILE.png\n", stderr);
+  const ShotOptions options = ParseOptions(argc, argv);
+  if (options.file == nullptr) {
+    std::fputs("usage: ratoba-screenshot [--rules] [--players 3..6] FILE.png\n", stderr);
     return 2;
   }
-  const char* file = argv[argc - 1];
+  const bool rules = options.rules;
+  const char* file = options.file;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ratoba::RegisterFontSubstitutes();
@@ -47,6 +76,7 @@ int main(int argc, char** argv) {
   ratoba::Game game({table, random, computer, records, nullptr, nullptr},
                     rules ? RulesSettings() : ratoba::Settings{});
   const ratoba::PictureSet pictures(1.0, ratoba::LabelFontSize(96), 96);
+  game.SetSeats(options.seats);
   ratoba::TableWindow window(game, table, pictures, 96);
   window.show();
   game.Load();

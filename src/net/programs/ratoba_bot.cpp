@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: ratoba-bot --url ws://127.0.0.1:PORT (--create [--hands N] [--players N] [--joker] [--all-rules]\n"
-    "                  | --join CODE | --token TOKEN) [--name NAME] [--delay MS] [--hostile N] [--leave-after MS]\n";
+    "                  | --join CODE | --token TOKEN) [--name NAME] [--delay MS] [--hostile N] [--leave-after MS]\n"
+    "                  [--reconnect SECONDS]  (a broken connection is tried again with the token)\n";
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     else if (arg == "--token" && hasValue) options.token = argv[++i];
     else if (arg == "--name" && hasValue) options.name = argv[++i];
     else if (arg == "--delay" && hasValue) options.delayMs = std::atoi(argv[++i]);
+    else if (arg == "--reconnect" && hasValue) options.reconnectMs = std::atoi(argv[++i]) * 1000;
     else if (arg == "--hostile" && hasValue) hostile = std::atoi(argv[++i]);
     else if (arg == "--leave-after" && hasValue) leaveAfter = std::atoi(argv[++i]);
     else {

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Qt's own event dispatcher, not GLib's: GLib's keeps the socket notifiers in a list it walks at
+  // every change, which costs most of the server's time with thousands of connections.
+  qputenv("QT_NO_GLIB", "1");
   QCoreApplication app(argc, argv);
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return 1;
   struct sigaction action {};
