@@ -1,6 +1,7 @@
 // Speed of the stronger levels' decisions on 2,000 positions where a level-2 seat of a real game
 // had a choice (first leads, other plays and exchanges), from seeded games with and without the
-// joker and the decay rule; and of level 2 on as many positions from games under every house rule.
+// joker and the decay rule; and of level 2 on as many positions from games under every house rule,
+// and from games of six and of three seats.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +26,12 @@ const PositionSet& Positions() {
 const PositionSet& HouseRulePositions() {
   static const auto set = MakeDecisionPositions(kDecisions, 4242u, 10, LocalRules::All());
   return set;
+}
+
+const PositionSet& SeatedPositions(int seats) {
+  static const auto six = MakeDecisionPositions(kDecisions, 4242u, 10, {}, 6);
+  static const auto three = MakeDecisionPositions(kDecisions, 4242u, 10, {}, 3);
+  return seats == 6 ? six : three;
 }
 
 double TimeDecision(const DecisionPosition& p, int level, std::uint64_t seed) {
@@ -79,10 +86,14 @@ void RunLevel(benchmark::State& state, int level, const PositionSet& set) {
 void BM_LevelOneDecisions(benchmark::State& state) { RunLevel(state, 1, Positions()); }
 void BM_LevelTwoDecisions(benchmark::State& state) { RunLevel(state, 2, Positions()); }
 void BM_LevelTwoDecisionsAllHouseRules(benchmark::State& state) { RunLevel(state, 2, HouseRulePositions()); }
+void BM_LevelTwoDecisionsSixSeats(benchmark::State& state) { RunLevel(state, 2, SeatedPositions(6)); }
+void BM_LevelTwoDecisionsThreeSeats(benchmark::State& state) { RunLevel(state, 2, SeatedPositions(3)); }
 
 BENCHMARK(BM_LevelOneDecisions)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelTwoDecisions)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelTwoDecisionsAllHouseRules)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTwoDecisionsSixSeats)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTwoDecisionsThreeSeats)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ratoba

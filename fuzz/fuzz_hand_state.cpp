@@ -1,5 +1,5 @@
-// Whole hands on the hand state: a random deal, random titles and house rules, then random legal
-// turns until the hand ends. Every hand must end, give each title once with points that sum to 0,
+// Whole hands on the hand state: a random number of seats (3..6), a random deal, random titles and
+// house rules, then random legal turns until the hand ends. Every hand must end, give each title once with points that sum to 0,
 // and account for every card dealt: in the hands, laid on the table or discarded.
 #include <array>
 #include <bit>
@@ -37,18 +37,19 @@ HandState Deal(Bytes& in) {
   const unsigned flags = in.Next();
   const bool joker = (flags & 1) != 0;
   h.decayOn = (flags & 2) != 0;
+  h.seats = MinSeats + static_cast<int>((flags >> 2) % (MaxSeats - MinSeats + 1));
   std::array<CardCode, 53> deck{};
   const int cards = joker ? 53 : 52;
   for (int i = 0; i < cards; ++i) deck[i] = i + 1;
   for (int i = cards - 1; i > 0; --i) std::swap(deck[i], deck[in.Below(i + 1)]);
-  std::array<int, DefaultSeats> titles = {0, 1, 2, 3};
-  for (int i = DefaultSeats - 1; i > 0; --i) std::swap(titles[i], titles[in.Below(i + 1)]);
-  for (Seat s = 0; s < DefaultSeats; ++s) {
+  std::array<int, MaxSeats> titles = {0, 1, 2, 3, 4, 5};
+  for (int i = h.seats - 1; i > 0; --i) std::swap(titles[i], titles[in.Below(i + 1)]);
+  for (Seat s = 0; s < h.seats; ++s) {
     h.titles[s] = titles[s];
     if (titles[s] == TitleRatoba) h.current = h.lastPlayed = s;
   }
   for (int i = 0; i < cards; ++i) {
-    const Seat seat = static_cast<Seat>((h.current + i) % DefaultSeats);
+    const Seat seat = static_cast<Seat>((h.current + i) % h.seats);
     h.hands[seat][++h.cardsLeft[seat]] = deck[i];
   }
   return h;
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Bytes in(data, size);
   HandState h = Deal(in);
   int dealt = 0;
-  for (Seat s = 0; s < DefaultSeats; ++s) dealt += h.cardsLeft[s];
+  for (Seat s = 0; s < h.seats; ++s) dealt += h.cardsLeft[s];
   Abort errors;
   int laid = 0, turns = 0;
   while (!h.ended) {
@@ -94,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!discard && turn.Kind != PlayNone) laid += turn.Count;
   }
   int held = 0, titleSet = 0, points = 0;
-  for (Seat s = 0; s < DefaultSeats; ++s) {
+  for (Seat s = 0; s < h.seats; ++s) {
     held += h.cardsLeft[s];
     if (!IsTitle(h.nextTitles[s], h.seats)) std::abort();
     titleSet |= 1 << h.nextTitles[s];
   }
   for (int p : HandPoints(h)) points += p;
   const int discarded = std::popcount(h.discarded);
-  if (titleSet != 0xF || points != 0 || h.finished != 3 || held + laid + discarded != dealt) std::abort();
+  const bool titlesOnce = titleSet == (1 << h.seats) - 1;
+  if (!titlesOnce || points != 0 || h.finished != h.seats - 1 || held + laid + discarded != dealt) std::abort();
   return 0;
 }

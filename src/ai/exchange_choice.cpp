@@ -36,14 +36,17 @@ int PassOf(const SearchState& state, const PlanStep& step) {
 
 // Walks the passes over the plan from its last step back; the list fills from each step's last card.
 // The first pass works out each step's pass, which the others read (they come only once the first
-// has walked the whole plan).
+// has walked the whole plan). A plan whose other steps fall short gives its strong singles and
+// pairs last: a hand of four seats always has enough cards without them, a small hand of five or
+// six seats may not, and the seat must give its cards all the same.
 bool CollectGiveaway(const SearchState& state, int level, SlotList& list) {
   const int passes = state.in.KnowsRules ? KeptCardsPass : LastPass;
+  const int strongPass = passes + 1;
   std::array<int, MaxPlanSteps + 1> passOf{};
-  for (int pass = 1; pass <= passes; ++pass) {
+  for (int pass = 1; pass <= strongPass; ++pass) {
     for (int k = level; k >= 1; --k) {
       if (pass == 1) passOf[k] = PassOf(state, state.work.Steps[k]);
-      if (passOf[k] != pass) continue;
+      if (passOf[k] != (pass == strongPass ? NoPass : pass)) continue;
       const PlanStep& step = state.work.Steps[k];
       for (int e = step.Count; e >= 1; --e) {
         list.Add(step.Slots[e]);

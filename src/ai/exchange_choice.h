@@ -7,9 +7,10 @@
 namespace ratoba {
 
 // The want (1 or 2; brought into 1..14) slots of request.hand to give, weak singles first, then
-// weak pairs, then cards of plays of three or more. The field is ignored: the exchange comes before
-// the first play, with the table empty and no revolution. Reports 392 for a plan that cannot supply
-// want cards and 391 when no plan could; the list then holds only the slots found (none after 391).
+// weak pairs, then cards of plays of three or more, and only when those fall short strong singles
+// and pairs. The field is ignored: the exchange comes before the first play, with the table empty
+// and no revolution. Reports 392 for a plan that cannot supply want cards (one of fewer cards) and
+// 391 when no plan could; the list then holds only the slots found (none after 391).
 SlotList ChooseGiveaway(const SearchRequest& request, int want, SearchStats* stats = nullptr);
 
 }  // namespace ratoba

@@ -32,7 +32,7 @@ inline int StrongestRank(bool reversed) { return (reversed ? ReversedOrder : Nor
 inline bool ForbiddenCard(const PlannerRules& r, CardCode card, bool reversed, bool inGroup) {
   if (IsJoker(card)) return true;
   if (RankOf(card) == StrongestRank(reversed)) return true;
-  return inGroup && r.has(LocalRule::EightCut) && RankOf(card) == 8;
+  return inGroup && r.has(LocalRule::EightCut) && RankOf(card) == EightRank;
 }
 
 }  // namespace ratoba

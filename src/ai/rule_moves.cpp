@@ -118,7 +118,7 @@ void ReadRuleLead(SearchState& state, int level) {
   // Bit k: Steps[k] is a fair step to go out on; an 8 group (a group that empties the 8s' position).
   std::uint32_t fair = 0, eights = 0;
   if (level >= 2 && (fouls || cuts)) {
-    const std::uint32_t eightPosition = Bit(StrengthOf(8, state.in.SearchOrder == &ReversedOrder));
+    const std::uint32_t eightPosition = Bit(StrengthOf(EightRank, state.in.SearchOrder == &ReversedOrder));
     for (int k = 1; k <= level; ++k) {
       if (!ForbiddenStep(state, k)) fair |= Bit(k);
       if (state.work.Steps[k].Kind == PlayGroup && (state.work.Takes[k].Positions & eightPosition) != 0)

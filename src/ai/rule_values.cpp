@@ -25,8 +25,8 @@ int RevolutionBonus(const SearchState& state) { return state.tables.HandValue < 
 
 bool KeptForRules(const PlannerRules& rules, const PlanStep& step, const PlanCards& cards) {
   const int rank = GroupRank(step);
-  if (rank == 8 && rules.plays(LocalRule::EightCut)) return true;
-  if (rank == 10 && rules.plays(LocalRule::TenDiscard)) return true;
+  if (rank == EightRank && rules.plays(LocalRule::EightCut)) return true;
+  if (rank == TenRank && rules.plays(LocalRule::TenDiscard)) return true;
   return step.Kind == PlayGroup && rules.plays(LocalRule::SpadeThree) && rules.jokerUnseen &&
          HoldsCard(step, cards, SpadeThreeCard);
 }
@@ -41,7 +41,7 @@ void ReadRuleSlots(SearchState& state) {
   const bool searchReversed = in.SearchOrder == &ReversedOrder;
   const auto slotsOfRank = [&](int rank) { return tables.PositionSlots[StrengthOf(rank, searchReversed)]; };
   tables.ForbiddenSlots = tables.JokerSlots | slotsOfRank(StrongestRank(in.Field.Revolution));
-  if (in.Rules.has(LocalRule::EightCut)) tables.EightSlots = slotsOfRank(8);
+  if (in.Rules.has(LocalRule::EightCut)) tables.EightSlots = slotsOfRank(EightRank);
   tables.ForbiddenCount = std::popcount(tables.ForbiddenSlots | tables.EightSlots);
 }
 

@@ -15,6 +15,9 @@ inline constexpr CardCode JokerCode = 53;
 inline constexpr int JokerSuit = 4;
 inline constexpr int RankCount = 13;
 
+// The ranks the house rules act on, by name (the ace is 1, the jack 11).
+inline constexpr int ThreeRank = 3, FiveRank = 5, EightRank = 8, NineRank = 9, TenRank = 10, JackRank = 11;
+
 constexpr int FloorDiv(int a, int b) {
   const int q = a / b;
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
@@ -25,7 +28,7 @@ constexpr int RankOf(CardCode code) { return code - SuitOf(code) * 13; }
 constexpr CardCode CardOf(int suit, int rank) { return suit == JokerSuit ? JokerCode : suit * 13 + rank; }
 constexpr bool IsJoker(CardCode code) { return SuitOf(code) == JokerSuit; }
 // The ♠3 (suit 0 is spades), which answers a lone joker under スペ3返し.
-inline constexpr CardCode SpadeThreeCard = CardOf(0, 3);
+inline constexpr CardCode SpadeThreeCard = CardOf(0, ThreeRank);
 
 // Strength positions 1 (weakest) .. 13; entry 0 is unused.
 using OrderTable = std::array<int, 14>;

@@ -1,7 +1,9 @@
 // A turn is resolved in this order: the play is judged in the order in force before it; its cards
-// leave the hand; an empty hand goes out (a forbidden finish judged on the table before the play);
-// the revolution, the jack back, the lock and the direction change; a cut clears the table and the
-// player leads; the ten's discard waits for its turn; the turn moves on, skipping seats after fives.
+// leave the hand and it becomes the play on the table, with the revolution, the jack back, the lock
+// and the direction it brings; an empty hand goes out (a forbidden finish judged on the table before
+// the play), and the seat out that leaves one seat holding cards ends the hand there; a cut, the
+// ♠3's answer or a foul clears the table and the player leads; the ten's discard waits for its turn;
+// the turn moves on, skipping seats after fives. The effects are reported in this order, which is the order the table shows them in.
 #include "core/hand_state.h"
 
 #include "core/hand_result.h"
@@ -22,8 +24,6 @@ struct PlayFacts {
 
   int Effect(int effectRank) const { return kind == PlayGroup && rank == effectRank ? naturals : 0; }
 };
-
-constexpr int EightRank = 8, JackRank = 11, FiveRank = 5, NineRank = 9, TenRank = 10;
 
 PlayFacts FactsOf(const HandRow& row, const PlayOrder& order) {
   PlayFacts facts;
@@ -192,7 +192,7 @@ CardCode LowestOrdinary(const FieldState& field, const PlayFacts& play) {
   return lowest;
 }
 
-// Step (4): the play becomes the one to beat, with the revolution, the jack back, the lock and the
+// The play becomes the one to beat, with the revolution, the jack back, the lock and the
 // direction it brings.
 void LayOnField(HandState& h, const PlayFacts& play, CardCode representative, TurnEffects& fx) {
   const FieldState before = h.field;
@@ -235,16 +235,12 @@ void ApplyPlay(HandState& h, const PlayOrder& order, ErrorReporter& errors, Turn
   const bool foul = out && IsForbiddenFinish(h, before, play);
   LayOnField(h, play, representative, fx);
   if (out) GoOut(h, seat, foul, errors, fx);
-  HandEventKind clear = HandEventKind::Clear;
-  if (foul)
-    clear = HandEventKind::Foul;
-  else if (h.rules.has(LocalRule::EightCut) && play.Effect(EightRank) > 0)
-    clear = HandEventKind::Cut;
-  else if (AnswersLoneJoker(play.cards[0], play.count, before, h.rules))
-    clear = HandEventKind::SpadeThree;
-  if (h.ended) return;
-  if (clear != HandEventKind::Clear) {
-    if (clear != HandEventKind::Foul) fx.Add(clear, seat);
+  if (h.ended) return;  // the hand's last play: nothing of the table follows its end
+  const bool cut = h.rules.has(LocalRule::EightCut) && play.Effect(EightRank) > 0;
+  const bool answer = AnswersLoneJoker(play.cards[0], play.count, before, h.rules);
+  if (cut) fx.Add(HandEventKind::Cut, seat);
+  if (answer) fx.Add(HandEventKind::SpadeThree, seat);
+  if (foul || cut || answer) {  // a foul on 8s or on the ♠3 is a cut or an answer too
     ClearTable(h, fx);
     LeadAfterClear(h, seat);
     return;
@@ -279,7 +275,7 @@ bool ApplyTurn(HandState& h, const PlayOrder& order, ErrorReporter& errors, Turn
   TurnEffects& fx = effects != nullptr ? *effects : ignored;
   fx.count = 0;
   fx.error = 0;
-  if (h.ended) return false;
+  if (h.ended) return Refuse(fx);  // no turn follows the end
   const Seat seat = h.current;
   if (h.discardDue > 0) {
     if (order.Count > h.discardDue || !SlotsHoldCards(h, seat, order)) return Refuse(fx);
@@ -321,7 +317,7 @@ PlayOrder FallbackTurn(const HandState& h) {
 
 bool UpheavalDue(LocalRules rules, const HandRow& lowest, int dealt) {
   if (!rules.has(LocalRule::Upheaval)) return false;
-  constexpr int TenRankPosition = 8;  // 3 4 5 6 7 8 9 10
+  constexpr int TenRankPosition = StrengthOf(TenRank, false);  // 3 4 5 6 7 8 9 10
   int held = 0;
   for (int s = 1; s <= dealt && s <= MaxHandSlots; ++s) {
     if (lowest[s] == NoCard) continue;

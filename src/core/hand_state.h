@@ -1,6 +1,6 @@
 // One hand in play as plain, copyable data, and the one function that applies a turn to it: the
-// judge of the play, the cards leaving the hand, going out, the revolution and the house rules'
-// effects, the clearing of the table, the turn moving on, and the titles at the end. The game wraps
+// judge of the play, the cards leaving the hand, the revolution and the house rules' effects, going
+// out, the clearing of the table, the turn moving on, and the titles at the end. The game wraps
 // it with its pictures and pauses; the strong players' playouts use it bare.
 #pragma once
 
@@ -53,7 +53,7 @@ enum class HandEventKind : std::uint8_t {
   JackBack,    // value: 1 the jack back begins, 0 it ends with the table
   Lock,        // value: the locked suits, bit s for suit s
   Direction,   // value: the direction of play now, +1 or -1
-  Cut,         // a group with an 8 cleared the table
+  Cut,         // a group with an 8 cleared the table (after the Foul when it went out on them)
   SpadeThree,  // the ♠3 answered the lone joker and cleared the table
   Out,         // seat went out; value: its place
   Foul,        // seat went out on a forbidden finish; value: the title it takes
@@ -88,8 +88,9 @@ struct TurnEffects {
 
 // Applies the current seat's turn: a play (Kind 1 or 2, its slots in play order), a pass (Kind 0),
 // or, while discardDue is set, a discard of order.Count slots (up to discardDue, 0 allowed; Kind is
-// not read). A turn the rules refuse changes nothing: false, with IllegalTurn in the effects' error
-// (the caller reports it or plays a legal turn instead). effects may be null.
+// not read). A turn the rules refuse, and any turn of an ended hand, changes nothing: false, with
+// IllegalTurn in the effects' error (the caller reports it or plays a legal turn instead). effects
+// may be null.
 bool ApplyTurn(HandState& hand, const PlayOrder& order, ErrorReporter& errors,
                TurnEffects* effects = nullptr);
 

@@ -9,7 +9,10 @@ namespace ratoba {
 
 // Flags are 0 for off and any other value for on; the program itself stores only 0 and -1.
 struct Settings {
-  std::int32_t Skill = 0;     // 0, 1 or 2; stored and offered, read by nothing in play
+  // The choice of the Game menu's hidden entries 初級/中級/上級, 0..2: read from key Skill and written
+  // back with Joker and Decay, so a stored file keeps it, and read by nothing in play. The computer
+  // seats play at Strength.
+  std::int32_t Skill = 0;
   std::int32_t Strength = 0;  // the computer seats' level 0..2 (0 the planner), taken at each Start
   std::int32_t UseJoker = 0;
   std::int32_t DecayOn = 0;

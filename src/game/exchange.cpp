@@ -128,9 +128,10 @@ void Game::CommandSwap() {
   cursorSprite_ = 0;
   model_.SetButton(CmdSwap, true, false, RoleNone);
   const SlotList chosen = RaisedHumanSlots();
-  if (observer_) observer_->OnSwap(chosen);
-  if (humanExchangeAmount_ != 0)
+  if (humanExchangeAmount_ != 0) {  // none when the human's hand was swapped whole (天変地異)
+    if (observer_) observer_->OnSwap(chosen);
     RecordExchange(0, humanExchangeAmount_, chosen, FindPartner(0, humanExchangeAmount_));
+  }
   AnimateExchange();
   Repaint();
   Pause(LookPauseMs);

@@ -73,7 +73,7 @@ struct ExchangeMove {
 // The menu entries' states as of the menu's last opening (OpenGameMenu, OpenSetupMenu).
 struct MenuStates {
   bool stopEnabled = true;
-  std::array<bool, 3> skillEnabled{true, true, true};
+  std::array<bool, 3> skillEnabled{true, true, true};  // the hidden entries of the setting Skill
   std::array<bool, 3> skillChecked{};
   bool rulesEnabled = true;   // the joker and decay entries of the settings menu
   bool debugVisible = false;  // the debug menu is shown
@@ -119,6 +119,7 @@ class Game {
   void MenuScore();
   void CloseProgram();
   void OpenGameMenu();
+  // The Game menu's hidden entries: store the setting Skill, which no decision reads.
   void ChooseSkill(int skill);
   // The settings menu (written back at once) and the debug menu (kept for this run only).
   void OpenSetupMenu();

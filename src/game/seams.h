@@ -114,7 +114,7 @@ class GameObserver {
   virtual void OnDeal(int /*handNumber*/, const Players&, const Hands&, Seat /*leader*/) {}
   virtual void OnPick(Seat, const HandRow&, int /*dealt*/, int /*amount*/, const SlotList& /*slots*/) {}
   virtual void OnGiveaway(Seat, const HandRow&, int /*dealt*/, int /*want*/, const SlotList& /*slots*/) {}
-  virtual void OnSwap(const SlotList& /*slots*/) {}
+  virtual void OnSwap(const SlotList& /*slots*/) {}  // the human's cards to give, confirmed
   virtual void OnExchange(std::span<const PassedCard> /*cards*/) {}  // every card, once they have flown
   virtual void OnPlay(Seat, const HandRow& /*before*/, int /*dealt*/, const FieldState&, const PlayOrder&) {}
   virtual void OnPass(Seat, const HandRow&, int /*dealt*/, const FieldState&) {}

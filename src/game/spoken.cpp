@@ -312,6 +312,7 @@ TableView ViewOf(const Game& game) {
   view.titleShown = model.pictures[PicGameTitle].visible;
   view.seatsShown = model.pictures[PicTitleLabel(0)].visible;
   view.seatCount = game.seats();
+  view.nextSeats = game.pendingSeats();
   for (Seat s = 0; s < view.seatCount; ++s) {
     SeatView& seat = view.seats[s];
     seat.title = WithoutWideSpaces(model.titleLabels[s].text);
@@ -381,6 +382,8 @@ std::string SituationPhrase(const TableView& view) {
   const std::string choice = ChoicePhrase(view);
   if (view.titleShown) {
     sentences.emplace_back(texts::SpokenTitleScreen);
+    if (view.nextSeats != DefaultSeats)
+      sentences.push_back(std::string(texts::SeatsLineLeadIn) + texts::SeatsText(view.nextSeats));
     if (!choice.empty()) sentences.push_back(choice);
     return Joined(sentences, texts::SpokenStop);
   }

@@ -101,6 +101,7 @@ struct TableView {
   bool titleShown = false;  // the title picture
   bool seatsShown = false;  // the seat labels are up (from the first hand on)
   int seatCount = DefaultSeats;  // of the game on, or of the last one
+  int nextSeats = DefaultSeats;  // of the next game, which the title screen names when it is not four
   std::array<SeatView, MaxSeats> seats{};
   std::vector<CardCode> field;  // the cards on the table, in play order
   bool revolution = false;

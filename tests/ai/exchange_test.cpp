@@ -53,11 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
         GiveawayCase{"FromTheLastLongPlay", HandOf({Card(7), Card(8), Card(9), Card(1)}), 4, 1, {1}, {}},
         // Slot 3 lies beyond the dealt cards (received in this exchange) and is never given.
         GiveawayCase{"OnlyDealtSlots", HandOf({Card(10), Card(12), Card(3)}), 2, 1, {1}, {}},
-        // (3 J) gives the joker first, then the three. The later (3)(J) ties and cannot supply two:
-        // it is reported and leaves the earlier choice whole.
-        GiveawayCase{"JokerFirstAndShortPlanReported", HandOf({Card(3), Joker}), 2, 2, {2, 1}, {392}},
-        // A lone two is never given: no plan supplies a card.
-        GiveawayCase{"NoChoiceAtAll", HandOf({Card(2)}), 1, 1, {}, {392, 391}}),
+        // (3 J) gives the joker first, then the three. The later (3)(J) ties: its weak three first,
+        // then its joker, a strong single given only because nothing else is left.
+        GiveawayCase{"StrongSingleLastWhenNothingElse", HandOf({Card(3), Joker}), 2, 2, {1, 2}, {}},
+        // Strong pairs only, as a small hand of six seats may hold: the seat gives all the same.
+        GiveawayCase{"OnlyStrongPairs",
+                     HandOf({Card(1, 0), Card(1, 1), Card(2, 0), Card(2, 1), Card(13, 0), Card(13, 1), Card(12, 0),
+                             Card(12, 1)}),
+                     8, 2, {7, 5}, {}},
+        // A hand of fewer cards than asked for: no plan supplies them.
+        GiveawayCase{"FewerCardsThanWanted", HandOf({Card(2)}), 1, 2, {}, {392, 391}}),
     [](const testing::TestParamInfo<GiveawayCase>& info) { return info.param.name; });
 
 TEST(ChooseGiveaway, IgnoresTheFieldAndShowsPlansWithItsSeat) {

@@ -205,19 +205,21 @@ class Search {
     result_.slots.fill(0);
   }
 
-  // Collects aside and keeps the list only when complete (a plan that falls short reports 392).
+  // Collects aside and keeps the list only when complete (a plan that falls short reports 392); the
+  // strong singles and pairs come last, when the weak ones and the longer plays fall short.
   void ScoreExchange(int level) {
     const int s = Score(level);
     if (s < best_) return;
     best_ = s;
     std::vector<int> list;
-    for (int pass = 1; pass <= 3; ++pass) {
+    for (int pass = 1; pass <= 4; ++pass) {
       for (int k = level; k >= 1; --k) {
         const Step& st = plan_[k];
         const bool weak = Weight(st.representative, false) <= 0;
         const bool taken = pass == 1   ? st.count == 1 && weak
                            : pass == 2 ? st.count == 2 && weak
-                                       : st.count >= 3;
+                           : pass == 3 ? st.count >= 3
+                                       : st.count <= 2 && !weak;
         if (!taken) continue;
         for (int e = st.count; e >= 1; --e) {
           list.push_back(st.slots[e]);

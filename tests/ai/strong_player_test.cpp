@@ -150,6 +150,51 @@ TEST(DealSampler, KeepsWhatTheExchangeToldTheSeat) {
   EXPECT_TRUE(seenAtZero.count(H(12)) == 0 && seenAtZero.count(D(12)) == 1);  // queens may stay
 }
 
+TEST(DealSampler, DealsTheUnseenCardsToTheOtherSeatsOfSixWithTheirCounts) {
+  // Six seats: seat 2 (the second title) gave the three of spades to seat 5 (the second-lowest) and
+  // received the king of hearts, its strongest; seat 1 went out first, on nine diamonds.
+  SeatKnowledge k;
+  k.seats = 6;
+  k.seat = 2;
+  k.jokerInDeck = true;
+  k.titles = {0, 5, 4, 3, 2, 1};
+  k.partner = 5;
+  k.given = {S(3)};
+  k.givenCount = 1;
+  k.received = {H(13)};
+  k.receivedCount = 1;
+  for (int r = 5; r <= 12; ++r) k.hand[++k.dealt] = S(r);
+  k.hand[++k.dealt] = H(13);
+  const std::vector<CardCode> played = {D(3), D(4), D(5), D(6), D(7), D(8), D(9), D(10), D(11)};
+  k.log.Add(played.data(), static_cast<int>(played.size()));
+  k.places[1] = 1;
+  k.outTitles[1] = 5;
+  k.cardsLeft = {9, 0, 9, 9, 9, 8};
+  std::set<CardCode> unseen;
+  for (CardCode c = 1; c <= JokerCode; ++c) unseen.insert(c);
+  for (int slot = 1; slot <= k.dealt; ++slot) unseen.erase(k.hand[slot]);
+  for (CardCode c : played) unseen.erase(c);
+  const DealSampler sampler(k);
+  ASSERT_TRUE(sampler.Valid());
+  LocalRandom random(7);
+  for (int n = 0; n < 200; ++n) {
+    PlayoutPosition p;
+    sampler.Deal(random, p);
+    ASSERT_EQ(p.seats, 6);
+    std::set<CardCode> others;
+    for (Seat s = 0; s < MaxSeats; ++s) {
+      ASSERT_EQ(p.cardsLeft[s], k.cardsLeft[s]) << "seat " << s;
+      if (s == k.seat) continue;
+      for (int slot = 1; slot <= p.cardsLeft[s]; ++slot) others.insert(p.hands[s][slot]);
+    }
+    ASSERT_EQ(others, unseen);
+    EXPECT_EQ(p.nextTitles[1], 5);
+    const std::set<CardCode> partner(p.hands[5].begin() + 1, p.hands[5].begin() + 1 + p.cardsLeft[5]);
+    EXPECT_TRUE(partner.count(S(3)));
+    for (CardCode c : partner) EXPECT_TRUE(!IsJoker(c) && RankOf(c) > 2) << "seat 5 gave its strongest: " << c;
+  }
+}
+
 }  // namespace
 }  // namespace ratoba
 

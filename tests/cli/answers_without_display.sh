@@ -29,8 +29,8 @@ ratoba-sim|--help|0|out|usage: ratoba-sim settings FILE
 ratoba-sim|-h|0|out|usage: ratoba-sim settings FILE
 ratoba-sim|help|0|out|usage: ratoba-sim settings FILE
 ratoba-sim|--version|0|out|ratoba-sim $version
-ratoba-sim|help simulate|0|out|usage: ratoba-sim simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR] [--strength A,B,C,D] [--rules LIST]
-ratoba-sim|help match|0|out|usage: ratoba-sim match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--rules LIST] [--jobs J]
+ratoba-sim|help simulate|0|out|usage: ratoba-sim simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR] [--strength A,B,C,D] [--rules LIST] [--players N]
+ratoba-sim|help match|0|out|usage: ratoba-sim match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--rules LIST] [--jobs J] [--players N]
 ratoba-sim|help record|0|out|usage: ratoba-sim record FILE
 ratoba-sim|help help|0|out|usage: ratoba-sim help COMMAND
 ratoba-sim|help deal|2|err|ratoba-sim: no command named 'deal'

@@ -17,11 +17,12 @@ inline LocalRules RulesOf(std::initializer_list<LocalRule> rules) {
   return set;
 }
 
-// Seat 0 to lead, every seat with title 0..3 as its number.
+// One row a seat (four rows: four seats), seat 0 to lead, every seat with its number as its title.
 struct Hand {
   Hand(LocalRules rules, const std::vector<std::vector<CardCode>>& rows) {
     state.rules = rules;
-    for (Seat s = 0; s < DefaultSeats; ++s) {
+    state.seats = static_cast<int>(rows.size());
+    for (Seat s = 0; s < state.seats; ++s) {
       for (CardCode c : rows[s]) state.hands[s][++state.cardsLeft[s]] = c;
       state.titles[s] = s;
     }

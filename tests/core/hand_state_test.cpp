@@ -186,6 +186,26 @@ TEST(HandState, GoingOutOnTheStrongestRankInARunIsAFoul) {
   EXPECT_EQ(KindsOf(h.Play({S(13), S(1), S(2)})), (std::vector{K::Out, K::Foul, K::Clear}));
 }
 
+// The effects of a play that goes out come in the order the table shows them: what the laid cards
+// bring, then the going out (the fouls' cuts: house_rule_cases_test). The hand's last play ends it
+// with nothing of the table after, and an ended hand refuses every turn.
+TEST(HandState, APlayThatGoesOutReportsItsEffectsInTheTablesOrder) {
+  {
+    Hand h(All, {{S(4), H(4), D(4), C(4)}, {S(6)}, {H(6)}, {D(6)}});
+    EXPECT_EQ(KindsOf(h.Play({S(4), H(4), D(4), C(4)})), (std::vector{K::Revolution, K::Out}));
+  }
+  {
+    Hand h(All, {{S(11), S(4)}, {H(10)}, {H(6), H(9)}, {D(6), D(7)}});
+    h.Play({S(11)});       // the jack back is on: a ten beats the jack
+    h.state.finished = 2;  // the next seat out is the third: its play is the hand's last
+    EXPECT_EQ(KindsOf(h.Play({H(10)})), (std::vector{K::Out, K::End}));
+    EXPECT_TRUE(h.state.ended);
+    const TurnEffects after = h.Pass();  // an ended hand refuses every turn, as an illegal one
+    EXPECT_FALSE(h.applied);
+    EXPECT_EQ(after.error, IllegalTurn);
+  }
+}
+
 TEST(HandState, WithoutHouseRulesNoRankHasARuleOfItsOwn) {
   Hand h({}, {{S(8), H(8), S(4)}, {S(9), H(9), S(6)}, {H(11), D(11), H(6)}, {D(13), C(13), D(6)}});
   EXPECT_EQ(KindsOf(h.Play({S(8), H(8)})), (std::vector<K>{}));

@@ -127,7 +127,9 @@ TEST_F(GameTest, AComputerPlayThatALockForbidsGivesWayToAPass) {
 class UpheavalHeard final : public GameObserver {
  public:
   void OnUpheaval(Seat lowest, Seat top) override { seats = {lowest, top}; }
+  void OnSwap(const SlotList&) override { ++swaps; }
   std::array<Seat, 2> seats{-1, -1};
+  int swaps = 0;
 };
 
 // A deal in which the human (the lowest title of a game's first hand, and the leader who gets the
@@ -153,6 +155,7 @@ TEST_F(GameTest, TheLowestTitleWithNothingAboveTenSwapsHandsWithTheTop) {
     EXPECT_EQ(heard.seats, (std::array<Seat, 2>{0, 1}));
     EXPECT_EQ(game->humanExchangeAmount(), 0);
     game->KeyDown(VkReturn);  // the middle titles exchange as usual
+    EXPECT_EQ(heard.swaps, 0);  // the human gave nothing of his own choice
     std::multiset<CardCode> human;
     for (int s = 1; s <= game->players()[0].Dealt; ++s) human.insert(game->hands()[0][s]);
     EXPECT_EQ(human, topCards);

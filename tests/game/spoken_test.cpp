@@ -112,6 +112,9 @@ TEST(SpokenTest, TheChoiceOfTheGamesCourseAndTheTitleScreen) {
   view.enterChoice = "スタート";
   view.row = {{1, S(3), 0, 0, false, false}};
   EXPECT_EQ(SituationPhrase(view), "タイトル画面。Enterでスタート");
+  view.nextSeats = 5;  // the title screen names another number of seats, as its line does
+  EXPECT_EQ(SituationPhrase(view), "タイトル画面。人数：5人。Enterでスタート");
+  view.nextSeats = 4;
   view.titleShown = false;
   view.row = {{1, S(3), 0, 0, true, false}, {2, H(4), 0, 0, false, true}, {3, Joker, 0, 0, true, false}};
   view.enterChoice.clear();

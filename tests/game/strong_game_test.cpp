@@ -32,12 +32,13 @@ constexpr int MostStepsPerHand = 1000;
 // decides for every seat, the human's included.
 struct SeededGame {
   SeededGame(unsigned seed, const Settings& settings, std::array<int, MaxSeats> levels,
-             GameObserver* observer, ComputerPlayer* decider = nullptr)
+             GameObserver* observer, ComputerPlayer* decider = nullptr, int seats = DefaultSeats)
       : random(seed),
         player(decider != nullptr ? *decider : computer),
         strengths(levels),
         human(player, levels[0], &random) {
     game.emplace(GameServices{table, random, player, records, observer, nullptr, &strengths}, settings);
+    game->SetSeats(seats);
     game->Load();
     game->PressButton(CmdStart);
   }
@@ -97,7 +98,7 @@ class PlayoutComparer final : public GameObserver {
     ASSERT_TRUE(position.ended);
     EXPECT_EQ(errors.count, 0);
     const std::array<int, MaxSeats> points = HandPoints(position);
-    for (Seat s = 0; s < DefaultSeats; ++s) {
+    for (Seat s = 0; s < game->seats(); ++s) {
       EXPECT_EQ(position.nextTitles[s], players[s].NextTitle) << "seat " << s;
       EXPECT_EQ(points[s], players[s].Points - pointsBefore[s].Points) << "seat " << s;
     }
@@ -112,7 +113,8 @@ class PlayoutComparer final : public GameObserver {
     if (started) return;
     started = true;
     position = PlayoutPosition{};
-    for (Seat s = 0; s < DefaultSeats; ++s) {
+    position.seats = game->seats();
+    for (Seat s = 0; s < game->seats(); ++s) {
       const PlayerRecord& p = game->players()[s];
       for (int slot = 1; slot <= p.Dealt; ++slot)
         if (game->hands()[s][slot] != NoCard)
@@ -140,6 +142,20 @@ TEST(HandPlayout, PlaysEveryHandAsTheGameDoes) {
       EXPECT_TRUE(g.table.errors.empty());
       EXPECT_EQ(g.autopilot.refusedPlays, 0);
     }
+  }
+}
+
+TEST(HandPlayout, PlaysEveryHandAsTheGameDoesAtEveryNumberOfSeats) {
+  for (const int seats : {3, 5, 6}) {
+    const bool joker = seats != 5, decay = seats != 3;
+    PlayoutComparer comparer;
+    SeededGame g(2000 + seats, Rules(joker, decay), {}, &comparer, nullptr, seats);
+    comparer.game = &*g.game;
+    ASSERT_TRUE(g.PlayHands(60)) << seats;
+    EXPECT_EQ(g.game->seats(), seats);
+    EXPECT_EQ(comparer.handsCompared, 60) << seats;
+    EXPECT_TRUE(g.table.errors.empty()) << seats;
+    EXPECT_EQ(g.autopilot.refusedPlays, 0) << seats;
   }
 }
 
@@ -171,6 +187,19 @@ TEST(StrongLevels, EveryMoveIsLegal) {
     EXPECT_EQ(g.autopilot.refusedPlays, 0);
     EXPECT_GT(g.computer.stats.decisions, 100);
     EXPECT_EQ(g.computer.stats.discardedPlayouts, 0);
+  }
+}
+
+TEST(StrongLevels, EveryMoveIsLegalAtThreeAndSixSeats) {
+  for (const int seats : {3, 6}) {
+    LegalityCheck check;
+    SeededGame g(90 + seats, Rules(true, true), {2, 1, 2, 1, 2, 1}, &check, nullptr, seats);
+    ASSERT_TRUE(g.PlayHands(4)) << seats;
+    EXPECT_GT(check.plays, 60) << seats;
+    EXPECT_TRUE(g.table.errors.empty()) << seats;
+    EXPECT_EQ(g.autopilot.refusedPlays, 0) << seats;
+    EXPECT_GT(g.computer.stats.decisions, 30) << seats;
+    EXPECT_EQ(g.computer.stats.discardedPlayouts, 0) << seats;
   }
 }
 

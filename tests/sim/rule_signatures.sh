@@ -53,7 +53,9 @@ games=(
   "ec494f44bf3acb34 ForbiddenFinish    2  3 211 -"
   "0051fb211e0c4e23 Upheaval           0 40 231 upheaval"
   "2c5ccc510f359f20 Upheaval           1 10 271 upheaval"
-  "4636858e98421e31 Upheaval           2  3 219 upheaval"
+  # re-pinned when the empty swap line of a human whose row the upheaval swapped left the trace; the
+  # other lines, every decision among them, are as before
+  "4d5d4e131809d7ae Upheaval           2  3 219 upheaval"
   # every rule at once, with the decay rule
   "56886e648a568aca all                0 30  11 -"
   "f2a64b9a021ce6b7 all                1  8 111 -"

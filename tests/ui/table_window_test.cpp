@@ -17,6 +17,7 @@
 #include "game/search_player.h"
 #include "menu_lookup.h"
 #include "qt_app_fixture.h"
+#include "core/texts.h"
 #include "table/layout.h"
 #include "ui/pictures.h"
 #include "ui/qt_table.h"
@@ -175,6 +176,31 @@ TEST_F(TableWindowTest, StrengthSubmenuOffersThreeLevelsOutsideAGame) {
   OpenMenu("設定(&O)");
   EXPECT_FALSE(entry->isEnabled());
   EXPECT_EQ(game.seatStrength(1), 2);
+}
+
+// 設定 → 人数 offers 3人 to 6人, checked at the setting, during a game too; the choice is for the next Start.
+TEST_F(TableWindowTest, SeatsSubmenuChecksTheSettingAndTakesEffectAtTheNextStart) {
+  QMenu* setup = OpenMenu("設定(&O)");
+  QAction* entry = ActionTitled(setup, "人数(&P)");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->menu(), nullptr);
+  const QList<QAction*> counts = entry->menu()->actions();
+  ASSERT_EQ(counts.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(counts[i]->text(), QString::fromUtf8(texts::SeatsText(i + 3).c_str()));
+    EXPECT_EQ(counts[i]->isChecked(), i == 1);
+  }
+  counts[3]->trigger();
+  OpenMenu("設定(&O)");
+  EXPECT_TRUE(counts[3]->isChecked());
+  EXPECT_FALSE(counts[1]->isChecked());
+  window.ButtonOf(CmdStart)->click();
+  EXPECT_EQ(game.seats(), 6);
+  OpenMenu("設定(&O)");
+  EXPECT_TRUE(entry->isEnabled());
+  counts[0]->trigger();
+  EXPECT_EQ(game.seats(), 6);
+  EXPECT_EQ(game.pendingSeats(), 3);
 }
 
 TEST_F(TableWindowTest, HintIsOfferedOnlyWhenTheHumanMayActAndRaisesAPlayForHim) {

@@ -64,13 +64,13 @@ class DecisionRecorder final : public ComputerPlayer {
 };
 
 // At least `count` positions, and at least one of each kind, from games of `hands` hands, of seed
-// `seed` on, with and without the joker and the decay rule, under the given house rules, the
-// computer seats at level 2 and the human playing as the planner.
+// `seed` on, with and without the joker and the decay rule, under the given house rules, at a
+// table of `seats` seats, the computer seats at level 2 and the human playing as the planner.
 inline std::vector<std::unique_ptr<DecisionPosition>> MakeDecisionPositions(size_t count, unsigned seed,
-                                                                            int hands,
-                                                                            LocalRules rules = {}) {
+                                                                            int hands, LocalRules rules = {},
+                                                                            int seats = DefaultSeats) {
   std::vector<std::unique_ptr<DecisionPosition>> positions;
-  const std::array<int, MaxSeats> levels{0, 2, 2, 2};
+  const std::array<int, MaxSeats> levels{0, 2, 2, 2, 2, 2};
   auto lacking = [&] {
     std::array<bool, 3> seen{};
     for (const auto& p : positions) seen[static_cast<int>(p->kind)] = true;
@@ -86,6 +86,7 @@ inline std::vector<std::unique_ptr<DecisionPosition>> MakeDecisionPositions(size
     settings.DecayOn = game % 4 >= 2 ? FlagOn : FlagOff;
     settings.Rules = rules;
     Game play({table, random, computer, records, nullptr, nullptr, &levels}, settings);
+    play.SetSeats(seats);
     SearchStrategy human(computer);
     Autopilot autopilot(human);
     play.Load();

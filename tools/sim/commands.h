@@ -28,7 +28,7 @@ inline std::vector<Command> Commands() {
       {"scores", "scores FILE\n  prints the ten high-score entries of settings FILE\n", RunScores},
       {"record", "record FILE\n  prints the four seats of deal record FILE and whether the game would replay it\n",
        RunRecord},
-      {"query", "query [--rules LIST] < LINES\n"
+      {"query", "query [--rules LIST] [--players N] < LINES\n"
                 "  answers one question a line from standard input, one answer a line:\n"
                 "  choose HAND FK FC FR REV    the computer's play: pass | KIND COUNT SLOTS\n"
                 "  giveaway HAND WANT          the computer's exchange choice: SLOTS\n"
@@ -36,10 +36,11 @@ inline std::vector<Command> Commands() {
                 " | KIND SLOTS\n"
                 "                              (JB 1: a jack back in force; LOCK: the locked suits, bit s)\n"
                 "  pick HAND AMOUNT            the forced or proposed exchange cards: SLOTS\n"
-                "  --rules LIST    answer under these house rules (keys separated by commas, or all)\n",
+                "  --rules LIST    answer under these house rules (keys separated by commas, or all)\n"
+                "  --players N     hands as large as at a table of N seats (3 to 6; otherwise 4)\n",
        RunQuery},
       {"simulate", "simulate --hands N [--seed S] [--joker] [--decay] [--trace FILE] [--data-dir DIR]"
-                   " [--strength A,B,C,D] [--rules LIST]\n"
+                   " [--strength A,B,C,D] [--rules LIST] [--players N]\n"
                    "  plays a game of N hands, every seat played by the search, and prints a summary\n"
                    "  --hands N       the number of hands (1 or more)\n"
                    "  --seed S        seed the random source (0 to 4294967295; otherwise the clock)\n"
@@ -47,28 +48,31 @@ inline std::vector<Command> Commands() {
                    "  --decay         play with the decay rule\n"
                    "  --trace FILE    write every event to FILE, one JSON object a line\n"
                    "  --data-dir DIR  keep the deal record and its numbered copies in DIR\n"
-                   "  --strength A,B,C,D  the levels (0 to 2) of seats 0 to 3; otherwise all 0\n"
-                   "  --rules LIST    play with these house rules: keys separated by commas, or all\n",
+                   "  --strength A,B,C,D  the levels (0 to 2) of the seats, one each; otherwise all 0\n"
+                   "  --rules LIST    play with these house rules: keys separated by commas, or all\n"
+                   "  --players N     play at a table of N seats (3 to 6; otherwise 4)\n",
        RunSimulate},
       {"match", "match --strength A,B,C,D --games G --hands H [--seed S] [--joker] [--decay] [--rules LIST]"
-                " [--jobs J]\n"
-                "  plays G games of H hands between four players of levels A to D (0 to 2), rotated so\n"
-                "  that each sits in every seat equally often, and prints their points and places\n"
-                "  --strength A,B,C,D  the four players' levels; 0b the planner that only obeys the house rules\n"
+                " [--jobs J] [--players N]\n"
+                "  plays G games of H hands between players of levels A, B, ... (0 to 2), one a seat, rotated\n"
+                "  so that each sits in every seat equally often, and prints their points and places\n"
+                "  --strength A,B,C,D  the players' levels, one a seat; 0b the planner that only obeys the house rules\n"
                 "  --games G       the number of games (1 or more)\n"
                 "  --hands H       the hands of each game (1 or more)\n"
                 "  --seed S        the match's seed, from which each game's comes (otherwise 1)\n"
                 "  --joker         play with the joker\n"
                 "  --decay         play with the decay rule\n"
                 "  --rules LIST    play under the house rules: their keys separated by commas, or all\n"
-                "  --jobs J        play on J threads (1 to 256; otherwise 1); the figures stay the same\n",
+                "  --jobs J        play on J threads (1 to 256; otherwise 1); the figures stay the same\n"
+                "  --players N     play at a table of N seats (3 to 6; otherwise 4)\n",
        RunMatch},
-      {"check", "check --hands N [--level L] [--seed S]\n"
+      {"check", "check --hands N [--level L] [--seed S] [--players N]\n"
                 "  plays N hands in games of 50 under random house rules (the joker and the decay rule\n"
-                "  drawn too), four seats of one level, and checks every hand; exit status 1 on a fault\n"
+                "  drawn too), all seats of one level, and checks every hand; exit status 1 on a fault\n"
                 "  --hands N       the number of hands (1 or more)\n"
-                "  --level L       the level of all four seats (0 to 2; otherwise 0)\n"
-                "  --seed S        the seed of the rule sets and the games (otherwise 1)\n",
+                "  --level L       the level of all seats (0 to 2; otherwise 0)\n"
+                "  --seed S        the seed of the rule sets and the games (otherwise 1)\n"
+                "  --players N     play at a table of N seats (3 to 6; otherwise 4)\n",
        RunCheck},
   };
 }
