@@ -40,7 +40,7 @@ fuzz-smoke: setup
 # clang-tidy's bugprone checks over the sources, any finding fails.
 tidy: build
 	@run-clang-tidy-$(LLVM) -clang-tidy-binary clang-tidy-$(LLVM) -p $(BUILD) -quiet -j $(JOBS) \
-	  -checks='-*,bugprone-*,-bugprone-easily-swappable-parameters' 'src/|tools/' > $(BUILD)/tidy.log 2>&1; \
+	  -checks='-*,bugprone-*,-bugprone-easily-swappable-parameters' '^$(CURDIR)/(src|tools)/' > $(BUILD)/tidy.log 2>&1; \
 	if grep -q -E 'warning:|error:' $(BUILD)/tidy.log; then grep -A3 -E 'warning:|error:' $(BUILD)/tidy.log; exit 1; fi
 	@echo "clang-tidy: no findings"
 

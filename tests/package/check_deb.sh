@@ -29,8 +29,9 @@ field Depends | grep -Eq "(^|, )fonts-ipafont-gothic \| fonts-japanese-gothic \|
   fail "Depends lacks the Japanese font: $(field Depends)"
 field Depends | grep -Eq "(^|, )qt6-translations-l10n(,|$)" || fail "Depends lacks Qt's translations: $(field Depends)"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  field Depends | grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" || fail "Depends lacks $library: $(field Depends)"
+# Debian 13 names Qt's core library libqt6core6t64 (64-bit time).
+for library in libc6 'libstdc\+\+6' 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6; do
+  field Depends | grep -Eq "(^|, )$library \(>= [^)]+\)" || fail "Depends lacks $library: $(field Depends)"
 done
 
 expected="usr/games/ratoba
@@ -74,8 +75,12 @@ grep -q '<svg ' "$root/usr/share/icons/hicolor/scalable/apps/ratoba.svg" || fail
 zcat "$root/usr/share/doc/ratoba/changelog.gz" | head -n1 | grep -qF "ratoba ($version) " ||
   fail "the changelog does not open with $version"
 
-# Debian's hardening in both programs (control-flow protection is not among Debian 12's flags).
-hardening-check --nocfprotection "$root/usr/games/ratoba" "$root/usr/games/ratoba-sim" >"$work/hardening" 2>&1 ||
+# Debian's hardening in both programs. Control-flow protection is not among Debian 12's flags; branch
+# protection is AArch64's, which Debian 13's hardening-check asks for on every architecture.
+hardening=(--nocfprotection)
+[[ "$(hardening-check --help 2>&1)" == *--nobranchprotection* ]] && [ "$(dpkg --print-architecture)" != arm64 ] &&
+  hardening+=(--nobranchprotection)
+hardening-check "${hardening[@]}" "$root/usr/games/ratoba" "$root/usr/games/ratoba-sim" >"$work/hardening" 2>&1 ||
   fail "hardening-check: $(cat "$work/hardening")"
 
 # lintian, pedantic, information and experimental tags included: none but these, each for its reason.
