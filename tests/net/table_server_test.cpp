@@ -17,14 +17,6 @@
 namespace ratoba::net {
 namespace {
 
-QCoreApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_net";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  return app;
-}
-
 // Runs the event loop until the condition holds or the time is up.
 bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
   QElapsedTimer timer;
@@ -73,7 +65,6 @@ struct RawClient {
 class ServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
     ServerOptions options;
     options.port = 0;
     options.limits = limits;
