@@ -128,6 +128,9 @@ TEST(TableSession, ConnectedPlayersWhoNeverAnswerLeaveTheSimulatorsGame) {
     for (int i = 0; i < 3; ++i) ASSERT_GE(table.Join("p" + std::to_string(i), false).seat, 1);
     const std::optional<JsonValue> start = outbox.NextQuestion(0);
     ASSERT_TRUE(start);
+    // The host starts far past the turn limit, as a loaded machine may make him: the limit is for
+    // the game's decisions, and a start that came late must still start the same game.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     table.Act(0, Action(MessageType::Start, -1));
   });
   EXPECT_EQ(traced, expected);
