@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "fixtures.h"
@@ -39,6 +40,7 @@ struct CostCase {
   std::vector<int> slots;  // a group
   int cost;
 };
+void PrintTo(const CostCase& c, std::ostream* out) { *out << c.name; }
 
 class PlayCosts : public testing::TestWithParam<CostCase> {};
 
@@ -78,6 +80,7 @@ struct WinceCase {
   std::vector<int> slots;  // a group
   bool winces;
 };
+void PrintTo(const WinceCase& c, std::ostream* out) { *out << c.name; }
 
 class Winces : public testing::TestWithParam<WinceCase> {};
 

@@ -53,6 +53,7 @@ struct RuleCase {
   bool refused = false;
   bool revolution = false;  // the hand starts under a revolution
 };
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
 
 class HouseRuleCases : public testing::TestWithParam<RuleCase> {};
 
@@ -255,6 +256,7 @@ struct UpheavalCase {
   int dealt;
   bool due;
 };
+void PrintTo(const UpheavalCase& c, std::ostream* out) { *out << c.name; }
 
 class UpheavalCases : public testing::TestWithParam<UpheavalCase> {};
 

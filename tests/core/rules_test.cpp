@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "fixtures.h"
@@ -159,6 +160,7 @@ struct RefusalCase {
   bool legal;
   RuleRefusal refusal;
 };
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 FieldState Ruled(FieldState field, bool jackBack, std::uint8_t lockedSuits) {
   field.JackBack = jackBack;
