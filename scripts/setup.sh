@@ -9,9 +9,9 @@ packages=(g++ cmake ninja-build make git python3 qt6-base-dev qt6-base-private-d
   xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-gi python3-pyatspi)
 # Installed without what they recommend: the real screen reader for tests/a11y, with a voice and a
 # null audio sink; devscripts (a whole packaging toolbox otherwise) for hardening-check; vde-switch,
-# vde-wirefilter and nftables for the network fault tests (tests/net/netns_link.sh).
+# vde-wirefilter, nftables and iproute2 for the network fault tests (tests/net/netns_link.sh).
 without_recommends=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio openbox devscripts
-  vde-switch vde-wirefilter nftables)
+  vde-switch vde-wirefilter nftables iproute2)
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

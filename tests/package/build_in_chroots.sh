@@ -119,10 +119,10 @@ build_in() {  # RELEASE NAME [PROFILES]
 check_nocheck() {  # RELEASE
   local name="$1-nocheck" package
   for package in libgtest-dev qt6-base-private-dev; do
-    grep -qx "$package" "$out/$name/installed" && fail "$name: $package was installed"
+    grep -qx "$package" "$out/$name/installed" && { fail "$name: $package was installed"; return; }
   done
   cmp "$out/$1"/ratoba_*.deb "$out/$name"/ratoba_*.deb >/dev/null ||
-    fail "$name: the package differs from the one built with the tests"
+    { fail "$name: the package differs from the one built with the tests"; return; }
   echo "$name: without libgtest-dev and qt6-base-private-dev, the same ratoba package"
 }
 
