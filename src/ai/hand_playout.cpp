@@ -38,15 +38,14 @@ bool MayBeatGroup(const HandRow& hand, int held, const FieldState& field, const 
   return false;
 }
 
-// Whether a seat other than the one to move holds the joker.
-bool JokerWithAnother(const PlayoutPosition& p) {
+}  // namespace
+
+bool JokerWithAnother(const PlayoutPosition& p, Seat seat) {
   for (Seat s = 0; s < p.seats; ++s)
-    for (int slot = 1; s != p.current && slot <= p.RowEnd(s); ++slot)
+    for (int slot = 1; s != seat && slot <= p.RowEnd(s); ++slot)
       if (IsJoker(p.hands[s][slot])) return true;
   return false;
 }
-
-}  // namespace
 
 PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field,
                          ErrorReporter& errors, const PlannerRules& rules, PlannerMemo* memo) {
@@ -71,7 +70,7 @@ PlannerRules PlayoutRules(const PlayoutPosition& p) {
   rules.tableSuits = p.tableSuits;
   rules.tableJoker = p.tableJoker;
   // Whether the joker is out matters only to the discards (the ♠3 is kept while it is).
-  rules.jokerUnseen = p.discardDue > 0 && p.rules.has(LocalRule::SpadeThree) && JokerWithAnother(p);
+  rules.jokerUnseen = p.discardDue > 0 && p.rules.has(LocalRule::SpadeThree) && JokerWithAnother(p, p.current);
   return rules;
 }
 

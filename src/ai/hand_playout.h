@@ -21,6 +21,9 @@ PlayOrder PlannerMove(const PlayoutPosition& position, ErrorReporter& errors, Pl
 PlayOrder PlannerMoveFor(Seat seat, const HandRow& hand, int held, const FieldState& field,
                          ErrorReporter& errors, const PlannerRules& rules = {}, PlannerMemo* memo = nullptr);
 
+// Whether a seat other than the given one holds the joker.
+bool JokerWithAnother(const PlayoutPosition& position, Seat seat);
+
 // Plays on with the planner for every seat until the hand ends, or until the watched seat's
 // points can no longer change. Returns the watched seat's points; false in ok when an internal
 // error was met (the result is then not to be used).

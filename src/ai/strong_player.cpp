@@ -152,9 +152,7 @@ struct OthersGives {
 PlannerRules ExchangeRulesOf(const PlayoutPosition& p, Seat s) {
   PlannerRules view;
   view.rules = p.rules;
-  for (Seat other = 0; other < p.seats; ++other)
-    for (int slot = 1; other != s && slot <= p.cardsLeft[other]; ++slot)
-      view.jokerUnseen = view.jokerUnseen || IsJoker(p.hands[other][slot]);
+  view.jokerUnseen = JokerWithAnother(p, s);
   return view;
 }
 
